@@ -1,0 +1,53 @@
+#pragma once
+// The in-memory form of the one archive that is open.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/AnsiString.h"
+#include "platform/MemoryStream.h"
+
+namespace qm {
+
+// The two opaque words of a font's directory entry, written back unchanged.
+struct TFontHeader {
+    std::uint32_t Word1 = 0;
+    std::uint32_t Word2 = 0;
+    friend bool operator==(const TFontHeader&, const TFontHeader&) = default;
+};
+
+// One embedded property record of a font object: [0] its name hash and
+// [1] its type hash, each as 8 upper-case hexadecimal digits.
+using TStreamTag = std::array<AnsiString, 2>;
+
+// One property of a row: [0] type name, [1] property name, [2] value text.
+using TPropertyText = std::array<AnsiString, 3>;
+
+using TFontRow = std::vector<TPropertyText>;
+using TFontRows = std::vector<TFontRow>;
+
+// Invariants:
+//  1. FontNames, FontHeaders, FontStreamTags and FontRows have one entry per font.
+//  2. The streams of font f are the next FontStreamTags[f].size() entries of
+//     FontStreams after those of the fonts before it; saving may append empty
+//     streams so that every font has one at its own index.
+//  3. ShownFont is -1 or the index of an existing font.
+struct TDocument {
+    std::vector<AnsiString> FontNames;
+    std::vector<TFontHeader> FontHeaders;
+    std::vector<std::vector<TStreamTag>> FontStreamTags;
+    std::vector<std::unique_ptr<TMemoryStream>> FontStreams;
+    std::vector<TFontRows> FontRows;
+    std::int32_t ShownFont = -1;
+
+    std::size_t FontCount() const { return FontNames.size(); }
+    bool HasFont(std::int64_t index) const { return index >= 0 && static_cast<std::size_t>(index) < FontCount(); }
+
+    // Empties the document as closing the window does: FontNames,
+    // FontStreamTags, FontStreams (releasing its streams), FontRows and
+    // FontHeaders, in this order. ShownFont is left as it is.
+    void Clear();
+};
+
+} // namespace qm

@@ -1,0 +1,40 @@
+#pragma once
+// Failures are exceptions. Every error the program reports derives from
+// Exception, whose message is UTF-8 text ready to be shown to the user.
+#include <stdexcept>
+#include <string>
+
+namespace qm {
+
+class Exception : public std::runtime_error {
+public:
+    explicit Exception(const std::string& message) : std::runtime_error(message) {}
+};
+
+// A read past the end of the available data.
+class EReadError : public Exception {
+public:
+    EReadError() : Exception("Stream read error") {}
+};
+
+// A text that is not an integer.
+class EConvertError : public Exception {
+public:
+    using Exception::Exception;
+};
+
+// A file that cannot be opened, created or written.
+class EFileError : public Exception {
+public:
+    using Exception::Exception;
+};
+
+// The message of the innermost exception of a chain built with
+// std::throw_with_nested; for a plain exception its own message.
+std::string InnermostMessage(const std::exception& e);
+
+// The text of the application's error box: the message with "." appended
+// when its last character's code is above that of ".".
+std::string ErrorBoxText(const std::string& message);
+
+} // namespace qm

@@ -1,0 +1,105 @@
+#pragma once
+// A growable in-memory byte buffer with a position.
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+
+#include "Errors.h"
+
+namespace qm {
+
+class TMemoryStream {
+public:
+    TMemoryStream() = default;
+    TMemoryStream(const void* data, std::size_t size) { WriteBuffer(data, size); position_ = 0; }
+    TMemoryStream(const TMemoryStream&) = delete;
+    TMemoryStream& operator=(const TMemoryStream&) = delete;
+    TMemoryStream(TMemoryStream&& other) noexcept;
+    TMemoryStream& operator=(TMemoryStream&& other) noexcept;
+    ~TMemoryStream();
+
+    std::size_t Size() const noexcept { return size_; }
+    std::size_t Position() const noexcept { return position_; }
+    // The position may lie beyond the end; a write there fills the gap with zeros.
+    void SetPosition(std::size_t position) noexcept { position_ = position; }
+    std::size_t Remaining() const noexcept { return position_ < size_ ? size_ - position_ : 0; }
+    const std::uint8_t* Memory() const noexcept { return data_; }
+    std::uint8_t* Memory() noexcept { return data_; }
+
+    // Reads exactly `count` bytes or fails with "Stream read error",
+    // leaving the position where it was.
+    void ReadBuffer(void* dest, std::size_t count)
+    {
+        Require(count);
+        if (count != 0)
+            std::memcpy(dest, data_ + position_, count);
+        position_ += count;
+    }
+    // The next `count` bytes, in place; fails like ReadBuffer.
+    const std::uint8_t* ReadSpan(std::size_t count)
+    {
+        Require(count);
+        const std::uint8_t* p = data_ + position_;
+        position_ += count;
+        return p;
+    }
+    void Skip(std::size_t count) { ReadSpan(count); }
+    // Fails with "Stream read error" unless `count` more bytes can be read.
+    void Require(std::size_t count) const
+    {
+        if (count > Remaining())
+            throw EReadError();
+    }
+
+    std::uint16_t ReadUInt16()
+    {
+        const std::uint8_t* p = ReadSpan(2);
+        return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
+    }
+    std::uint32_t ReadUInt32()
+    {
+        const std::uint8_t* p = ReadSpan(4);
+        return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
+               (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
+    }
+    std::int32_t ReadInt32() { return static_cast<std::int32_t>(ReadUInt32()); }
+
+    void WriteBuffer(const void* src, std::size_t count);
+    void WriteUInt16(std::uint16_t v)
+    {
+        const std::uint8_t b[2] = {static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(v >> 8)};
+        WriteBuffer(b, 2);
+    }
+    void WriteUInt32(std::uint32_t v)
+    {
+        const std::uint8_t b[4] = {static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(v >> 8),
+                                   static_cast<std::uint8_t>(v >> 16), static_cast<std::uint8_t>(v >> 24)};
+        WriteBuffer(b, 4);
+    }
+    void WriteInt32(std::int32_t v) { WriteUInt32(static_cast<std::uint32_t>(v)); }
+
+    // Size 0, position 0, memory released.
+    void Clear() noexcept;
+    // Makes room for `capacity` bytes without changing size or position.
+    void Reserve(std::size_t capacity);
+    // Sets the size; new bytes are zero. The position is kept.
+    void SetSize(std::size_t size);
+
+    // Replaces the content with the whole file and sets the position to 0.
+    // Fails with `Cannot open file "PATH". REASON`; the content is unchanged then.
+    void LoadFromFile(const std::filesystem::path& path);
+    // Writes all bytes to the file, replacing it only once every byte is on
+    // disk (see SaveFileReplacing).
+    void SaveToFile(const std::filesystem::path& path) const;
+
+private:
+    void Grow(std::size_t needed);
+
+    std::uint8_t* data_ = nullptr;
+    std::size_t size_ = 0;
+    std::size_t capacity_ = 0;
+    std::size_t position_ = 0;
+};
+
+} // namespace qm

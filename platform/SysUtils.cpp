@@ -1,0 +1,134 @@
+#include "SysUtils.h"
+
+#include "CodePage.h"
+#include "Errors.h"
+
+#include <charconv>
+
+namespace qm {
+namespace {
+
+template <class Char>
+std::basic_string_view<Char> TrimImpl(std::basic_string_view<Char> text)
+{
+    std::size_t first = 0;
+    std::size_t last = text.size();
+    while (first < last && static_cast<std::uint32_t>(text[first]) <= 0x20)
+        ++first;
+    while (last > first && static_cast<std::uint32_t>(text[last - 1]) <= 0x20)
+        --last;
+    return text.substr(first, last - first);
+}
+
+template <class Char>
+std::basic_string<Char> LowerImpl(std::basic_string_view<Char> text)
+{
+    std::basic_string<Char> out(text);
+    for (auto& c : out)
+        if (c >= Char('A') && c <= Char('Z'))
+            c = static_cast<Char>(c + ('a' - 'A'));
+    return out;
+}
+
+int DigitValue(std::uint32_t c, int base)
+{
+    int v = -1;
+    if (c >= '0' && c <= '9')
+        v = static_cast<int>(c - '0');
+    else if (c >= 'a' && c <= 'f')
+        v = static_cast<int>(c - 'a' + 10);
+    else if (c >= 'A' && c <= 'F')
+        v = static_cast<int>(c - 'A' + 10);
+    return v < base ? v : -1;
+}
+
+template <class Char>
+std::optional<std::int32_t> ParseImpl(std::basic_string_view<Char> text)
+{
+    std::size_t i = 0;
+    const std::size_t n = text.size();
+    while (i < n && text[i] == Char(' '))
+        ++i;
+    if (i == n)
+        return std::nullopt;
+
+    bool negative = false;
+    int base = 10;
+    if (text[i] == Char('$')) {
+        base = 16;
+        ++i;
+    } else if (text[i] == Char('0') && i + 1 < n && (text[i + 1] == Char('x') || text[i + 1] == Char('X'))) {
+        base = 16;
+        i += 2;
+    } else if (text[i] == Char('+') || text[i] == Char('-')) {
+        negative = text[i] == Char('-');
+        ++i;
+    }
+    if (i == n)
+        return std::nullopt;
+
+    const std::int64_t limit = negative ? 2147483648LL : 2147483647LL;
+    std::int64_t value = 0;
+    for (; i < n; ++i) {
+        const int d = DigitValue(static_cast<std::uint32_t>(text[i]), base);
+        if (d < 0)
+            return std::nullopt;
+        value = value * base + d;
+        if (value > limit)
+            return std::nullopt;
+    }
+    return static_cast<std::int32_t>(negative ? -value : value);
+}
+
+[[noreturn]] void ThrowNotInteger(const std::string& utf8)
+{
+    throw EConvertError("'" + utf8 + "' is not a valid integer value");
+}
+
+} // namespace
+
+std::string_view Trim(std::string_view text) { return TrimImpl(text); }
+std::u16string_view Trim(std::u16string_view text) { return TrimImpl(text); }
+
+std::string LowerCase(std::string_view text) { return LowerImpl(text); }
+std::u16string LowerCase(std::u16string_view text) { return LowerImpl(text); }
+
+std::optional<std::int32_t> TryStrToInt(std::string_view text) { return ParseImpl(text); }
+std::optional<std::int32_t> TryStrToInt(std::u16string_view text) { return ParseImpl(text); }
+
+std::int32_t StrToInt(std::string_view text)
+{
+    if (auto v = ParseImpl(text))
+        return *v;
+    ThrowNotInteger(Utf16ToUtf8(AnsiToUnicode(text)));
+}
+
+std::int32_t StrToInt(std::u16string_view text)
+{
+    if (auto v = ParseImpl(text))
+        return *v;
+    ThrowNotInteger(Utf16ToUtf8(text));
+}
+
+std::string IntToStr(std::int64_t value)
+{
+    char buf[24];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
+    (void)ec;
+    return std::string(buf, end);
+}
+
+std::string IntToHex(std::uint32_t value, int digits)
+{
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    std::string out;
+    do {
+        out.insert(out.begin(), kDigits[value & 0xF]);
+        value >>= 4;
+    } while (value != 0);
+    if (static_cast<int>(out.size()) < digits)
+        out.insert(0, static_cast<std::size_t>(digits) - out.size(), '0');
+    return out;
+}
+
+} // namespace qm

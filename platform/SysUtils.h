@@ -1,0 +1,37 @@
+#pragma once
+// Text and number routines.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace qm {
+
+// Without the leading and trailing characters of codes 0 to 32.
+std::string_view Trim(std::string_view text);
+std::u16string_view Trim(std::u16string_view text);
+
+// The letters A to Z lowered; every other character unchanged.
+std::string LowerCase(std::string_view text);
+std::u16string LowerCase(std::u16string_view text);
+
+// Integer text: after optional leading spaces, a decimal number with an
+// optional "+" or "-", or hexadecimal digits after "$", "0x" or "0X"; the
+// value must lie in the signed 32-bit range. Nothing may follow the number.
+std::optional<std::int32_t> TryStrToInt(std::string_view text);
+std::optional<std::int32_t> TryStrToInt(std::u16string_view text);
+
+// As TryStrToInt, failing with EConvertError
+// "'TEXT' is not a valid integer value". 8-bit text is taken in the ANSI
+// code page for the message.
+std::int32_t StrToInt(std::string_view text);
+std::int32_t StrToInt(std::u16string_view text);
+
+// Decimal digits, led by "-" when negative.
+std::string IntToStr(std::int64_t value);
+
+// Exactly `digits` upper-case hexadecimal digits with leading zeros
+// (more when the value needs them).
+std::string IntToHex(std::uint32_t value, int digits = 8);
+
+} // namespace qm

@@ -1,0 +1,55 @@
+#pragma once
+// The font table: the grid that shows one font's rows, the commit that
+// carries the grid back into the document, and the row commands.
+//
+// Layout after every show: cell (0, 0) "#", property names as the headers of
+// row 0, column 0 numbering the data rows 1 to n. The data columns 1 to 4 are
+// always FileName, Language, RefPhysicalHeight and DrawScale, whatever order
+// the font's rows hold them in; other property names follow in the order
+// they first occur.
+#include <string>
+
+#include "archive/Document.h"
+#include "platform/StringGrid.h"
+
+namespace qm {
+
+inline constexpr int kHeaderRow = 0;
+inline constexpr int kNumberColumn = 0;
+inline constexpr int kFirstDataColumnWidth = 150;
+inline constexpr int kNumberColumnWidth = 20;
+
+// What a cell shows for a triple: "True" or "False" for a "bool" (true only
+// for the value text "1"), the value text for any other type.
+std::u16string DisplayValue(const TPropertyText& triple);
+
+// Replaces `rows` with the grid's data rows: one triple per data column,
+// columns 1 to 4 converted by their fixed meaning (trimmed texts, an integer
+// or "0", "1" for "true" in any letter case or "0"), further columns empty.
+void CommitGrid(const TStringGrid& grid, TFontRows& rows);
+
+// Rebuilds the grid from `rows`: header, row numbers, display values, column
+// widths 20/150/64/150/64..., current cell (1, 1), and asks for the focus.
+// A font without rows shows the header alone.
+void ShowRows(TStringGrid& grid, const TFontRows& rows);
+
+// The font list's selection became `itemIndex`: commits the grid into the
+// font shown so far (if any), makes the selected font the shown one and shows
+// it; with no font selected (-1), ShownFont becomes -1 and the grid shows an
+// empty header.
+void SelectFont(TDocument& doc, TStringGrid& grid, int itemIndex);
+
+// Appends an empty, numbered row and makes its column 1 current.
+void AddRow(TStringGrid& grid);
+
+// The row Delete Row would remove: the current row, or 0 when it is the first
+// data row (or the header), which is never deleted.
+int RowToDelete(const TStringGrid& grid);
+// "Do you really want to delete row #R?"
+std::u16string DeleteRowQuestion(int row);
+inline constexpr char16_t kDeleteRowCaption[] = u"Quillmark";
+// Removes data row `row` (at least 2), renumbers the rest and keeps the
+// current cell on the same row number, or on the new last row.
+void DeleteRow(TStringGrid& grid, int row);
+
+} // namespace qm

@@ -1,0 +1,87 @@
+#include "platform/MemoryStream.h"
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+namespace qm {
+namespace {
+
+TEST(MemoryStream, ExactReadFailsWithoutMoving)
+{
+    TMemoryStream s;
+    s.WriteUInt32(0x11223344);
+    s.WriteUInt16(0xABCD);
+    ASSERT_EQ(s.Size(), 6u);
+    EXPECT_EQ(std::vector<std::uint8_t>(s.Memory(), s.Memory() + 6),
+              (std::vector<std::uint8_t>{0x44, 0x33, 0x22, 0x11, 0xCD, 0xAB}));
+
+    s.SetPosition(0);
+    EXPECT_EQ(s.ReadUInt32(), 0x11223344u);
+    EXPECT_EQ(s.Position(), 4u);
+    try {
+        s.ReadUInt32();
+        FAIL() << "read past the end";
+    } catch (const EReadError& e) {
+        EXPECT_STREQ(e.what(), "Stream read error");
+    }
+    EXPECT_EQ(s.Position(), 4u);
+    char buf[3];
+    EXPECT_THROW(s.ReadBuffer(buf, 3), EReadError);
+    EXPECT_EQ(s.Position(), 4u);
+    EXPECT_EQ(s.ReadUInt16(), 0xABCD);
+    EXPECT_NO_THROW(s.ReadBuffer(buf, 0));
+
+    s.SetPosition(100);  // beyond the end: nothing to read
+    EXPECT_THROW(s.Skip(1), EReadError);
+    EXPECT_EQ(s.Position(), 100u);
+}
+
+TEST(MemoryStream, WriteBeyondEndFillsWithZerosAndClearEmpties)
+{
+    TMemoryStream s;
+    s.SetPosition(3);
+    s.WriteUInt16(0x0102);
+    ASSERT_EQ(s.Size(), 5u);
+    EXPECT_EQ(std::vector<std::uint8_t>(s.Memory(), s.Memory() + 5),
+              (std::vector<std::uint8_t>{0, 0, 0, 2, 1}));
+    s.SetPosition(1);
+    s.WriteUInt16(0xFFFF);  // overwrite inside
+    EXPECT_EQ(s.Size(), 5u);
+    EXPECT_EQ(s.Memory()[2], 0xFF);
+    s.Clear();
+    EXPECT_EQ(s.Size(), 0u);
+    EXPECT_EQ(s.Position(), 0u);
+}
+
+TEST(MemoryStream, LoadAndSaveFiles)
+{
+    test::TempDir dir;
+    const std::vector<std::uint8_t> bytes = {1, 2, 3, 0, 255};
+    test::WriteBytes(dir / "a.bin", bytes);
+
+    TMemoryStream s;
+    s.LoadFromFile(dir / "a.bin");
+    EXPECT_EQ(s.Position(), 0u);
+    ASSERT_EQ(s.Size(), bytes.size());
+    EXPECT_EQ(std::vector<std::uint8_t>(s.Memory(), s.Memory() + s.Size()), bytes);
+
+    s.SaveToFile(dir / "b.bin");
+    EXPECT_EQ(test::ReadBytes(dir / "b.bin"), bytes);
+
+    // A failed load keeps what the stream held.
+    try {
+        s.LoadFromFile(dir / "missing.bin");
+        FAIL() << "loaded a missing file";
+    } catch (const EFileError& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "Cannot open file \"" + (dir / "missing.bin").string() + "\". No such file or directory");
+    }
+    EXPECT_EQ(s.Size(), bytes.size());
+
+    test::WriteBytes(dir / "empty.bin", {});
+    s.LoadFromFile(dir / "empty.bin");
+    EXPECT_EQ(s.Size(), 0u);
+}
+
+} // namespace
+} // namespace qm

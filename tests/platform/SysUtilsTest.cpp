@@ -1,0 +1,88 @@
+#include "platform/Errors.h"
+#include "platform/SysUtils.h"
+
+#include <gtest/gtest.h>
+
+namespace qm {
+namespace {
+
+struct IntCase {
+    std::string text;
+    std::optional<std::int32_t> value;
+};
+
+TEST(StrToInt, AcceptsIntegerTextOnly)
+{
+    const IntCase cases[] = {
+        {"12", 12},
+        {"  12", 12},
+        {"12 ", std::nullopt},  // only leading spaces are skipped
+        {"\t12", std::nullopt},
+        {"+7", 7},
+        {"007", 7},
+        {"-0", 0},
+        {"-2147483648", INT32_MIN},
+        {"2147483647", INT32_MAX},
+        {"2147483648", std::nullopt},
+        {"-2147483649", std::nullopt},
+        {"99999999999999999999", std::nullopt},
+        {"$1F", 31},
+        {"0x1f", 31},
+        {"0X1F", 31},
+        {"$7FFFFFFF", INT32_MAX},
+        {"$80000000", std::nullopt},
+        {"$", std::nullopt},
+        {"0x", std::nullopt},
+        {"-$1F", std::nullopt},
+        {"1F", std::nullopt},
+        {"abc", std::nullopt},
+        {"12.5", std::nullopt},
+        {"", std::nullopt},
+        {"   ", std::nullopt},
+        {"+", std::nullopt},
+        {"--1", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(TryStrToInt(std::string_view(c.text)), c.value) << '"' << c.text << '"';
+        const std::u16string wide(c.text.begin(), c.text.end());
+        EXPECT_EQ(TryStrToInt(std::u16string_view(wide)), c.value) << '"' << c.text << '"';
+    }
+}
+
+TEST(StrToInt, FailureNamesTheText)
+{
+    EXPECT_EQ(StrToInt(std::string_view("-42")), -42);
+    try {
+        StrToInt(std::string_view("abc"));
+        FAIL() << "no error";
+    } catch (const EConvertError& e) {
+        EXPECT_STREQ(e.what(), "'abc' is not a valid integer value");
+    }
+    // 8-bit text is shown as the code page reads it: 0xE9 is e-acute.
+    try {
+        StrToInt(std::string_view("caf\xE9"));
+        FAIL() << "no error";
+    } catch (const EConvertError& e) {
+        EXPECT_STREQ(e.what(), "'caf\xC3\xA9' is not a valid integer value");
+    }
+}
+
+TEST(TextRoutines, TrimLowerAndNumberTexts)
+{
+    EXPECT_EQ(Trim(std::string_view("\x01\t a b \r\n\x20")), "a b");
+    EXPECT_EQ(Trim(std::string_view("\x7F" "x\xA0")), "\x7F" "x\xA0");  // above 32 stays
+    EXPECT_EQ(Trim(std::u16string_view(u"\u0000 x\u0020", 4)), u"x");
+    EXPECT_EQ(Trim(std::string_view(" \t ")), "");
+
+    EXPECT_EQ(LowerCase(std::string_view("TrUe \xC4 Z@[")), "true \xC4 z@[");
+    EXPECT_EQ(LowerCase(std::u16string_view(u"TRUE\u00C4")), u"true\u00C4");
+
+    EXPECT_EQ(IntToStr(0), "0");
+    EXPECT_EQ(IntToStr(-2147483648LL), "-2147483648");
+    EXPECT_EQ(IntToHex(0x0383AD7D), "0383AD7D");
+    EXPECT_EQ(IntToHex(0), "00000000");
+    EXPECT_EQ(IntToHex(0xFFFFFFFF), "FFFFFFFF");
+}
+
+} // namespace
+} // namespace qm
