@@ -338,6 +338,27 @@ std::unique_ptr<TMemoryStream> WriteArchive(const TDocument& doc)
     return archive;
 }
 
+namespace {
+
+void ReadAllRowStreams(TDocument& doc)
+{
+    doc.FontRows.resize(doc.FontCount());
+    std::size_t stream = 0;
+    for (std::size_t font = 0; font < doc.FontCount(); ++font)
+        for (std::size_t k = 0; k < doc.FontStreamTags[font].size(); ++k)
+            ReadRowStream(*doc.FontStreams[stream++], doc, font);
+}
+
+} // namespace
+
+TDocument ReadArchive(TMemoryStream& archive)
+{
+    TDocument doc;
+    ReadArchiveStructure(archive, doc);
+    ReadAllRowStreams(doc);
+    return doc;
+}
+
 TDocument LoadArchive(const Path& path)
 {
     TDocument doc;
@@ -345,12 +366,8 @@ TDocument LoadArchive(const Path& path)
         TMemoryStream file;
         file.LoadFromFile(path);
         ReadArchiveStructure(file, doc);
-    }
-    doc.FontRows.resize(doc.FontCount());
-    std::size_t stream = 0;
-    for (std::size_t font = 0; font < doc.FontCount(); ++font)
-        for (std::size_t k = 0; k < doc.FontStreamTags[font].size(); ++k)
-            ReadRowStream(*doc.FontStreams[stream++], doc, font);
+    }  // the file's bytes are released before the rows are decoded
+    ReadAllRowStreams(doc);
     return doc;
 }
 

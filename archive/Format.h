@@ -57,6 +57,9 @@ void WriteRowStream(TDocument& doc, std::size_t font);
 // for every font f the row stream FontStreams[f].
 std::unique_ptr<TMemoryStream> WriteArchive(const TDocument& doc);
 
+// A new document holding the whole archive in `archive`: both reading phases.
+TDocument ReadArchive(TMemoryStream& archive);
+
 // A new document holding the archive in the file: both reading phases.
 // The file is closed again before this returns.
 TDocument LoadArchive(const Path& path);

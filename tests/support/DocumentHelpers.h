@@ -1,0 +1,78 @@
+#pragma once
+// Small helpers to build documents and look at their rows in tests.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "archive/Document.h"
+#include "archive/Format.h"
+#include "tests/support/ArchiveBuilder.h"
+
+namespace qm::test {
+
+using Triple = std::array<std::string, 3>;
+using RowTexts = std::vector<std::vector<Triple>>;
+
+inline RowTexts Texts(const TFontRows& rows)
+{
+    RowTexts out;
+    for (const auto& row : rows) {
+        auto& r = out.emplace_back();
+        for (const auto& t : row)
+            r.push_back({t[0].str(), t[1].str(), t[2].str()});
+    }
+    return out;
+}
+
+inline TFontRow StandardRow(const std::string& file, const std::string& lang, const std::string& height,
+                            const std::string& scale)
+{
+    return {TPropertyText{"class bCString", "FileName", file}, TPropertyText{"class bCString", "Language", lang},
+            TPropertyText{"int", "RefPhysicalHeight", height}, TPropertyText{"bool", "DrawScale", scale}};
+}
+
+inline std::vector<Triple> StandardTexts(const std::string& file, const std::string& lang, const std::string& height,
+                                         const std::string& scale)
+{
+    return {{"class bCString", "FileName", file},
+            {"class bCString", "Language", lang},
+            {"int", "RefPhysicalHeight", height},
+            {"bool", "DrawScale", scale}};
+}
+
+struct FontSpec {
+    std::string name;
+    TFontHeader header;
+    TFontRows rows;
+};
+
+inline TDocument MakeDocument(const std::vector<FontSpec>& fonts)
+{
+    TDocument doc;
+    for (const auto& f : fonts) {
+        doc.FontNames.emplace_back(f.name);
+        doc.FontHeaders.push_back(f.header);
+        doc.FontStreamTags.emplace_back();
+        doc.FontRows.push_back(f.rows);
+    }
+    return doc;
+}
+
+inline TDocument ReadDocument(const Bytes& bytes)
+{
+    TMemoryStream s(bytes.b.data(), bytes.b.size());
+    return ReadArchive(s);
+}
+
+// Both writing phases, as saving runs them.
+inline std::vector<std::uint8_t> EncodeDocument(TDocument& doc)
+{
+    while (doc.FontStreams.size() < doc.FontCount())
+        doc.FontStreams.push_back(std::make_unique<TMemoryStream>());
+    for (std::size_t f = 0; f < doc.FontCount(); ++f)
+        WriteRowStream(doc, f);
+    auto out = WriteArchive(doc);
+    return {out->Memory(), out->Memory() + out->Size()};
+}
+
+} // namespace qm::test
