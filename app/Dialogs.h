@@ -1,0 +1,60 @@
+#pragma once
+// Every dialog and message box the window shows goes through IDialogs, so
+// that tests can answer them with a script.
+#include <optional>
+
+#include <QString>
+
+class QWidget;
+
+namespace qm {
+
+class IDialogs {
+public:
+    virtual ~IDialogs() = default;
+    // A modal file dialog offering `fileName` (empty: none) in the filter's
+    // first entry; the chosen path, or nothing when cancelled. The open
+    // dialog accepts existing files only; the save dialog asks nothing
+    // before an existing file is chosen.
+    virtual std::optional<QString> OpenFile(QWidget* owner, const QString& filter, const QString& fileName) = 0;
+    virtual std::optional<QString> SaveFile(QWidget* owner, const QString& filter, const QString& fileName) = 0;
+    // Modal message boxes: a stop icon and OK; an information icon and OK;
+    // a question with Yes and No (true for Yes).
+    virtual void Error(QWidget* owner, const QString& caption, const QString& text) = 0;
+    virtual void Information(QWidget* owner, const QString& caption, const QString& text) = 0;
+    virtual bool YesNo(QWidget* owner, const QString& caption, const QString& text) = 0;
+};
+
+// The real dialogs, through Qt.
+class QtDialogs final : public IDialogs {
+public:
+    std::optional<QString> OpenFile(QWidget* owner, const QString& filter, const QString& fileName) override;
+    std::optional<QString> SaveFile(QWidget* owner, const QString& filter, const QString& fileName) override;
+    void Error(QWidget* owner, const QString& caption, const QString& text) override;
+    void Information(QWidget* owner, const QString& caption, const QString& text) override;
+    bool YesNo(QWidget* owner, const QString& caption, const QString& text) override;
+};
+
+// A filter of label|pattern pairs ("*.bin|*.bin|*.*|*.*") in Qt's form
+// ("*.bin (*.bin);;*.* (*.*)").
+QString ToQtFilter(const QString& pairs);
+
+// A file dialog of the window: its filter and the file name it offers,
+// which a confirmed choice replaces.
+class TFileDialog {
+public:
+    enum class Kind { Open, Save };
+    TFileDialog(Kind kind, QString filter) : kind_(kind), Filter(std::move(filter)) {}
+
+    // Shows the dialog; true when a file was chosen (then in FileName).
+    bool Execute(IDialogs& dialogs, QWidget* owner);
+
+private:
+    Kind kind_;
+
+public:
+    QString Filter;
+    QString FileName;
+};
+
+} // namespace qm

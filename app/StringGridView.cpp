@@ -1,0 +1,347 @@
+#include "StringGridView.h"
+
+#include <QAbstractButton>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QStyleOptionHeader>
+#include <QStyledItemDelegate>
+#include <QStylePainter>
+
+#include <algorithm>
+#include <limits>
+
+namespace qm {
+namespace {
+
+QString ToQString(const std::u16string& s) { return QString::fromStdU16String(s); }
+
+// The in-place editor: a plain line edit whose every change is written into
+// the grid at once, and which is only refreshed from the grid when the texts
+// differ, so that typing never moves the cursor.
+class CellDelegate final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const override
+    {
+        auto* editor = new QLineEdit(parent);
+        editor->setFrame(false);
+        editor->setMaxLength(std::numeric_limits<int>::max());
+        const QPersistentModelIndex cell(index);
+        QObject::connect(editor, &QLineEdit::textEdited, editor, [cell](const QString& text) {
+            if (cell.isValid())
+                const_cast<QAbstractItemModel*>(cell.model())->setData(cell, text, Qt::EditRole);
+        });
+        return editor;
+    }
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override
+    {
+        auto* line = static_cast<QLineEdit*>(editor);
+        const QString text = index.data(Qt::EditRole).toString();
+        if (line->text() != text)
+            line->setText(text);
+    }
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
+    {
+        model->setData(index, static_cast<QLineEdit*>(editor)->text(), Qt::EditRole);
+    }
+};
+
+} // namespace
+
+// ---------------------------------------------------------------- model
+
+TStringGridModel::TStringGridModel(TStringGrid& grid, QObject* parent) : QAbstractTableModel(parent), grid_(grid)
+{
+    grid_.SetObserver(this);
+}
+
+TStringGridModel::~TStringGridModel() { grid_.SetObserver(nullptr); }
+
+int TStringGridModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : grid_.RowCount() - grid_.FixedRows();
+}
+
+int TStringGridModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : grid_.ColCount() - grid_.FixedCols();
+}
+
+QModelIndex TStringGridModel::IndexOfCell(int col, int row) const
+{
+    return index(row - grid_.FixedRows(), col - grid_.FixedCols());
+}
+
+QVariant TStringGridModel::data(const QModelIndex& index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid))
+        return {};
+    if (role == Qt::DisplayRole || role == Qt::EditRole)
+        return ToQString(grid_.Cell(GridCol(index), GridRow(index)));
+    return {};
+}
+
+bool TStringGridModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (role != Qt::EditRole || !checkIndex(index, CheckIndexOption::IndexIsValid))
+        return false;
+    grid_.SetCell(GridCol(index), GridRow(index), value.toString().toStdU16String());
+    return true;
+}
+
+Qt::ItemFlags TStringGridModel::flags(const QModelIndex& index) const
+{
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable;
+}
+
+QVariant TStringGridModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role == Qt::TextAlignmentRole)
+        return QVariant::fromValue(Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter));
+    if (role != Qt::DisplayRole || section < 0)
+        return {};
+    if (orientation == Qt::Horizontal) {
+        if (grid_.FixedRows() == 0 || section >= columnCount())
+            return {};
+        return ToQString(grid_.Cell(section + grid_.FixedCols(), 0));
+    }
+    if (grid_.FixedCols() == 0 || section >= rowCount())
+        return {};
+    return ToQString(grid_.Cell(0, section + grid_.FixedRows()));
+}
+
+void TStringGridModel::GridLayoutAboutToChange() { beginResetModel(); }
+void TStringGridModel::GridLayoutChanged() { endResetModel(); }
+
+void TStringGridModel::GridCellChanged(int col, int row)
+{
+    const int fr = grid_.FixedRows();
+    const int fc = grid_.FixedCols();
+    if (row < fr && col < fc) {
+        emit CornerChanged();
+    } else if (row < fr) {
+        emit headerDataChanged(Qt::Horizontal, col - fc, col - fc);
+    } else if (col < fc) {
+        emit headerDataChanged(Qt::Vertical, row - fr, row - fr);
+    } else {
+        const QModelIndex i = IndexOfCell(col, row);
+        emit dataChanged(i, i, {Qt::DisplayRole, Qt::EditRole});
+    }
+}
+
+void TStringGridModel::GridColWidthChanged(int col) { emit ColWidthChanged(col); }
+void TStringGridModel::GridCurrentChanged() { emit CurrentChanged(); }
+void TStringGridModel::GridFocusRequested() { emit FocusRequested(); }
+
+// ---------------------------------------------------------------- view
+
+TStringGridView::TStringGridView(TStringGrid& grid, QWidget* parent)
+    : QTableView(parent), model_(new TStringGridModel(grid, this))
+{
+    setModel(model_);
+    setItemDelegate(new CellDelegate(this));
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);  // the current cell's editor is always open
+    setTabKeyNavigation(false);
+    setCornerButtonEnabled(false);
+    setWordWrap(false);
+
+    QHeaderView* top = horizontalHeader();
+    top->setSectionResizeMode(QHeaderView::Interactive);
+    top->setSectionsMovable(false);
+    top->setSectionsClickable(false);
+    top->setHighlightSections(false);
+    top->setMinimumSectionSize(4);
+    top->setDefaultSectionSize(TStringGrid::kDefaultColWidth);
+    top->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    top->setFixedHeight(grid.DefaultRowHeight());
+
+    QHeaderView* side = verticalHeader();
+    side->setSectionResizeMode(QHeaderView::Fixed);
+    side->setSectionsMovable(false);
+    side->setSectionsClickable(false);
+    side->setHighlightSections(false);
+    side->setMinimumSectionSize(4);
+    side->setDefaultSectionSize(grid.DefaultRowHeight());
+    side->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+
+    if (auto* corner = findChild<QAbstractButton*>())
+        corner->installEventFilter(this);
+
+    connect(top, &QHeaderView::sectionResized, this, [this](int section, int, int size) {
+        if (!syncing_)
+            Grid().SetColWidth(section + Grid().FixedCols(), size);
+    });
+    connect(model_, &QAbstractItemModel::modelReset, this, &TStringGridView::SyncLayout);
+    connect(model_, &TStringGridModel::ColWidthChanged, this, [this](int) { SyncLayout(); });
+    connect(model_, &TStringGridModel::CornerChanged, this, [this] {
+        if (auto* corner = findChild<QAbstractButton*>())
+            corner->update();
+    });
+    connect(model_, &TStringGridModel::CurrentChanged, this, &TStringGridView::SyncCurrent);
+    connect(model_, &TStringGridModel::FocusRequested, this, [this] { setFocus(Qt::OtherFocusReason); });
+
+    SyncLayout();
+    SyncCurrent();
+}
+
+QLineEdit* TStringGridView::CurrentEditor() const
+{
+    return editorIndex_.isValid() ? qobject_cast<QLineEdit*>(indexWidget(editorIndex_)) : nullptr;
+}
+
+void TStringGridView::SyncLayout()
+{
+    const TStringGrid& g = Grid();
+    syncing_ = true;
+    for (int c = g.FixedCols(); c < g.ColCount(); ++c)
+        horizontalHeader()->resizeSection(c - g.FixedCols(), g.ColWidth(c));
+    horizontalHeader()->setVisible(g.FixedRows() > 0);
+    verticalHeader()->setVisible(g.FixedCols() > 0);
+    if (g.FixedCols() > 0)
+        verticalHeader()->setFixedWidth(g.ColWidth(0));
+    syncing_ = false;
+}
+
+void TStringGridView::SyncCurrent()
+{
+    if (syncing_)
+        return;
+    const TStringGrid& g = Grid();
+    const QModelIndex target = model_->IndexOfCell(g.Col(), g.Row());
+    syncing_ = true;
+    if (target.isValid())
+        selectionModel()->setCurrentIndex(target, QItemSelectionModel::ClearAndSelect);
+    else
+        selectionModel()->clear();
+    syncing_ = false;
+    OpenCurrentEditor();
+    if (target.isValid())
+        scrollTo(target);
+}
+
+void TStringGridView::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    QTableView::currentChanged(current, previous);
+    if (!syncing_ && current.isValid()) {
+        syncing_ = true;
+        Grid().SetRow(model_->GridRow(current));
+        Grid().SetCol(model_->GridCol(current));
+        syncing_ = false;
+    }
+    OpenCurrentEditor();
+}
+
+void TStringGridView::OpenCurrentEditor()
+{
+    const QModelIndex current = currentIndex();
+    QLineEdit* open = CurrentEditor();
+    if (open && editorIndex_ == current)
+        return;
+    const bool hadFocus = hasFocus() || (open && open->hasFocus());
+    if (open)
+        closePersistentEditor(editorIndex_);
+    editorIndex_ = QPersistentModelIndex();
+    if (!current.isValid())
+        return;
+    openPersistentEditor(current);
+    editorIndex_ = current;
+    if (QLineEdit* editor = CurrentEditor()) {
+        editor->installEventFilter(this);
+        if (hadFocus)
+            editor->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void TStringGridView::focusInEvent(QFocusEvent* event)
+{
+    QTableView::focusInEvent(event);
+    if (QLineEdit* editor = CurrentEditor())
+        editor->setFocus(event->reason());
+}
+
+void TStringGridView::MoveCurrent(int dCol, int dRow)
+{
+    TStringGrid& g = Grid();
+    if (g.RowCount() <= g.FixedRows() || g.ColCount() <= g.FixedCols())
+        return;
+    g.SetRow(std::clamp(g.Row() + dRow, g.FixedRows(), g.RowCount() - 1));
+    g.SetCol(std::clamp(g.Col() + dCol, g.FixedCols(), g.ColCount() - 1));
+}
+
+bool TStringGridView::HandleNavigationKey(QKeyEvent* event, QLineEdit* editor)
+{
+    const int page = std::max(1, viewport()->height() / Grid().DefaultRowHeight() - 1);
+    const bool atStart = editor && !editor->hasSelectedText() && editor->cursorPosition() == 0;
+    const bool atEnd = editor && !editor->hasSelectedText() && editor->cursorPosition() == editor->text().size();
+    switch (event->key()) {
+    case Qt::Key_Tab:
+        emit TabOut(true);
+        return true;
+    case Qt::Key_Backtab:
+        emit TabOut(false);
+        return true;
+    case Qt::Key_Up:
+        MoveCurrent(0, -1);
+        return true;
+    case Qt::Key_Down:
+        MoveCurrent(0, 1);
+        return true;
+    case Qt::Key_PageUp:
+        MoveCurrent(0, -page);
+        return true;
+    case Qt::Key_PageDown:
+        MoveCurrent(0, page);
+        return true;
+    case Qt::Key_Left:
+        if (!atStart || event->modifiers() & Qt::ShiftModifier)
+            return false;
+        MoveCurrent(-1, 0);
+        return true;
+    case Qt::Key_Right:
+        if (!atEnd || event->modifiers() & Qt::ShiftModifier)
+            return false;
+        MoveCurrent(1, 0);
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+        return true;  // the editor stays open; the text is already in the cell
+    default:
+        return false;
+    }
+}
+
+void TStringGridView::keyPressEvent(QKeyEvent* event)
+{
+    if (!HandleNavigationKey(event, nullptr))
+        QTableView::keyPressEvent(event);
+}
+
+bool TStringGridView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Paint && qobject_cast<QAbstractButton*>(watched) &&
+        watched->parent() == this) {
+        // The corner shows cell (0, 0).
+        auto* corner = static_cast<QAbstractButton*>(watched);
+        QStylePainter painter(corner);
+        QStyleOptionHeader option;
+        option.initFrom(corner);
+        option.rect = corner->rect();
+        option.position = QStyleOptionHeader::OnlyOneSection;
+        option.textAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+        option.text = ToQString(Grid().Cell(0, 0));
+        painter.drawControl(QStyle::CE_Header, option);
+        return true;
+    }
+    if (event->type() == QEvent::KeyPress && watched == CurrentEditor())
+        return HandleNavigationKey(static_cast<QKeyEvent*>(event), CurrentEditor());
+    return QTableView::eventFilter(watched, event);
+}
+
+} // namespace qm

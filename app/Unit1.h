@@ -1,0 +1,75 @@
+#pragma once
+// The main window: the path box, "Open", the font list, the font table and
+// the three commands. Its handlers hold the program's flow; the decisions
+// they make live in archive/ and table/.
+#include <QWidget>
+
+#include "Dialogs.h"
+#include "StringGridView.h"
+#include "archive/Document.h"
+#include "platform/StringGrid.h"
+
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace qm {
+
+inline const QString kApplicationTitle = QStringLiteral("Corvane - Quillmark");
+inline const QString kWindowCaption = QStringLiteral("Corvane - Quillmark (compiled_fonts.bin)");
+inline const QString kDefaultPath =
+    QStringLiteral("D:\\Games\\Steam\\steamapps\\common\\corvane\\data\\compiled\\raw\\library\\compiled_fonts.bin");
+inline const QString kOpenFilter = QStringLiteral("*compiled_fonts*.bin|*compiled_fonts*.bin|*.bin|*.bin");
+inline const QString kSaveFilter = QStringLiteral("*compiled_fonts*.bin|*compiled_fonts*.bin|*.bin|*.bin|*.*|*.*");
+
+class TForm1 final : public QWidget {
+    Q_OBJECT
+public:
+    explicit TForm1(IDialogs& dialogs, QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // The controls, under their names.
+    QPushButton* Button1;  // "Open"
+    TStringGridView* StringGrid1;
+    QLineEdit* Edit1;
+    QListWidget* ListBox1;
+    QPushButton* Button2;  // "Save Changes"
+    QPushButton* Button3;  // "Delete Row"
+    QPushButton* Button4;  // "Add Row"
+    TFileDialog OpenDialog1{TFileDialog::Kind::Open, kOpenFilter};
+    TFileDialog SaveDialog1{TFileDialog::Kind::Save, kSaveFilter};
+
+    // The open archive.
+    TDocument Document;
+
+    // The handlers. Each may fail with an exception; the window's events
+    // reach them through the error box (see Guarded).
+    void Button1Click(QObject* Sender);
+    void Button2Click(QObject* Sender);
+    void Button3Click(QObject* Sender);
+    void Button4Click(QObject* Sender);
+    void ListBox1Click(QObject* Sender);
+    void FormClose(QObject* Sender);
+
+    TStringGrid& Grid() { return grid_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    // Runs a handler; a failure is shown in the application's error box and
+    // the window goes on.
+    template <class Handler>
+    void Guarded(Handler&& handler);
+    void FillFontList();
+
+    IDialogs& dialogs_;
+    TStringGrid grid_;
+    bool activated_ = false;
+};
+
+// The one main window of the run.
+extern TForm1* Form1;
+
+} // namespace qm

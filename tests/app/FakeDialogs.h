@@ -1,0 +1,84 @@
+#pragma once
+// Answers the window's dialogs from a script and records what was shown.
+#include <deque>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include <QString>
+#include <QStringList>
+
+#include "Dialogs.h"
+
+namespace qm::test {
+
+class FakeDialogs final : public IDialogs {
+public:
+    struct Shown {
+        QString kind;  // "open", "save", "error", "information", "question"
+        QString caption;
+        QString text;  // the message, or the file name a file dialog offered
+        QString filter;
+    };
+
+    std::vector<Shown> shown;
+    std::deque<std::optional<QString>> openAnswers;
+    std::deque<std::optional<QString>> saveAnswers;
+    std::deque<bool> questionAnswers;
+    std::function<void()> onInformation;
+    std::function<void()> onQuestion;
+
+    std::optional<QString> OpenFile(QWidget*, const QString& filter, const QString& fileName) override
+    {
+        shown.push_back({"open", {}, fileName, filter});
+        return Next(openAnswers);
+    }
+    std::optional<QString> SaveFile(QWidget*, const QString& filter, const QString& fileName) override
+    {
+        shown.push_back({"save", {}, fileName, filter});
+        return Next(saveAnswers);
+    }
+    void Error(QWidget*, const QString& caption, const QString& text) override
+    {
+        shown.push_back({"error", caption, text, {}});
+    }
+    void Information(QWidget*, const QString& caption, const QString& text) override
+    {
+        shown.push_back({"information", caption, text, {}});
+        if (onInformation)
+            onInformation();
+    }
+    bool YesNo(QWidget*, const QString& caption, const QString& text) override
+    {
+        shown.push_back({"question", caption, text, {}});
+        if (onQuestion)
+            onQuestion();
+        if (questionAnswers.empty())
+            return false;
+        const bool answer = questionAnswers.front();
+        questionAnswers.pop_front();
+        return answer;
+    }
+
+    // The kinds shown, in order, e.g. "open error".
+    QString Kinds() const
+    {
+        QStringList kinds;
+        for (const auto& s : shown)
+            kinds << s.kind;
+        return kinds.join(QLatin1Char(' '));
+    }
+    const Shown& Last() const { return shown.back(); }
+
+private:
+    static std::optional<QString> Next(std::deque<std::optional<QString>>& answers)
+    {
+        if (answers.empty())
+            return std::nullopt;  // an unscripted dialog is cancelled
+        std::optional<QString> answer = std::move(answers.front());
+        answers.pop_front();
+        return answer;
+    }
+};
+
+} // namespace qm::test

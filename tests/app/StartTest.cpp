@@ -1,0 +1,103 @@
+#include <QApplication>
+#include <QHeaderView>
+#include <QTest>
+
+#include "WindowFixture.h"
+
+using namespace qm;
+using namespace qm::test;
+
+class StartTest : public QObject {
+    Q_OBJECT
+private slots:
+    void windowAsDesigned()
+    {
+        WindowFixture w;
+        TForm1& f = *w.form;
+        QCOMPARE(f.windowTitle(), QStringLiteral("Corvane - Quillmark (compiled_fonts.bin)"));
+        QCOMPARE(f.size(), QSize(810, 641));
+        QCOMPARE(f.minimumSize(), f.maximumSize());  // no sizing frame
+
+        struct Control {
+            QWidget* widget;
+            QRect geometry;
+            QString text;
+            bool enabled;
+        };
+        const Control controls[] = {
+            {f.Button1, {726, 8, 75, 25}, "Open", true},
+            {f.StringGrid1, {216, 35, 586, 557}, {}, false},
+            {f.Edit1, {8, 8, 712, 21}, kDefaultPath, true},
+            {f.ListBox1, {8, 35, 201, 557}, {}, false},
+            {f.Button2, {704, 598, 98, 25}, "Save Changes", false},
+            {f.Button3, {215, 598, 74, 25}, "Delete Row", false},
+            {f.Button4, {312, 598, 75, 25}, "Add Row", false},
+        };
+        for (const auto& c : controls) {
+            QCOMPARE(c.widget->geometry(), c.geometry);
+            QCOMPARE(c.widget->isEnabled(), c.enabled);
+            if (auto* b = qobject_cast<QPushButton*>(c.widget))
+                QCOMPARE(b->text(), c.text);
+        }
+        QCOMPARE(f.Edit1->text(),
+                 QStringLiteral("D:\\Games\\Steam\\steamapps\\common\\corvane\\data\\compiled\\raw\\library\\compiled_fonts.bin"));
+        QCOMPARE(f.ListBox1->count(), 0);
+        QCOMPARE(f.OpenDialog1.FileName, QString());
+        QCOMPARE(f.SaveDialog1.FileName, QString());
+
+        // The focus is on "Open" once the window is active.
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.Button1));
+
+        // The initial grid: 5 x 5, one fixed row and column, shown as 4 x 4 empty cells.
+        const TStringGrid& g = f.Grid();
+        QCOMPARE(g.RowCount(), 5);
+        QCOMPARE(g.ColCount(), 5);
+        QCOMPARE(f.StringGrid1->model()->rowCount(), 4);
+        QCOMPARE(f.StringGrid1->model()->columnCount(), 4);
+        QCOMPARE(f.StringGrid1->columnWidth(0), 64);
+        QCOMPARE(f.StringGrid1->rowHeight(0), 24);
+        QCOMPARE(f.StringGrid1->verticalHeader()->width(), 64);
+    }
+
+    void errorsReachTheErrorBoxWithTheirFullStop()
+    {
+        WindowFixture w;
+        Bytes cut = TwoFontArchive();
+        cut.b.resize(cut.size() - 10);
+        w.OpenPath(w.WriteFile("cut.bin", cut));
+        QCOMPARE(w.dialogs.Kinds(), QStringLiteral("error"));
+        QCOMPARE(w.dialogs.Last().caption, QStringLiteral("Corvane - Quillmark"));
+        QCOMPARE(w.dialogs.Last().text, QStringLiteral("Stream read error."));
+
+        // A message that ends in the system's text gets its full stop too.
+        std::filesystem::create_directory(w.dir / "folder.bin");
+        w.dialogs.openAnswers.push_back(Q(w.dir / "folder.bin"));
+        w.OpenPath(QString());
+        QCOMPARE(w.dialogs.Last().kind, QStringLiteral("error"));
+        QVERIFY2(w.dialogs.Last().text.startsWith("Cannot open file \"" + Q(w.dir / "folder.bin") + "\". "),
+                 qPrintable(w.dialogs.Last().text));
+        QVERIFY(w.dialogs.Last().text.endsWith('.'));
+        // The window goes on.
+        w.OpenPath(w.WriteFile("ok.bin", TwoFontArchive()));
+        QCOMPARE(w.form->ListBox1->count(), 3);
+    }
+
+    void closingEmptiesTheDocumentAndAsksNothing()
+    {
+        WindowFixture w;
+        w.form->close();  // before any open
+        w.form->show();
+        w.OpenPath(w.WriteFile("a.bin", TwoFontArchive()));
+        QCOMPARE(w.form->Document.FontCount(), 3u);
+        w.TypeInto(1, 1, "unsaved");
+        QVERIFY(w.form->close());
+        const TDocument& d = w.form->Document;
+        QVERIFY(d.FontNames.empty() && d.FontHeaders.empty() && d.FontStreamTags.empty() && d.FontStreams.empty() &&
+                d.FontRows.empty());
+        QCOMPARE(w.dialogs.Kinds(), QString());
+    }
+};
+
+QTEST_MAIN(StartTest)
+#include "StartTest.moc"

@@ -1,0 +1,88 @@
+#pragma once
+// The main window with scripted dialogs, shown off screen, and helpers to
+// drive it the way a user does.
+#include <memory>
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+#include "FakeDialogs.h"
+#include "Unit1.h"
+#include "platform/CodePage.h"
+#include "tests/support/ArchiveBuilder.h"
+#include "tests/support/TempDir.h"
+
+namespace qm::test {
+
+inline QString Q(const std::filesystem::path& p) { return QString::fromStdU16String(p.u16string()); }
+
+// Two fonts with two and one rows, and an empty third font.
+inline Bytes TwoFontArchive()
+{
+    return Archive({{"Serif", 1, 2}, {"Sans", 3, 4}, {"Blank", 5, 6}},
+                   {FontObject({RowStream({Row("serif.ttf", "en", 20, 1), Row("serif_ce.ttf", "pl", 22, 0)})}),
+                    FontObject({RowStream({Row("sans.ttf", "ja", 16, 1)})}), FontObject({RowStream({})})});
+}
+
+struct WindowFixture {
+    FakeDialogs dialogs;
+    std::unique_ptr<TForm1> form = std::make_unique<TForm1>(dialogs);
+    TempDir dir;
+
+    WindowFixture()
+    {
+        form->show();
+        if (!QTest::qWaitForWindowExposed(form.get()))
+            qWarning("the window was not exposed");
+    }
+
+    QString WriteFile(const std::string& name, const Bytes& bytes)
+    {
+        WriteBytes(dir / name, bytes.b);
+        return Q(dir / name);
+    }
+    void Click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+    void OpenPath(const QString& path)
+    {
+        form->Edit1->setText(path);
+        Click(form->Button1);
+    }
+    QStringList ListItems() const
+    {
+        QStringList items;
+        for (int i = 0; i < form->ListBox1->count(); ++i)
+            items << form->ListBox1->item(i)->text();
+        return items;
+    }
+    // Selects a font with the mouse, as a user does.
+    void ClickFont(int index)
+    {
+        QListWidget* list = form->ListBox1;
+        const QRect rect = list->visualItemRect(list->item(index));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
+    }
+    TStringGrid& Grid() { return form->Grid(); }
+    QString Cell(int col, int row) { return QString::fromStdU16String(Grid().Cell(col, row)); }
+    QStringList GridRowTexts(int row)
+    {
+        QStringList texts;
+        for (int c = 0; c < Grid().ColCount(); ++c)
+            texts << Cell(c, row);
+        return texts;
+    }
+    // Makes a cell current and types into its editor, leaving the editor open.
+    void TypeInto(int col, int row, const QString& text, bool replace = true)
+    {
+        Grid().SetRow(row);
+        Grid().SetCol(col);
+        QLineEdit* editor = form->StringGrid1->CurrentEditor();
+        QVERIFY(editor);
+        if (replace)
+            editor->selectAll();
+        QTest::keyClicks(editor, text);
+    }
+};
+
+} // namespace qm::test
