@@ -1,0 +1,282 @@
+#include <QTest>
+
+#include "WindowFixture.h"
+#include "tools/SampleArchive.h"
+
+using namespace qm;
+using namespace qm::test;
+
+namespace {
+
+Bytes SampleBytes(const std::function<void(std::vector<SampleFont>&)>& edit = {})
+{
+    std::vector<SampleFont> fonts = SampleFonts();
+    if (edit)
+        edit(fonts);
+    std::vector<DirEntry> dir;
+    std::vector<Bytes> objects;
+    for (const auto& f : fonts) {
+        dir.push_back({f.name, f.header.Word1, f.header.Word2});
+        std::vector<Bytes> rows;
+        for (const auto& r : f.rows)
+            rows.push_back(Row(r.fileName, r.language, static_cast<std::uint32_t>(r.height), r.drawScale ? 1 : 0));
+        objects.push_back(FontObject({RowStream(rows)}));
+    }
+    return Archive(dir, objects);
+}
+
+} // namespace
+
+class SaveTest : public QObject {
+    Q_OBJECT
+private slots:
+    void addAndDeleteRows()
+    {
+        WindowFixture w;
+        w.OpenPath(w.WriteFile("a.bin", SampleBytes()));
+        w.ClickFont(3);  // four rows
+        TForm1& f = *w.form;
+
+        w.Click(f.Button4);
+        QCOMPARE(w.Grid().RowCount(), 6);
+        QCOMPARE(w.GridRowTexts(5), QStringList({"5", "", "", "", ""}));
+        QCOMPARE(w.Grid().Row(), 5);
+        QCOMPARE(w.Grid().Col(), 1);
+        // The user can type into the new row at once.
+        QTRY_VERIFY(f.StringGrid1->CurrentEditor() && f.StringGrid1->CurrentEditor()->hasFocus());
+        QTest::keyClicks(f.StringGrid1->CurrentEditor(), "new.ttf");
+        QCOMPARE(w.Cell(1, 5), QStringLiteral("new.ttf"));
+
+        // Row 3 of 5, answered No, then Yes.
+        w.Grid().SetRow(3);
+        w.Grid().SetCol(2);
+        w.dialogs.questionAnswers = {false, true};
+        w.Click(f.Button3);
+        QCOMPARE(w.dialogs.Last().caption, QStringLiteral("Quillmark"));
+        QCOMPARE(w.dialogs.Last().text, QStringLiteral("Do you really want to delete row #3?"));
+        QCOMPARE(w.Grid().RowCount(), 6);
+        QCOMPARE(w.Grid().Row(), 3);
+        w.Click(f.Button3);
+        QCOMPARE(w.Grid().RowCount(), 5);
+        QCOMPARE(w.GridRowTexts(3), QStringList({"3", "fonts/lantern_display_pl.ttf", "pl", "46", "True"}));
+        QCOMPARE(w.GridRowTexts(4), QStringList({"4", "new.ttf", "", "", ""}));
+        QCOMPARE(w.Grid().Row(), 3);
+        QCOMPARE(w.Grid().Col(), 2);
+
+        // Row 1 asks nothing and deletes nothing.
+        const auto questions = w.dialogs.shown.size();
+        w.Grid().SetRow(1);
+        w.Click(f.Button3);
+        QCOMPARE(w.dialogs.shown.size(), questions);
+        QCOMPARE(w.Grid().RowCount(), 5);
+
+        // The changes survive a font switch.
+        w.ClickFont(0);
+        w.ClickFont(3);
+        QCOMPARE(w.Grid().RowCount(), 5);
+        QCOMPARE(w.GridRowTexts(4), QStringList({"4", "new.ttf", "", "0", "False"}));
+
+        // An open drops what was not committed.
+        w.Click(f.Button4);
+        w.Click(f.Button1);
+        QCOMPARE(w.Grid().RowCount(), 4);
+    }
+
+    void cancelledSaveHasCommittedAndWritesNothing()
+    {
+        WindowFixture w;
+        const QString path = w.WriteFile("compiled_fonts.bin", SampleBytes());
+        w.OpenPath(path);
+        w.TypeInto(3, 1, "abc");
+        w.TypeInto(4, 2, " yes ");
+        w.Click(w.form->Button2);
+        QCOMPARE(w.dialogs.Kinds(), QStringLiteral("save"));
+        QCOMPARE(w.dialogs.Last().filter,
+                 QStringLiteral("*compiled_fonts*.bin|*compiled_fonts*.bin|*.bin|*.bin|*.*|*.*"));
+        QCOMPARE(w.Cell(3, 1), QStringLiteral("0"));
+        QCOMPARE(w.Cell(4, 2), QStringLiteral("False"));
+        QCOMPARE(w.form->Document.FontRows[0][0][2][2], "0");
+        QCOMPARE(ReadBytes(w.dir / "compiled_fonts.bin"), SampleBytes().b);
+        QCOMPARE(w.dir.Entries().size(), std::size_t(1));
+    }
+
+    void saveEditsAndReopens()
+    {
+        WindowFixture w;
+        const QString path = w.WriteFile("compiled_fonts.bin", SampleBytes());
+        w.OpenPath(path);
+        w.ClickFont(1);
+        w.TypeInto(1, 2, "  fonts/heron_sans_kr.ttf\t");
+        w.TypeInto(2, 2, "ko");
+        w.ClickFont(2);  // shown when saving
+
+        const QString target = Q(w.dir / "edited.bin");
+        w.dialogs.saveAnswers.push_back(target);
+        w.dialogs.onInformation = [&] {
+            // "Done!" comes after the saved file was opened again.
+            QCOMPARE(w.form->Edit1->text(), target);
+            QCOMPARE(w.form->ListBox1->count(), 4);
+            QCOMPARE(w.form->ListBox1->currentRow(), 0);
+            QCOMPARE(w.form->Document.ShownFont, 0);
+        };
+        w.Click(w.form->Button2);
+        QCOMPARE(w.dialogs.Kinds(), QStringLiteral("save information"));
+        QCOMPARE(w.dialogs.Last().caption, QStringLiteral("Corvane - Quillmark"));
+        QCOMPARE(w.dialogs.Last().text, QStringLiteral("Done!"));
+        QCOMPARE(w.form->SaveDialog1.FileName, target);
+
+        const Bytes expected = SampleBytes([](std::vector<SampleFont>& fonts) {
+            fonts[1].rows[1].fileName = "fonts/heron_sans_kr.ttf";
+            fonts[1].rows[1].language = "ko";
+        });
+        QCOMPARE(ReadBytes(w.dir / "edited.bin"), expected.b);
+
+        // Saved again without edits: the same bytes; the dialog offers the last path.
+        w.dialogs.saveAnswers.push_back(target);
+        w.Click(w.form->Button2);
+        QCOMPARE(w.dialogs.shown[2].text, target);
+        QCOMPARE(ReadBytes(w.dir / "edited.bin"), expected.b);
+    }
+
+    void saveOverTheOpenFileAndReplaceWithoutAsking()
+    {
+        WindowFixture w;
+        const QString path = w.WriteFile("compiled_fonts.bin", SampleBytes());
+        w.OpenPath(path);
+        w.TypeInto(3, 3, "$20");
+        w.dialogs.saveAnswers.push_back(path);
+        w.Click(w.form->Button2);
+        QCOMPARE(w.dialogs.Kinds(), QStringLiteral("save information"));
+        const Bytes expected = SampleBytes([](std::vector<SampleFont>& fonts) { fonts[0].rows[2].height = 32; });
+        QCOMPARE(ReadBytes(w.dir / "compiled_fonts.bin"), expected.b);
+        QCOMPARE(w.dir.Entries(), std::vector<std::string>{"compiled_fonts.bin"});
+        QCOMPARE(w.Cell(3, 3), QStringLiteral("32"));
+    }
+
+    void saveNameCompletion_data()
+    {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("existing");  // a file there before the save, or empty
+        QTest::addColumn<QString>("written");
+        QTest::newRow("new name without extension") << "fonts" << "" << "fonts.bin";
+        QTest::newRow("existing file without extension") << "fonts" << "fonts" << "fonts";
+        QTest::newRow("lone trailing dot") << "fonts." << "" << "fonts.";
+        QTest::newRow("other extension") << "fonts.dat" << "" << "fonts.dat";
+        QTest::newRow("dotted folder, plain name") << "v1.2/fonts" << "" << "v1.2/fonts.bin";
+    }
+    void saveNameCompletion()
+    {
+        QFETCH(QString, chosen);
+        QFETCH(QString, existing);
+        QFETCH(QString, written);
+        WindowFixture w;
+        std::filesystem::create_directories(w.dir / "v1.2");
+        w.OpenPath(w.WriteFile("compiled_fonts.bin", SampleBytes()));
+        if (!existing.isEmpty())
+            WriteBytes(w.dir / existing.toStdString(), {1, 2, 3});
+        w.dialogs.saveAnswers.push_back(Q(w.dir / chosen.toStdString()));
+        w.Click(w.form->Button2);
+        QCOMPARE(w.dialogs.Last().text, QStringLiteral("Done!"));
+        QCOMPARE(w.form->Edit1->text(), Q(w.dir / written.toStdString()));
+        QCOMPARE(w.form->SaveDialog1.FileName, Q(w.dir / written.toStdString()));
+        QCOMPARE(ReadBytes(w.dir / written.toStdString()), SampleBytes().b);
+    }
+
+    void neverShownFontsAndEmptyArchives()
+    {
+        WindowFixture w;
+        // Font 1 has no property record at all; it was never shown.
+        const Bytes file = Archive({{"A"}, {"NoRecord"}}, {FontObject({RowStream({Row("a", "en", 1, 1)})}), FontObject({})});
+        w.OpenPath(w.WriteFile("a.bin", file));
+        w.dialogs.saveAnswers.push_back(Q(w.dir / "out.bin"));
+        w.Click(w.form->Button2);
+        const Bytes expected = Archive({{"A"}, {"NoRecord"}},
+                                       {FontObject({RowStream({Row("a", "en", 1, 1)})}), FontObject({RowStream({})})});
+        QCOMPARE(ReadBytes(w.dir / "out.bin"), expected.b);
+
+        // An archive without fonts saves as one.
+        w.OpenPath(w.WriteFile("empty.bin", Archive({}, {})));
+        w.dialogs.saveAnswers.push_back(Q(w.dir / "empty-out.bin"));
+        w.Click(w.form->Button2);
+        QCOMPARE(w.dialogs.Last().text, QStringLiteral("Done!"));
+        QCOMPARE(ReadBytes(w.dir / "empty-out.bin"), Archive({}, {}).b);
+    }
+
+    void failedSavesLeaveTheTargetWhole_data()
+    {
+        QTest::addColumn<int>("fault");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("not an integer in a never-shown font") << 0 << "'abc' is not a valid integer value.";
+        QTest::newRow("text too long") << 1 << "The FileName text in row 1 of font \"A\" is longer than 65535 bytes.";
+        QTest::newRow("target is a folder") << 2 << "Cannot create file \"%1\". Is a directory.";
+    }
+    void failedSavesLeaveTheTargetWhole()
+    {
+        QFETCH(int, fault);
+        QFETCH(QString, message);
+        WindowFixture w;
+        const Bytes file = Archive(
+            {{"A"}, {"B"}},
+            {FontObject({RowStream({Row("a", "en", 1, 1)})}),
+             FontObject({RowStream({Object(kRowClass,
+                                           {StringProp(kFileName, "b"), StringProp(kLanguage, "en"),
+                                            StringProp(kHeight, fault == 0 ? "abc" : "12"), IntProp(kBool, kScale, 1)},
+                                           RowTrailer())})})});
+        const QString path = w.WriteFile("compiled_fonts.bin", file);
+        w.OpenPath(path);
+        if (fault == 1)
+            w.Grid().SetCell(1, 1, std::u16string(70000, u'x'));
+        QString target = path;
+        if (fault == 2) {
+            std::filesystem::create_directory(w.dir / "folder.bin");
+            target = Q(w.dir / "folder.bin");
+        }
+        w.dialogs.saveAnswers.push_back(target);
+        w.Click(w.form->Button2);
+        QCOMPARE(w.dialogs.Kinds(), QStringLiteral("save error"));
+        QCOMPARE(w.dialogs.Last().text, message.contains("%1") ? message.arg(target) : message);
+        QCOMPARE(ReadBytes(w.dir / "compiled_fonts.bin"), file.b);
+        QCOMPARE(w.form->Edit1->text(), path);
+        QCOMPARE(w.dir.Entries().size(), std::size_t(fault == 2 ? 2 : 1));
+        if (fault == 2)
+            QVERIFY(std::filesystem::is_empty(w.dir / "folder.bin"));
+    }
+
+    void endToEndOnTheSample()
+    {
+        WindowFixture w;
+        const auto sample = std::filesystem::path(qEnvironmentVariable("QM_SOURCE_DIR").toStdString()) / "samples" /
+                            "compiled_fonts.bin";
+        QCOMPARE(ReadBytes(sample), SampleBytes().b);
+        w.OpenPath(Q(sample));
+        QCOMPARE(w.ListItems(), QStringList({"Quill Serif", "Heron Sans", "Mossy Mono", "Lantern Display"}));
+
+        w.TypeInto(3, 2, "24");  // Quill Serif row 2 height
+        w.ClickFont(3);
+        w.Click(w.form->Button4);
+        w.TypeInto(1, 5, "fonts/lantern_display_cz.ttf");
+        w.TypeInto(2, 5, "cs");
+        w.TypeInto(3, 5, "46");
+        w.TypeInto(4, 5, "true");
+        w.Grid().SetRow(2);
+        w.dialogs.questionAnswers.push_back(true);
+        w.Click(w.form->Button3);  // removes the "de" row
+
+        const QString target = Q(w.dir / "compiled_fonts_mod.bin");
+        w.dialogs.saveAnswers.push_back(target);
+        w.Click(w.form->Button2);
+        QCOMPARE(w.dialogs.Last().text, QStringLiteral("Done!"));
+
+        const Bytes expected = SampleBytes([](std::vector<SampleFont>& fonts) {
+            fonts[0].rows[1].height = 24;
+            auto& lantern = fonts[3].rows;
+            lantern.erase(lantern.begin() + 1);
+            lantern.push_back({"fonts/lantern_display_cz.ttf", "cs", 46, true});
+        });
+        QCOMPARE(ReadBytes(w.dir / "compiled_fonts_mod.bin"), expected.b);
+        QCOMPARE(ReadBytes(sample), SampleBytes().b);  // the sample itself is untouched
+    }
+};
+
+QTEST_MAIN(SaveTest)
+#include "SaveTest.moc"

@@ -1,0 +1,60 @@
+#pragma once
+// The content of the sample archive, shared by the tool that writes it and
+// the tests that check against it.
+#include <string>
+#include <vector>
+
+#include "archive/Document.h"
+
+namespace qm {
+
+struct SampleRow {
+    std::string fileName;
+    std::string language;
+    int height;
+    bool drawScale;
+};
+
+struct SampleFont {
+    std::string name;
+    TFontHeader header;
+    std::vector<SampleRow> rows;
+};
+
+inline const std::vector<SampleFont>& SampleFonts()
+{
+    static const std::vector<SampleFont> fonts = {
+        {"Quill Serif", {0x00000001, 0x3F800000},
+         {{"fonts/quill_serif.ttf", "en", 20, true},
+          {"fonts/quill_serif_ce.ttf", "pl", 20, true},
+          {"fonts/quill_serif_cyr.ttf", "ru", 22, false}}},
+        {"Heron Sans", {0x00000002, 0x3F800000},
+         {{"fonts/heron_sans.ttf", "en", 16, true}, {"fonts/heron_sans_jp.ttf", "ja", 18, false}}},
+        {"Mossy Mono", {0x00000003, 0x3F400000}, {{"fonts/mossy_mono.ttf", "en", 14, false}}},
+        {"Lantern Display", {0x00000004, 0x40000000},
+         {{"fonts/lantern_display.ttf", "en", 48, true},
+          {"fonts/lantern_display.ttf", "de", 48, true},
+          {"fonts/lantern_display.ttf", "fr", 48, true},
+          {"fonts/lantern_display_pl.ttf", "pl", 46, true}}},
+    };
+    return fonts;
+}
+
+inline TDocument SampleDocument()
+{
+    TDocument doc;
+    for (const SampleFont& f : SampleFonts()) {
+        doc.FontNames.emplace_back(f.name);
+        doc.FontHeaders.push_back(f.header);
+        doc.FontStreamTags.emplace_back();
+        TFontRows& rows = doc.FontRows.emplace_back();
+        for (const SampleRow& r : f.rows)
+            rows.push_back({TPropertyText{"class bCString", "FileName", r.fileName},
+                            TPropertyText{"class bCString", "Language", r.language},
+                            TPropertyText{"int", "RefPhysicalHeight", std::to_string(r.height)},
+                            TPropertyText{"bool", "DrawScale", r.drawScale ? "1" : "0"}});
+    }
+    return doc;
+}
+
+} // namespace qm
