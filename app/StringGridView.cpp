@@ -332,6 +332,10 @@ bool TStringGridView::eventFilter(QObject* watched, QEvent* event)
         QStylePainter painter(corner);
         QStyleOptionHeader option;
         option.initFrom(corner);
+        // The button itself is disabled (it selects nothing); it looks like
+        // the headers beside it.
+        option.state.setFlag(QStyle::State_Enabled, isEnabled());
+        option.state |= QStyle::State_Raised;
         option.rect = corner->rect();
         option.position = QStyleOptionHeader::OnlyOneSection;
         option.textAlignment = Qt::AlignLeft | Qt::AlignVCenter;
