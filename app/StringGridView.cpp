@@ -1,6 +1,7 @@
 #include "StringGridView.h"
 
 #include <QAbstractButton>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -203,8 +204,16 @@ void TStringGridView::SyncLayout()
         horizontalHeader()->resizeSection(c - g.FixedCols(), g.ColWidth(c));
     horizontalHeader()->setVisible(g.FixedRows() > 0);
     verticalHeader()->setVisible(g.FixedCols() > 0);
-    if (g.FixedCols() > 0)
-        verticalHeader()->setFixedWidth(g.ColWidth(0));
+    if (g.FixedCols() > 0) {
+        // Column 0's width, widened where the row numbers would not fit in it.
+        int widest = 0;
+        const QFontMetrics metrics = verticalHeader()->fontMetrics();
+        for (int r : {g.FixedRows(), g.RowCount() - 1})
+            if (r >= g.FixedRows() && r < g.RowCount())
+                widest = std::max(widest, metrics.horizontalAdvance(ToQString(g.Cell(0, r))));
+        const int margin = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, verticalHeader()) + 2;
+        verticalHeader()->setFixedWidth(std::max(g.ColWidth(0), widest + margin));
+    }
     syncing_ = false;
 }
 
