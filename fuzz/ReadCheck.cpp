@@ -1,0 +1,394 @@
+#include "fuzz/ReadCheck.h"
+
+#include <array>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <random>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "archive/Format.h"
+#include "platform/SysUtils.h"
+
+namespace qm::fuzz {
+namespace {
+
+// What a saved row turns into once read back: the four properties the
+// writer emits, in its order, with the values it derives from the row.
+std::array<TPropertyText, 4> SavedRow(const TFontRow& row)
+{
+    static const std::uint32_t kNames[4] = {hash::kFileName, hash::kLanguage, hash::kRefPhysicalHeight,
+                                            hash::kDrawScale};
+    static const std::uint32_t kTypes[4] = {hash::kStringType, hash::kStringType, hash::kIntType, hash::kBoolType};
+
+    std::array<TPropertyText, 4> saved;
+    for (int k = 0; k < 4; ++k) {
+        const AnsiString name = HashNameAnsi(kNames[k]);
+        const AnsiString* value = nullptr;
+        for (const TPropertyText& triple : row)
+            if (triple[1] == name)
+                value = &triple[2];
+        AnsiString text;
+        if (k < 2)
+            text = value ? AnsiString(Trim(value->view())) : AnsiString();
+        else
+            text = DecimalText(value ? StrToInt(value->view()) : 0);
+        saved[k] = TPropertyText{HashNameAnsi(kTypes[k]), name, text};
+    }
+    return saved;
+}
+
+std::string Where(std::size_t font, std::size_t row = SIZE_MAX)
+{
+    std::string s = "font " + IntToStr(static_cast<std::int64_t>(font));
+    if (row != SIZE_MAX)
+        s += ", row " + IntToStr(static_cast<std::int64_t>(row));
+    return s;
+}
+
+void Require(bool condition, const std::string& what)
+{
+    if (!condition)
+        throw CheckFailure(what);
+}
+
+// A second, deliberately plain reading of the same bytes: every field in
+// order, no look-ahead, no sharing of texts. Whatever the real reader makes
+// of an input, this one must make the same of it.
+struct PlainFont {
+    std::string name;
+    TFontHeader header;
+    std::vector<std::array<std::uint32_t, 2>> records;  // type, name
+};
+struct PlainArchive {
+    std::vector<PlainFont> fonts;
+    std::vector<std::vector<std::uint8_t>> streams;
+    std::vector<std::vector<std::vector<std::array<std::string, 3>>>> rows;  // per font
+};
+
+struct Overrun {};
+
+class Cursor {
+public:
+    Cursor(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
+    const std::uint8_t* Take(std::size_t n)
+    {
+        if (n > size_ - pos_)
+            throw Overrun();
+        const std::uint8_t* p = data_ + pos_;
+        pos_ += n;
+        return p;
+    }
+    std::uint32_t U16()
+    {
+        const std::uint8_t* p = Take(2);
+        return p[0] | (p[1] << 8);
+    }
+    std::uint32_t U32()
+    {
+        const std::uint8_t* p = Take(4);
+        return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
+    }
+    std::string Text(std::size_t n)
+    {
+        const std::uint8_t* p = Take(n);
+        return std::string(reinterpret_cast<const char*>(p), n);
+    }
+
+private:
+    const std::uint8_t* data_;
+    std::size_t size_;
+    std::size_t pos_ = 0;
+};
+
+std::vector<std::vector<std::array<std::string, 3>>> PlainRows(const std::vector<std::uint8_t>& stream)
+{
+    Cursor c(stream.data(), stream.size());
+    std::vector<std::vector<std::array<std::string, 3>>> rows;
+    for (std::uint32_t r = 0, count = c.U32(); r < count; ++r) {
+        c.Take(22);
+        auto& row = rows.emplace_back();
+        for (std::uint32_t k = 0, props = c.U16(); k < props; ++k) {
+            const std::uint32_t type = c.U32();
+            const std::uint32_t name = c.U32();
+            const std::uint32_t size = c.U32();
+            std::string value;
+            if (type == hash::kStringType)
+                value = c.Text(c.U16());
+            else if (type == hash::kIntType || type == hash::kBoolType)
+                value = std::to_string(static_cast<std::int32_t>(c.U32()));
+            else
+                c.Take(size);
+            row.push_back({HashNameAnsi(type).str(), HashNameAnsi(name).str(), value});
+        }
+        c.Take(kRowTrailerSize);
+    }
+    return rows;
+}
+
+std::optional<PlainArchive> PlainRead(const std::uint8_t* data, std::size_t size)
+{
+    PlainArchive a;
+    try {
+        Cursor c(data, size);
+        c.Take(16);
+        const std::uint32_t fonts = c.U32();
+        for (std::uint32_t i = 0; i < fonts; ++i) {
+            PlainFont& f = a.fonts.emplace_back();
+            c.Take(2);
+            f.header.Word1 = c.U32();
+            f.header.Word2 = c.U32();
+            f.name = c.Text(c.U16());
+        }
+        const std::uint32_t objects = c.U32();
+        if (objects > fonts)
+            return std::nullopt;
+        for (std::uint32_t i = 0; i < objects; ++i) {
+            c.Take(22);
+            for (std::uint32_t j = 0, records = c.U16(); j < records; ++j) {
+                const std::uint32_t type = c.U32();
+                const std::uint32_t name = c.U32();
+                const std::uint32_t bytes = c.U32();
+                const std::uint8_t* p = c.Take(bytes);
+                a.fonts[i].records.push_back({type, name});
+                a.streams.emplace_back(p, p + bytes);
+            }
+            c.Take(kFontTrailerSize);
+        }
+        std::size_t stream = 0;
+        for (const PlainFont& f : a.fonts) {
+            auto& rows = a.rows.emplace_back();
+            for (std::size_t k = 0; k < f.records.size(); ++k)
+                rows = PlainRows(a.streams[stream++]);  // the font's last stream is the one that stays
+        }
+    } catch (const Overrun&) {
+        return std::nullopt;
+    }
+    return a;
+}
+
+// The real reader's document against the plain reading.
+void ComparePlain(const PlainArchive& plain, const TDocument& doc)
+{
+    const std::size_t n = plain.fonts.size();
+    Require(doc.FontCount() == n && doc.FontHeaders.size() == n && doc.FontStreamTags.size() == n &&
+                doc.FontRows.size() == n,
+            "font count differs from a plain reading");
+    Require(doc.FontStreams.size() == plain.streams.size(), "row stream count differs from a plain reading");
+    for (std::size_t s = 0; s < plain.streams.size(); ++s) {
+        const TMemoryStream& real = *doc.FontStreams[s];
+        Require(real.Size() == plain.streams[s].size() &&
+                    (real.Size() == 0 || std::memcmp(real.Memory(), plain.streams[s].data(), real.Size()) == 0),
+                "bytes of row stream " + IntToStr(static_cast<std::int64_t>(s)) + " differ from a plain reading");
+    }
+    for (std::size_t f = 0; f < n; ++f) {
+        const PlainFont& p = plain.fonts[f];
+        Require(doc.FontNames[f].view() == p.name, "name differs from a plain reading at " + Where(f));
+        Require(doc.FontHeaders[f] == p.header, "directory words differ from a plain reading at " + Where(f));
+        const auto& tags = doc.FontStreamTags[f];
+        Require(tags.size() == p.records.size(), "record count differs from a plain reading at " + Where(f));
+        for (std::size_t j = 0; j < tags.size(); ++j)
+            Require(tags[j][0].view() == IntToHex(p.records[j][1], 8) &&
+                        tags[j][1].view() == IntToHex(p.records[j][0], 8),
+                    "record tag differs from a plain reading at " + Where(f));
+        const auto& rows = doc.FontRows[f];
+        Require(rows.size() == plain.rows[f].size(), "row count differs from a plain reading at " + Where(f));
+        for (std::size_t r = 0; r < rows.size(); ++r) {
+            const auto& want = plain.rows[f][r];
+            Require(rows[r].size() == want.size(), "property count differs from a plain reading at " + Where(f, r));
+            for (std::size_t k = 0; k < want.size(); ++k)
+                for (std::size_t i = 0; i < 3; ++i)
+                    Require(rows[r][k][i] == std::string_view(want[k][i]),
+                            "property " + IntToStr(static_cast<std::int64_t>(k)) + " differs from a plain reading at " +
+                                Where(f, r));
+        }
+    }
+}
+
+// The document read back from a saved archive against the one saved.
+void CompareSaved(const TDocument& saved, const TDocument& reread)
+{
+    const std::size_t n = saved.FontCount();
+    Require(reread.FontCount() == n, "font count " + IntToStr(static_cast<std::int64_t>(reread.FontCount())) +
+                                         " read back, " + IntToStr(static_cast<std::int64_t>(n)) + " saved");
+    const AnsiString tagName(IntToHex(hash::kRowStreamName, 8));
+    const AnsiString tagType(IntToHex(hash::kRowStreamType, 8));
+    Require(reread.FontStreams.size() == n, "every saved font must come back with exactly one row stream");
+    for (std::size_t f = 0; f < n; ++f) {
+        Require(reread.FontNames[f] == Trim(saved.FontNames[f].view()), "name differs at " + Where(f));
+        Require(reread.FontHeaders[f] == saved.FontHeaders[f], "directory words differ at " + Where(f));
+        const auto& tags = reread.FontStreamTags[f];
+        Require(tags.size() == 1 && tags[0][0] == tagName && tags[0][1] == tagType,
+                "row stream record tag differs at " + Where(f));
+
+        const TFontRows& before = saved.FontRows[f];
+        const TFontRows& after = reread.FontRows[f];
+        Require(after.size() == before.size(), "row count differs at " + Where(f));
+        for (std::size_t r = 0; r < before.size(); ++r) {
+            const auto expected = SavedRow(before[r]);
+            Require(after[r].size() == expected.size(), "property count differs at " + Where(f, r));
+            for (std::size_t k = 0; k < expected.size(); ++k)
+                Require(after[r][k] == expected[k], "property " + IntToStr(static_cast<std::int64_t>(k)) +
+                                                        " differs at " + Where(f, r));
+        }
+    }
+}
+
+void CompareBytes(const TMemoryStream& first, const TMemoryStream& second, const std::string& what)
+{
+    Require(first.Size() == second.Size(), what + " has " + IntToStr(static_cast<std::int64_t>(second.Size())) +
+                                               " bytes, not " + IntToStr(static_cast<std::int64_t>(first.Size())));
+    for (std::size_t i = 0; i < first.Size(); ++i)
+        Require(first.Memory()[i] == second.Memory()[i],
+                what + " differs at byte " + IntToStr(static_cast<std::int64_t>(i)));
+}
+
+// The document `read` returns, or nothing when it refuses the bytes with one
+// of our errors, whose message then goes to `why`.
+template <class Read>
+std::optional<TDocument> TryRead(std::string& why, Read read)
+{
+    try {
+        return read();
+    } catch (const Exception& e) {
+        why = e.what();
+        return std::nullopt;
+    }
+}
+
+// The file LoadArchive opens: one per process in the temporary folder,
+// rewritten for every input and removed at exit.
+class ScratchFile {
+public:
+    ScratchFile()
+    {
+        std::random_device random;
+        path_ = std::filesystem::temp_directory_path() /
+                ("qm-readcheck-" + IntToHex(random(), 8) + IntToHex(random(), 8) + ".bin");
+    }
+    ScratchFile(const ScratchFile&) = delete;
+    ScratchFile& operator=(const ScratchFile&) = delete;
+    ~ScratchFile()
+    {
+        std::error_code ignored;
+        std::filesystem::remove(path_, ignored);
+    }
+
+    const Path& Write(const std::uint8_t* data, std::size_t size)
+    {
+        std::ofstream out(path_, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+        out.close();
+        if (!out)
+            throw std::runtime_error("cannot write the scratch file " + path_.string());
+        return path_;
+    }
+
+private:
+    Path path_;
+};
+
+ScratchFile& TheScratchFile()
+{
+    static ScratchFile file;
+    return file;
+}
+
+} // namespace
+
+const char* OutcomeName(Outcome outcome)
+{
+    switch (outcome) {
+    case Outcome::Rejected: return "rejected";
+    case Outcome::WriteRefused: return "write refused";
+    case Outcome::RoundTripped: return "round-tripped";
+    }
+    return "?";
+}
+
+TDocument ReadDocument(TMemoryStream& archive)
+{
+    TDocument doc;
+    ReadArchiveStructure(archive, doc);
+    doc.FontRows.resize(doc.FontCount());
+    std::size_t stream = 0;
+    for (std::size_t font = 0; font < doc.FontCount(); ++font)
+        for (std::size_t k = 0; k < doc.FontStreamTags[font].size(); ++k)
+            ReadRowStream(*doc.FontStreams[stream++], doc, font);
+    return doc;
+}
+
+std::unique_ptr<TMemoryStream> WriteDocument(TDocument& doc)
+{
+    while (doc.FontStreams.size() < doc.FontCount())
+        doc.FontStreams.push_back(std::make_unique<TMemoryStream>());
+    for (std::size_t font = 0; font < doc.FontCount(); ++font)
+        WriteRowStream(doc, font);
+    return WriteArchive(doc);
+}
+
+Outcome ReadCheck(const std::uint8_t* data, std::size_t size)
+{
+    const std::optional<PlainArchive> plain = PlainRead(data, size);
+
+    // Once from memory, once from a file: opening a file shares the file's
+    // buffer between the row streams instead of copying them.
+    std::string why;
+    std::optional<TDocument> doc = TryRead(why, [&] {
+        TMemoryStream input(data, size);
+        return ReadDocument(input);
+    });
+    std::optional<TDocument> loaded = TryRead(why, [&] { return LoadArchive(TheScratchFile().Write(data, size)); });
+    Require(doc.has_value() == loaded.has_value(), std::string("reading from memory and opening the file disagree: ") +
+                                                       (doc ? "only the file fails: " : "only memory fails: ") + why);
+    if (!doc) {
+        Require(!plain, "the reader refuses what a plain reading accepts: " + why);
+        return Outcome::Rejected;
+    }
+    Require(plain.has_value(), "the reader accepts what a plain reading refuses");
+    ComparePlain(*plain, *doc);
+    ComparePlain(*plain, *loaded);
+
+    std::unique_ptr<TMemoryStream> first;
+    try {
+        first = WriteDocument(*doc);
+    } catch (const Exception&) {
+        try {
+            WriteDocument(*loaded);
+        } catch (const Exception&) {
+            return Outcome::WriteRefused;
+        }
+        throw CheckFailure("only the document read from memory cannot be written");
+    }
+    std::unique_ptr<TMemoryStream> firstLoaded;
+    try {
+        firstLoaded = WriteDocument(*loaded);
+    } catch (const Exception& e) {
+        throw CheckFailure(std::string("only the document opened from the file cannot be written: ") + e.what());
+    }
+    CompareBytes(*first, *firstLoaded, "the archive saved from the opened file");
+
+    // From here on every step works on our own output and must succeed.
+    TDocument reread;
+    try {
+        reread = ReadDocument(*first);
+    } catch (const Exception& e) {
+        throw CheckFailure(std::string("the written archive cannot be read back: ") + e.what());
+    }
+    CompareSaved(*doc, reread);
+
+    std::unique_ptr<TMemoryStream> second;
+    try {
+        second = WriteDocument(reread);
+    } catch (const Exception& e) {
+        throw CheckFailure(std::string("the archive read back cannot be written again: ") + e.what());
+    }
+    CompareBytes(*first, *second, "the archive written a second time");
+    return Outcome::RoundTripped;
+}
+
+} // namespace qm::fuzz
