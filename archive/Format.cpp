@@ -61,6 +61,39 @@ AnsiString ReadText(TMemoryStream& s, std::size_t length)
     return AnsiString(std::string_view(reinterpret_cast<const char*>(p), length));
 }
 
+// The texts of one row stream that are at most 7 bytes long (language codes
+// and the like) recur in nearly every row. Rows read through one cache share
+// a single buffer per such text instead of each allocating its own; texts
+// are immutable, so the sharing cannot be seen.
+class ShortTexts {
+public:
+    static constexpr std::size_t kMaxLength = 7;
+
+    AnsiString Read(TMemoryStream& s, std::size_t length)
+    {
+        if (length == 0 || length > kMaxLength)
+            return ReadText(s, length);
+        const std::uint8_t* p = s.ReadSpan(length);
+        std::uint64_t key = static_cast<std::uint64_t>(length) << 56;  // never 0
+        for (std::size_t i = 0; i < length; ++i)
+            key |= static_cast<std::uint64_t>(p[i]) << (8 * i);
+        Slot& slot = slots_[(key * 0x9E3779B97F4A7C15ull) >> (64 - kSlotBits)];
+        if (slot.key != key) {
+            slot.text = AnsiString(std::string_view(reinterpret_cast<const char*>(p), length));
+            slot.key = key;
+        }
+        return slot.text;
+    }
+
+private:
+    struct Slot {
+        std::uint64_t key = 0;
+        AnsiString text;
+    };
+    static constexpr int kSlotBits = 6;
+    std::array<Slot, std::size_t(1) << kSlotBits> slots_;
+};
+
 // Little-endian output into a plain byte buffer.
 class ByteWriter {
 public:
@@ -123,10 +156,11 @@ AnsiString DecimalText(std::int32_t value)
 {
     constexpr std::int32_t kFirst = -1;
     constexpr std::int32_t kLast = 1023;
-    static const auto table = [] {
-        std::array<AnsiString, kLast - kFirst + 1> t;
+    // Never destroyed, so that the texts stay reachable until the very end.
+    static const auto& table = *[] {
+        auto* t = new std::array<AnsiString, kLast - kFirst + 1>;
         for (std::int32_t v = kFirst; v <= kLast; ++v)
-            t[static_cast<std::size_t>(v - kFirst)] = AnsiString::Permanent(IntToStr(v));
+            (*t)[static_cast<std::size_t>(v - kFirst)] = AnsiString::Permanent(IntToStr(v));
         return t;
     }();
     if (value >= kFirst && value <= kLast)
@@ -145,10 +179,10 @@ std::u16string HashName(std::uint32_t h)
 
 AnsiString HashNameAnsi(std::uint32_t h)
 {
-    static const auto names = [] {
-        std::array<AnsiString, kKnownHashes.size()> n;
-        for (std::size_t i = 0; i < n.size(); ++i)
-            n[i] = AnsiString::Permanent(kKnownHashes[i].name);
+    static const auto& names = *[] {
+        auto* n = new std::array<AnsiString, kKnownHashes.size()>;
+        for (std::size_t i = 0; i < n->size(); ++i)
+            (*n)[i] = AnsiString::Permanent(kKnownHashes[i].name);
         return n;
     }();
     for (std::size_t i = 0; i < kKnownHashes.size(); ++i)
@@ -205,6 +239,7 @@ void ReadRowStream(TMemoryStream& s, TDocument& doc, std::size_t font)
     TFontRows& rows = doc.FontRows[font];
     rows.clear();
     rows.resize(rowCount);
+    ShortTexts shortTexts;
 
     for (auto& row : rows) {
         const std::uint8_t* header = s.ReadSpan(kObjectHeaderSize);
@@ -217,7 +252,7 @@ void ReadRowStream(TMemoryStream& s, TDocument& doc, std::size_t font)
             if (type == hash::kStringType) {
                 const std::uint8_t* p = s.ReadSpan(10);  // name hash, record data size, length
                 triple[1] = HashNameAnsi(Le32(p));
-                triple[2] = ReadText(s, Le16(p + 8));
+                triple[2] = shortTexts.Read(s, Le16(p + 8));
             } else if (type == hash::kIntType || type == hash::kBoolType) {
                 const std::uint8_t* p = s.ReadSpan(12);  // name hash, record data size, value
                 triple[1] = HashNameAnsi(Le32(p));
@@ -250,8 +285,7 @@ void WriteRowStream(TDocument& doc, std::size_t font)
         throw Exception("The " + FontLabel(doc, font) + " has too many rows.");
     out.WriteUInt32(static_cast<std::uint32_t>(rows.size()));
 
-    std::vector<std::uint8_t> scratch(104 + 2 * kMaxTextBytes);
-    std::uint8_t* const buffer = scratch.data();
+    std::vector<std::uint8_t> scratch;
     for (std::size_t r = 0; r < rows.size(); ++r) {
         const AnsiString* values[4] = {nullptr, nullptr, nullptr, nullptr};
         for (const TPropertyText& triple : rows[r])
@@ -271,6 +305,9 @@ void WriteRowStream(TDocument& doc, std::size_t font)
 
         const auto l1 = static_cast<std::uint32_t>(texts[0].size());
         const auto l2 = static_cast<std::uint32_t>(texts[1].size());
+        if (scratch.size() < 104 + l1 + l2)
+            scratch.resize(104 + l1 + l2);
+        std::uint8_t* const buffer = scratch.data();
         ByteWriter w(buffer);
         w.ObjectHeader(hash::kRowClass, l1 + l2 + 62, kRowTrailerSize, 4);
         w.U32(hash::kStringType), w.U32(hash::kFileName), w.U32(l1 + 2), w.U16(l1), w.Bytes(texts[0].data(), l1);

@@ -17,12 +17,6 @@
 
 #include "archive/Format.h"
 
-// Texts made with AnsiString::Permanent are never released, by design; once
-// the static tables that hold them are destroyed at exit, LeakSanitizer
-// would report every one of them.
-extern "C" const char* __lsan_default_suppressions() { return "leak:qm::AnsiString::Permanent\n"; }
-extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
-
 namespace {
 
 using namespace qm;

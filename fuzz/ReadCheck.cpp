@@ -335,8 +335,7 @@ Outcome ReadCheck(const std::uint8_t* data, std::size_t size)
 {
     const std::optional<PlainArchive> plain = PlainRead(data, size);
 
-    // Once from memory, once from a file: opening a file shares the file's
-    // buffer between the row streams instead of copying them.
+    // Once from memory, once from a file through the file loader.
     std::string why;
     std::optional<TDocument> doc = TryRead(why, [&] {
         TMemoryStream input(data, size);

@@ -6,7 +6,54 @@
 #include <new>
 #include <utility>
 
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
+
 namespace qm {
+namespace {
+
+// Large buffers (a whole archive, the file being opened) are mapped
+// directly, on a huge-page boundary and marked for huge pages: filling
+// 100 MB page by page costs far more in page faults than copying it, while
+// with 2 MB pages there are 512 times fewer faults. A buffer is mapped
+// exactly when its capacity is at least kLargeBuffer, so the capacity alone
+// says how to give it back. Elsewhere every buffer comes from malloc.
+#ifdef __linux__
+constexpr std::size_t kHugePage = std::size_t(2) << 20;
+constexpr std::size_t kLargeBuffer = std::size_t(4) << 20;
+
+bool IsLarge(std::size_t capacity) { return capacity >= kLargeBuffer; }
+
+std::uint8_t* MapLarge(std::size_t capacity)
+{
+    const std::size_t mapped = capacity + kHugePage;
+    void* p = ::mmap(nullptr, mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (p == MAP_FAILED)
+        throw std::bad_alloc();
+    const auto start = reinterpret_cast<std::uintptr_t>(p);
+    const auto aligned = (start + kHugePage - 1) & ~(kHugePage - 1);
+    if (aligned != start)
+        ::munmap(p, aligned - start);
+    if (const std::size_t tail = start + mapped - (aligned + capacity); tail != 0)
+        ::munmap(reinterpret_cast<void*>(aligned + capacity), tail);
+    ::madvise(reinterpret_cast<void*>(aligned), capacity, MADV_HUGEPAGE);  // only a hint
+    return reinterpret_cast<std::uint8_t*>(aligned);
+}
+#endif
+
+void ReleaseBuffer(std::uint8_t* data, std::size_t capacity) noexcept
+{
+#ifdef __linux__
+    if (data && IsLarge(capacity)) {
+        ::munmap(data, capacity);
+        return;
+    }
+#endif
+    std::free(data);
+}
+
+} // namespace
 
 TMemoryStream::TMemoryStream(TMemoryStream&& other) noexcept
     : data_(std::exchange(other.data_, nullptr)), size_(std::exchange(other.size_, 0)),
@@ -17,7 +64,7 @@ TMemoryStream::TMemoryStream(TMemoryStream&& other) noexcept
 TMemoryStream& TMemoryStream::operator=(TMemoryStream&& other) noexcept
 {
     if (this != &other) {
-        std::free(data_);
+        ReleaseBuffer(data_, capacity_);
         data_ = std::exchange(other.data_, nullptr);
         size_ = std::exchange(other.size_, 0);
         capacity_ = std::exchange(other.capacity_, 0);
@@ -26,11 +73,11 @@ TMemoryStream& TMemoryStream::operator=(TMemoryStream&& other) noexcept
     return *this;
 }
 
-TMemoryStream::~TMemoryStream() { std::free(data_); }
+TMemoryStream::~TMemoryStream() { ReleaseBuffer(data_, capacity_); }
 
 void TMemoryStream::Clear() noexcept
 {
-    std::free(data_);
+    ReleaseBuffer(data_, capacity_);
     data_ = nullptr;
     size_ = capacity_ = position_ = 0;
 }
@@ -39,6 +86,20 @@ void TMemoryStream::Reserve(std::size_t capacity)
 {
     if (capacity <= capacity_)
         return;
+#ifdef __linux__
+    if (IsLarge(capacity)) {
+        if (capacity > SIZE_MAX - 2 * kHugePage)
+            throw std::bad_alloc();
+        capacity = (capacity + kHugePage - 1) & ~(kHugePage - 1);
+        std::uint8_t* grown = MapLarge(capacity);
+        if (size_ != 0)
+            std::memcpy(grown, data_, size_);  // bytes past the size carry no meaning
+        ReleaseBuffer(data_, capacity_);
+        data_ = grown;
+        capacity_ = capacity;
+        return;
+    }
+#endif
     auto* grown = static_cast<std::uint8_t*>(std::realloc(data_, capacity));
     if (!grown)
         throw std::bad_alloc();

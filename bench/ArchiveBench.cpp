@@ -1,0 +1,632 @@
+// quillmark_bench: how fast opening and saving a large archive is, compared
+// with simply reading the file into memory, how much memory an open needs,
+// and how fast the font table takes a large font back and forth.
+//
+// Build (Release) and run:
+//   cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DQM_BUILD_BENCHMARKS=ON -DQM_BUILD_APP=OFF -DQM_BUILD_TESTS=OFF
+//   cmake --build build-bench -j1 --target quillmark_bench
+//   build-bench/bench/quillmark_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+//
+// The archive is made by our own writer into a fresh folder under $TMPDIR
+// (or /tmp), removed again at the end. QM_BENCH_DIR names another parent
+// folder, e.g. to measure on a different disk.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "SyntheticData.h"
+#include "archive/Format.h"
+#include "platform/StringGrid.h"
+#include "table/FontTable.h"
+
+namespace fs = std::filesystem;
+using namespace qm;
+
+namespace {
+
+constexpr std::size_t kFonts = 200;
+constexpr std::size_t kRowsPerFont = 5000;
+constexpr std::size_t kTableRows = 100000;
+constexpr std::uint64_t kSeed = 20240601;
+
+using Clock = std::chrono::steady_clock;
+double SecondsBetween(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double>(b - a).count(); }
+
+// ---------------------------------------------------------------------------
+// Test data
+
+struct BenchFiles {
+    fs::path dir;
+    fs::path archive;  // the synthetic archive, written once
+    fs::path saved;    // target of the save benchmarks
+    fs::path phases;   // target of the save-phase benchmark
+    std::size_t archiveSize = 0;
+};
+
+BenchFiles g_files;
+
+fs::path MakeBenchDir()
+{
+    const char* parent = std::getenv("QM_BENCH_DIR");
+    if (!parent || !*parent)
+        parent = std::getenv("TMPDIR");
+    std::string templ = std::string(parent && *parent ? parent : "/tmp") + "/quillmark-bench.XXXXXX";
+    if (!::mkdtemp(templ.data()))
+        throw std::runtime_error("cannot create a folder for the benchmark files: " + templ);
+    return templ;
+}
+
+// Writes the synthetic archive in a child process, so that the many small
+// blocks of the generated document never sit in this process's heap, where
+// later allocations could reuse them: every benchmark starts from a heap
+// that only the benchmarks themselves have used.
+void PrepareArchive()
+{
+    const auto t0 = Clock::now();
+    g_files.dir = MakeBenchDir();
+    g_files.archive = g_files.dir / "compiled_fonts.bin";
+    g_files.saved = g_files.dir / "saved_fonts.bin";
+    g_files.phases = g_files.dir / "phases_fonts.bin";
+    std::fflush(nullptr);
+    const pid_t pid = ::fork();
+    if (pid < 0)
+        throw std::runtime_error("fork failed");
+    if (pid == 0) {
+        int code = 0;
+        try {
+            TDocument doc = bench::MakeDocument(kFonts, kRowsPerFont, kSeed);
+            SaveArchive(doc, g_files.archive);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "cannot write the synthetic archive: %s\n", e.what());
+            code = 1;
+        }
+        std::fflush(nullptr);
+        std::_Exit(code);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        throw std::runtime_error("the synthetic archive could not be written");
+    g_files.archiveSize = static_cast<std::size_t>(fs::file_size(g_files.archive));
+    std::fprintf(stderr, "Synthetic archive: %zu fonts x %zu rows, %.1f MB, written to %s in %.1f s\n", kFonts,
+                 kRowsPerFont, g_files.archiveSize / 1e6, g_files.archive.c_str(),
+                 SecondsBetween(t0, Clock::now()));
+}
+
+// The document the save benchmarks write: the synthetic archive as opened.
+TDocument& SaveDocument()
+{
+    static std::unique_ptr<TDocument> doc;
+    if (!doc)
+        doc = std::make_unique<TDocument>(LoadArchive(g_files.archive));
+    return *doc;
+}
+
+// One font of 100,000 rows, its encoded row stream, and a grid showing it.
+struct TableData {
+    TFontRows rows;
+    TMemoryStream stream;
+    TStringGrid grid;
+};
+
+TableData& Table()
+{
+    static std::unique_ptr<TableData> table = [] {
+        auto t = std::make_unique<TableData>();
+        t->rows = bench::MakeRows(kTableRows, 77);
+        TDocument doc;
+        doc.FontNames.emplace_back("Table");
+        doc.FontHeaders.emplace_back();
+        doc.FontStreamTags.emplace_back();
+        doc.FontStreams.push_back(std::make_unique<TMemoryStream>());
+        doc.FontRows.push_back(t->rows);
+        WriteRowStream(doc, 0);
+        t->stream = std::move(*doc.FontStreams[0]);
+        ShowRows(t->grid, t->rows);
+        return t;
+    }();
+    return *table;
+}
+
+// ---------------------------------------------------------------------------
+// Archive benchmarks. Every one times itself, so that freeing what an
+// iteration built is not counted.
+
+// Fresh memory exactly as the system hands it out (4 KB pages, each
+// faulted in on first touch): what std::malloc gives for a block this size
+// in a process whose heap has nothing free to reuse.
+class FreshBuffer {
+public:
+    explicit FreshBuffer(std::size_t size) : size_(size)
+    {
+        void* p = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (p == MAP_FAILED)
+            throw std::bad_alloc();
+        data_ = static_cast<std::uint8_t*>(p);
+    }
+    ~FreshBuffer() { ::munmap(data_, size_); }
+    FreshBuffer(const FreshBuffer&) = delete;
+    FreshBuffer& operator=(const FreshBuffer&) = delete;
+    std::uint8_t* data() { return data_; }
+
+private:
+    std::uint8_t* data_;
+    std::size_t size_;
+};
+
+// What any open must at least do: the file into a fresh buffer, and one
+// copy of it into fresh memory.
+void BM_Baseline_LoadAndCopy(benchmark::State& state)
+{
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        TMemoryStream file;
+        file.LoadFromFile(g_files.archive);
+        FreshBuffer copy(file.Size());
+        std::memcpy(copy.data(), file.Memory(), file.Size());
+        benchmark::DoNotOptimize(copy.data());
+        benchmark::ClobberMemory();
+        const auto t1 = Clock::now();
+        state.SetIterationTime(SecondsBetween(t0, t1));
+        // Both buffers are released here, outside the measured time.
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * g_files.archiveSize));
+}
+
+// For reference only: the same with the copy going into a second
+// TMemoryStream, i.e. into memory allocated the way this program allocates
+// large buffers.
+void BM_Baseline_LoadAndCopyToStream(benchmark::State& state)
+{
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        TMemoryStream file;
+        file.LoadFromFile(g_files.archive);
+        TMemoryStream copy;
+        copy.WriteBuffer(file.Memory(), file.Size());
+        benchmark::DoNotOptimize(copy.Memory());
+        benchmark::ClobberMemory();
+        const auto t1 = Clock::now();
+        state.SetIterationTime(SecondsBetween(t0, t1));
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * g_files.archiveSize));
+}
+
+void BM_Open(benchmark::State& state)
+{
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        TDocument doc = LoadArchive(g_files.archive);
+        benchmark::DoNotOptimize(doc);
+        const auto t1 = Clock::now();
+        state.SetIterationTime(SecondsBetween(t0, t1));
+        // doc is destroyed here, outside the measured time.
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * g_files.archiveSize));
+}
+
+void BM_Save(benchmark::State& state)
+{
+    TDocument& doc = SaveDocument();
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        SaveArchive(doc, g_files.saved);
+        const auto t1 = Clock::now();
+        state.SetIterationTime(SecondsBetween(t0, t1));
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * g_files.archiveSize));
+}
+
+[[noreturn]] void Fail(const char* what, const fs::path& path)
+{
+    throw std::runtime_error(std::string(what) + " " + path.string() + ": " + std::strerror(errno));
+}
+
+// The steps of a save, each timed: re-encoding the rows, assembling the
+// archive, and replacing the file as SaveArchive does (new file beside the
+// target, write, fsync, close, rename, fsync of the folder). With
+// `syncToDisk` false the two fsyncs are left out, which shows what the save
+// costs without waiting for the disk.
+void SavePhases(benchmark::State& state, bool syncToDisk)
+{
+    TDocument& doc = SaveDocument();
+    double encode = 0, assemble = 0, write = 0, fsync = 0, replace = 0;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        while (doc.FontStreams.size() < doc.FontCount())
+            doc.FontStreams.push_back(std::make_unique<TMemoryStream>());
+        for (std::size_t font = 0; font < doc.FontCount(); ++font)
+            WriteRowStream(doc, font);
+        const auto t1 = Clock::now();
+        std::unique_ptr<TMemoryStream> archive = WriteArchive(doc);
+        const auto t2 = Clock::now();
+
+        const fs::path temp = g_files.dir / ".phases.tmp";
+        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+        if (fd < 0)
+            Fail("cannot create", temp);
+        const std::uint8_t* p = archive->Memory();
+        std::size_t left = archive->Size();
+        while (left > 0) {
+            const ssize_t n = ::write(fd, p, left);
+            if (n < 0)
+                Fail("cannot write", temp);
+            p += n;
+            left -= static_cast<std::size_t>(n);
+        }
+        const auto t3 = Clock::now();
+        if (syncToDisk && ::fsync(fd) != 0)
+            Fail("cannot fsync", temp);
+        const auto t4 = Clock::now();
+        ::close(fd);
+        fs::rename(temp, g_files.phases);
+        if (syncToDisk) {
+            const int dirFd = ::open(g_files.dir.c_str(), O_RDONLY);
+            if (dirFd >= 0) {
+                ::fsync(dirFd);
+                ::close(dirFd);
+            }
+        }
+        const auto t5 = Clock::now();
+        state.SetIterationTime(SecondsBetween(t0, t5));
+
+        encode += SecondsBetween(t0, t1);
+        assemble += SecondsBetween(t1, t2);
+        write += SecondsBetween(t2, t3);
+        fsync += SecondsBetween(t3, t4);
+        replace += SecondsBetween(t4, t5);
+        // The assembled archive is released here, outside the measured time
+        // (SaveArchive releases it inside; see the README).
+    }
+    const auto ms = [&](double seconds) {
+        return benchmark::Counter(seconds * 1e3 / static_cast<double>(state.iterations()));
+    };
+    state.counters["encode_ms"] = ms(encode);
+    state.counters["assemble_ms"] = ms(assemble);
+    state.counters["write_ms"] = ms(write);
+    if (syncToDisk)
+        state.counters["fsync_ms"] = ms(fsync);
+    state.counters["close_rename_ms"] = ms(replace);
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * g_files.archiveSize));
+}
+
+void BM_SavePhases(benchmark::State& state) { SavePhases(state, true); }
+void BM_SaveWithoutFsync(benchmark::State& state) { SavePhases(state, false); }
+
+// ---------------------------------------------------------------------------
+// Peak memory of an open, in a fresh process (this program started again
+// with --peak-open=PATH), so that nothing measured before counts.
+
+long StatusKb(const char* field)
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    const std::size_t n = std::strlen(field);
+    while (std::getline(status, line))
+        if (line.compare(0, n, field) == 0 && line.size() > n && line[n] == ':')
+            return std::strtol(line.c_str() + n + 1, nullptr, 10);
+    return -1;
+}
+
+int PeakOpenChild(const char* path)
+{
+    const long rssBefore = StatusKb("VmRSS");
+    const long hwmBefore = StatusKb("VmHWM");
+    const auto t0 = Clock::now();
+    TDocument doc = LoadArchive(path);
+    const auto t1 = Clock::now();
+    benchmark::DoNotOptimize(doc);
+    const long hwmAfter = StatusKb("VmHWM");
+    std::printf("%ld %ld %ld %.9f\n", rssBefore, hwmBefore, hwmAfter, SecondsBetween(t0, t1));
+    std::fflush(stdout);
+    std::_Exit(0);  // the document need not be taken apart
+}
+
+struct PeakResult {
+    long rssBeforeKb = 0, hwmBeforeKb = 0, hwmAfterKb = 0;
+    double openSeconds = 0;
+};
+
+PeakResult RunPeakChild()
+{
+    int fds[2];
+    if (::pipe(fds) != 0)
+        throw std::runtime_error("pipe failed");
+    const std::string arg = "--peak-open=" + g_files.archive.string();
+    const pid_t pid = ::fork();
+    if (pid < 0)
+        throw std::runtime_error("fork failed");
+    if (pid == 0) {
+        ::dup2(fds[1], STDOUT_FILENO);
+        ::close(fds[0]);
+        ::close(fds[1]);
+        ::execl("/proc/self/exe", "quillmark_bench", arg.c_str(), static_cast<char*>(nullptr));
+        std::_Exit(127);
+    }
+    ::close(fds[1]);
+    std::string out;
+    char buf[256];
+    ssize_t n;
+    while ((n = ::read(fds[0], buf, sizeof buf)) > 0)
+        out.append(buf, static_cast<std::size_t>(n));
+    ::close(fds[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    PeakResult r;
+    std::istringstream in(out);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 ||
+        !(in >> r.rssBeforeKb >> r.hwmBeforeKb >> r.hwmAfterKb >> r.openSeconds))
+        throw std::runtime_error("the peak-memory child failed: " + out);
+    return r;
+}
+
+void BM_OpenPeakMemory(benchmark::State& state)
+{
+    PeakResult last;
+    for (auto _ : state) {
+        last = RunPeakChild();
+        state.SetIterationTime(last.openSeconds);
+    }
+    const double file = static_cast<double>(g_files.archiveSize);
+    const double peak = static_cast<double>(last.hwmAfterKb - last.rssBeforeKb) * 1024.0;
+    state.counters["peak_MB"] = peak / 1e6;
+    state.counters["peak_ratio"] = peak / file;
+    state.counters["process_peak_ratio"] = static_cast<double>(last.hwmAfterKb) * 1024.0 / file;
+}
+
+// ---------------------------------------------------------------------------
+// Font table benchmarks.
+
+void BM_ReadRowStream100k(benchmark::State& state)
+{
+    TableData& table = Table();
+    for (auto _ : state) {
+        TDocument doc;
+        doc.FontRows.resize(1);
+        const auto t0 = Clock::now();
+        ReadRowStream(table.stream, doc, 0);
+        benchmark::DoNotOptimize(doc.FontRows[0].data());
+        const auto t1 = Clock::now();
+        state.SetIterationTime(SecondsBetween(t0, t1));
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * kTableRows));
+}
+
+void BM_CommitShow100k(benchmark::State& state)
+{
+    TableData& table = Table();
+    for (auto _ : state) {
+        TFontRows scratch;
+        const auto t0 = Clock::now();
+        CommitGrid(table.grid, scratch);
+        ShowRows(table.grid, scratch);
+        benchmark::DoNotOptimize(scratch.data());
+        const auto t1 = Clock::now();
+        state.SetIterationTime(SecondsBetween(t0, t1));
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * kTableRows));
+}
+
+// The two halves alone, to see where the time of the pair goes.
+void BM_Commit100k(benchmark::State& state)
+{
+    TableData& table = Table();
+    for (auto _ : state) {
+        TFontRows scratch;
+        const auto t0 = Clock::now();
+        CommitGrid(table.grid, scratch);
+        benchmark::DoNotOptimize(scratch.data());
+        const auto t1 = Clock::now();
+        state.SetIterationTime(SecondsBetween(t0, t1));
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * kTableRows));
+}
+
+void BM_Show100k(benchmark::State& state)
+{
+    TableData& table = Table();
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        ShowRows(table.grid, table.rows);
+        const auto t1 = Clock::now();
+        state.SetIterationTime(SecondsBetween(t0, t1));
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * kTableRows));
+}
+
+// Each benchmark first runs unmeasured for a second: on a virtual machine the
+// first touches of memory (and of page cache) the process has not used yet
+// can cost several times what later ones do, which would make the first
+// repetitions outliers. The fresh-process figure of BM_OpenPeakMemory shows
+// the cold case.
+// The archive benchmarks also run for at least two seconds per repetition, so
+// that every repetition averages several opens or saves.
+#define QM_BENCH(fn) BENCHMARK(fn)->UseManualTime()->Unit(benchmark::kMillisecond)->MinWarmUpTime(1.0)
+QM_BENCH(BM_Baseline_LoadAndCopy)->MinTime(2.0);
+QM_BENCH(BM_Baseline_LoadAndCopyToStream)->MinTime(2.0);
+QM_BENCH(BM_Open)->MinTime(2.0);
+QM_BENCH(BM_Save)->MinTime(2.0);
+QM_BENCH(BM_SavePhases)->MinTime(2.0);
+QM_BENCH(BM_SaveWithoutFsync)->MinTime(2.0);
+BENCHMARK(BM_OpenPeakMemory)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+QM_BENCH(BM_ReadRowStream100k);
+QM_BENCH(BM_CommitShow100k);
+QM_BENCH(BM_Commit100k);
+QM_BENCH(BM_Show100k);
+
+// ---------------------------------------------------------------------------
+// Console output as usual, plus a summary of medians and target ratios.
+
+class SummaryReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs) {
+            if (run.error_occurred)
+                continue;
+            Result& r = results_[run.run_name.function_name];
+            if (run.run_type == Run::RT_Aggregate) {
+                if (run.aggregate_name == "median") {
+                    r.medianMs = run.GetAdjustedRealTime();
+                    r.medianCounters.clear();
+                    for (const auto& [name, counter] : run.counters)
+                        r.medianCounters[name] = counter.value;
+                }
+            } else {
+                r.timesMs.push_back(run.GetAdjustedRealTime());
+                for (const auto& [name, counter] : run.counters)
+                    r.counters[name].push_back(counter.value);
+            }
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    void PrintSummary(std::ostream& out) const
+    {
+        const auto time = [&](const char* name) -> std::optional<double> {
+            auto it = results_.find(name);
+            if (it == results_.end())
+                return std::nullopt;
+            if (it->second.medianMs)
+                return it->second.medianMs;
+            return Median(it->second.timesMs);
+        };
+        const auto counter = [&](const char* name, const char* counterName) -> std::optional<double> {
+            auto it = results_.find(name);
+            if (it == results_.end())
+                return std::nullopt;
+            if (auto c = it->second.medianCounters.find(counterName); c != it->second.medianCounters.end())
+                return c->second;
+            if (auto c = it->second.counters.find(counterName); c != it->second.counters.end())
+                return Median(c->second);
+            return std::nullopt;
+        };
+        char line[256];
+        const auto row = [&](const char* label, std::optional<double> ms) {
+            if (!ms)
+                return;
+            std::snprintf(line, sizeof line, "  %-40s %10.1f ms\n", label, *ms);
+            out << line;
+        };
+        const auto ratio = [&](const char* label, std::optional<double> a, std::optional<double> b, double target) {
+            if (!a || !b || *b <= 0)
+                return;
+            const double r = *a / *b;
+            std::snprintf(line, sizeof line, "  %-40s %10.2f x   target <= %.0fx: %s\n", label, r, target,
+                          r <= target ? "met" : "MISSED");
+            out << line;
+        };
+
+        out << "\nSummary (medians; archive " << kFonts << " fonts x " << kRowsPerFont << " rows, "
+            << g_files.archiveSize / 1000000.0 << " MB)\n";
+        const auto baseline = time("BM_Baseline_LoadAndCopy");
+        const auto open = time("BM_Open");
+        const auto save = time("BM_Save");
+        row("baseline (load file + one copy)", baseline);
+        row("  for reference: copy into a TMemoryStream", time("BM_Baseline_LoadAndCopyToStream"));
+        row("open (LoadArchive)", open);
+        row("open in a fresh process", time("BM_OpenPeakMemory"));
+        row("save (SaveArchive)", save);
+        row("  save phases: encode rows", counter("BM_SavePhases", "encode_ms"));
+        row("  save phases: assemble archive", counter("BM_SavePhases", "assemble_ms"));
+        row("  save phases: write file", counter("BM_SavePhases", "write_ms"));
+        row("  save phases: fsync", counter("BM_SavePhases", "fsync_ms"));
+        row("  save phases: close, rename, fsync folder", counter("BM_SavePhases", "close_rename_ms"));
+        row("save without fsync", time("BM_SaveWithoutFsync"));
+        const auto readRows = time("BM_ReadRowStream100k");
+        const auto commitShow = time("BM_CommitShow100k");
+        row("ReadRowStream, 100k rows", readRows);
+        row("CommitGrid + ShowRows, 100k rows", commitShow);
+        row("  CommitGrid alone", time("BM_Commit100k"));
+        row("  ShowRows alone", time("BM_Show100k"));
+        out << "\n";
+        ratio("open / baseline", open, baseline, 2);
+        ratio("open in a fresh process / baseline", time("BM_OpenPeakMemory"), baseline, 2);
+        ratio("save / baseline", save, baseline, 2);
+        ratio("save without fsync / baseline", time("BM_SaveWithoutFsync"), baseline, 2);
+        if (auto peak = counter("BM_OpenPeakMemory", "peak_ratio")) {
+            std::snprintf(line, sizeof line, "  %-40s %10.2f x   target <= 5x: %s  (%.0f MB; whole process %.2f x)\n",
+                          "peak memory of an open / file size", *peak, *peak <= 5 ? "met" : "MISSED",
+                          counter("BM_OpenPeakMemory", "peak_MB").value_or(0),
+                          counter("BM_OpenPeakMemory", "process_peak_ratio").value_or(0));
+            out << line;
+        }
+        ratio("commit + show / ReadRowStream", commitShow, readRows, 2);
+    }
+
+private:
+    struct Result {
+        std::optional<double> medianMs;
+        std::map<std::string, double> medianCounters;
+        std::vector<double> timesMs;
+        std::map<std::string, std::vector<double>> counters;
+    };
+    static std::optional<double> Median(std::vector<double> v)
+    {
+        if (v.empty())
+            return std::nullopt;
+        std::sort(v.begin(), v.end());
+        const std::size_t m = v.size() / 2;
+        return v.size() % 2 ? v[m] : (v[m - 1] + v[m]) / 2;
+    }
+    std::map<std::string, Result> results_;
+};
+
+struct RemoveBenchDir {
+    ~RemoveBenchDir()
+    {
+        if (!g_files.dir.empty()) {
+            std::error_code ec;
+            fs::remove_all(g_files.dir, ec);
+        }
+    }
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // Helpers for profiling by hand: write the synthetic archive to a file,
+    // or open a file once and print its memory figures.
+    if (argc == 2 && std::strncmp(argv[1], "--make-archive=", 15) == 0) {
+        TDocument doc = bench::MakeDocument(kFonts, kRowsPerFont, kSeed);
+        SaveArchive(doc, argv[1] + 15);
+        return 0;
+    }
+    if (argc == 2 && std::strncmp(argv[1], "--peak-open=", 12) == 0)
+        return PeakOpenChild(argv[1] + 12);
+
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    try {
+        RemoveBenchDir cleanup;
+        PrepareArchive();
+        SummaryReporter reporter;
+        benchmark::RunSpecifiedBenchmarks(&reporter);
+        reporter.PrintSummary(std::cout);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "quillmark_bench: %s\n", e.what());
+        return 1;
+    }
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,100 @@
+#include "SyntheticData.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "archive/Format.h"
+#include "platform/SysUtils.h"
+
+namespace qm::bench {
+namespace {
+
+// splitmix64: small, fast and the same everywhere.
+class Random {
+public:
+    explicit Random(std::uint64_t seed) : state_(seed) {}
+    std::uint64_t Next()
+    {
+        std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        return z ^ (z >> 31);
+    }
+    std::size_t Below(std::size_t n) { return static_cast<std::size_t>(Next() % n); }
+    template <class T, std::size_t N>
+    const T& Pick(const std::array<T, N>& items) { return items[Below(N)]; }
+
+private:
+    std::uint64_t state_;
+};
+
+constexpr std::array<std::string_view, 8> kScripts = {"latin", "cyrillic", "greek", "cjk",
+                                                       "arabic", "hebrew", "thai", "hindi"};
+constexpr std::array<std::string_view, 20> kFamilies = {
+    "Garamond", "Helvetica", "Futura",   "Baskerville", "Bodoni",   "Caslon",    "Didot",
+    "Frutiger", "GillSans",  "Myriad",   "Palatino",    "Rockwell", "Univers",   "Verdana",
+    "Tahoma",   "NotoSans",  "NotoSerif", "HanSans",    "Gothic",   "Meiryo"};
+constexpr std::array<std::string_view, 6> kStyles = {"Regular", "Bold", "Italic", "BoldItalic", "Light", "Medium"};
+constexpr std::array<std::string_view, 3> kExtensions = {".ttf", ".otf", ".fnt"};
+constexpr std::array<std::string_view, 14> kLanguages = {"en", "de", "fr", "es", "it", "pl", "ru",
+                                                          "cs", "hu", "ja", "ko", "zh", "pt", "tr"};
+
+struct Names {
+    AnsiString stringType = HashNameAnsi(hash::kStringType);
+    AnsiString intType = HashNameAnsi(hash::kIntType);
+    AnsiString boolType = HashNameAnsi(hash::kBoolType);
+    AnsiString fileName = HashNameAnsi(hash::kFileName);
+    AnsiString language = HashNameAnsi(hash::kLanguage);
+    AnsiString height = HashNameAnsi(hash::kRefPhysicalHeight);
+    AnsiString drawScale = HashNameAnsi(hash::kDrawScale);
+};
+
+} // namespace
+
+TFontRows MakeRows(std::size_t count, std::uint64_t seed)
+{
+    static const Names n;
+    Random random(seed);
+    TFontRows rows(count);
+    std::string file;
+    for (TFontRow& row : rows) {
+        const auto height = static_cast<std::int32_t>(8 + random.Below(89));
+        file.assign("fonts/");
+        file += random.Pick(kScripts);
+        file += '/';
+        file += random.Pick(kFamilies);
+        file += '_';
+        file += random.Pick(kStyles);
+        file += '_';
+        file += IntToStr(height);
+        file += random.Pick(kExtensions);
+
+        row.resize(4);
+        row[0] = {n.stringType, n.fileName, AnsiString(file)};
+        row[1] = {n.stringType, n.language, AnsiString(random.Pick(kLanguages))};
+        row[2] = {n.intType, n.height, DecimalText(height)};
+        row[3] = {n.boolType, n.drawScale, DecimalText(static_cast<std::int32_t>(random.Below(2)))};
+    }
+    return rows;
+}
+
+TDocument MakeDocument(std::size_t fonts, std::size_t rowsPerFont, std::uint64_t seed)
+{
+    Random random(seed);
+    TDocument doc;
+    for (std::size_t f = 0; f < fonts; ++f) {
+        const auto height = static_cast<std::int32_t>(8 + random.Below(89));
+        doc.FontNames.emplace_back(std::string(random.Pick(kFamilies)) + "_" + std::string(random.Pick(kStyles)) +
+                                   "_" + IntToStr(height));
+        doc.FontHeaders.push_back(TFontHeader{static_cast<std::uint32_t>(random.Next()),
+                                              static_cast<std::uint32_t>(random.Next())});
+        doc.FontStreamTags.push_back(
+            {TStreamTag{AnsiString(IntToHex(hash::kRowStreamName)), AnsiString(IntToHex(hash::kRowStreamType))}});
+        doc.FontStreams.push_back(std::make_unique<TMemoryStream>());
+        doc.FontRows.push_back(MakeRows(rowsPerFont, random.Next()));
+    }
+    return doc;
+}
+
+} // namespace qm::bench
