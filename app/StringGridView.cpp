@@ -344,6 +344,8 @@ bool TStringGridView::eventFilter(QObject* watched, QEvent* event)
         // The button itself is disabled (it selects nothing); it looks like
         // the headers beside it.
         option.state.setFlag(QStyle::State_Enabled, isEnabled());
+        option.palette = palette();
+        option.palette.setCurrentColorGroup(isEnabled() ? QPalette::Active : QPalette::Disabled);
         option.state |= QStyle::State_Raised;
         option.rect = corner->rect();
         option.position = QStyleOptionHeader::OnlyOneSection;
