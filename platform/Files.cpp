@@ -2,16 +2,21 @@
 
 #include "Errors.h"
 
+#include <algorithm>
 #include <cerrno>
-#include <cstdio>
+#include <climits>
 #include <random>
 #include <system_error>
 
 #ifdef _WIN32
+#include <fcntl.h>
 #include <io.h>
 #include <share.h>
+#include <sys/stat.h>
+#include <windows.h>
 #else
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -20,31 +25,141 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Quoted(const Path& path) { return "\"" + PathToUtf8(path) + "\""; }
+constexpr const char* kCannotOpen = "Cannot open file";
+constexpr const char* kCannotCreate = "Cannot create file";
+constexpr const char* kCannotWrite = "Cannot write file";
+constexpr const char* kNotRegular = "Not a regular file";
+constexpr const char* kReadOnly = "The file is read-only";
+
+// The longest run of bytes one read or write call is given.
+constexpr std::size_t kChunk = 1u << 30;
+
+[[noreturn]] void Fail(const char* what, const Path& path, const std::string& reason)
+{
+    throw EFileError(std::string(what) + " \"" + PathToUtf8(path) + "\". " + reason);
+}
 
 [[noreturn]] void Fail(const char* what, const Path& path, int error)
 {
-    throw EFileError(std::string(what) + " " + Quoted(path) + ". " + SystemErrorText(error));
+    Fail(what, path, SystemErrorText(error ? error : EIO));
 }
 
-std::FILE* OpenFile(const Path& path, bool forWriting)
+// A file descriptor, closed when it goes.
+class Descriptor {
+public:
+    explicit Descriptor(int fd = -1) : fd_(fd) {}
+    ~Descriptor() { Close(); }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+
+    void Reset(int fd)
+    {
+        Close();
+        fd_ = fd;
+    }
+    int Get() const { return fd_; }
+    bool Valid() const { return fd_ >= 0; }
+    // Closes now; false (with errno set) when closing reported an error.
+    bool Close()
+    {
+        if (fd_ < 0)
+            return true;
+#ifdef _WIN32
+        const int result = ::_close(fd_);
+#else
+        const int result = ::close(fd_);
+#endif
+        fd_ = -1;
+        return result == 0;
+    }
+
+private:
+    int fd_;
+};
+
+#ifdef _WIN32
+using StatBuffer = struct _stat64;
+bool StatPath(const Path& path, StatBuffer& st) { return ::_wstat64(path.c_str(), &st) == 0; }
+bool StatHandle(int fd, StatBuffer& st) { return ::_fstat64(fd, &st) == 0; }
+bool IsRegular(const StatBuffer& st) { return (st.st_mode & _S_IFMT) == _S_IFREG; }
+bool IsDirectory(const StatBuffer& st) { return (st.st_mode & _S_IFMT) == _S_IFDIR; }
+#else
+using StatBuffer = struct stat;
+bool StatPath(const Path& path, StatBuffer& st) { return ::stat(path.c_str(), &st) == 0; }
+bool StatHandle(int fd, StatBuffer& st) { return ::fstat(fd, &st) == 0; }
+bool IsRegular(const StatBuffer& st) { return S_ISREG(st.st_mode); }
+bool IsDirectory(const StatBuffer& st) { return S_ISDIR(st.st_mode); }
+#endif
+
+// Opens an existing file for reading, never waiting on it: a FIFO or a
+// device opens at once and is then refused as not a regular file.
+int OpenForReading(const Path& path)
 {
 #ifdef _WIN32
-    // Reading lets others read meanwhile, not write.
-    return forWriting ? _wfsopen(path.c_str(), L"wbx", _SH_DENYRW) : _wfsopen(path.c_str(), L"rb", _SH_DENYWR);
+    // Others may read meanwhile, not write.
+    int fd = -1;
+    errno = ::_wsopen_s(&fd, path.c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT, _SH_DENYWR, 0);
+    return fd;
 #else
-    return std::fopen(path.c_str(), forWriting ? "wbx" : "rb");
+    return ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
 #endif
 }
 
-bool FlushToDisk(std::FILE* file)
+// Creates a new file for writing; fails with EEXIST when the name is taken.
+int CreateExclusively(const Path& path)
 {
-    if (std::fflush(file) != 0)
-        return false;
 #ifdef _WIN32
-    return _commit(_fileno(file)) == 0;
+    int fd = -1;
+    errno = ::_wsopen_s(&fd, path.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT, _SH_DENYRW,
+                        _S_IREAD | _S_IWRITE);
+    return fd;
 #else
-    return ::fsync(::fileno(file)) == 0;
+    return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+#endif
+}
+
+// Reads up to `size` bytes; the number read, or -1 with errno set.
+long long ReadSome(int fd, std::uint8_t* dest, std::size_t size)
+{
+#ifdef _WIN32
+    return ::_read(fd, dest, static_cast<unsigned>(std::min(size, kChunk)));
+#else
+    for (;;) {
+        const ssize_t got = ::read(fd, dest, std::min(size, kChunk));
+        if (got >= 0 || errno != EINTR)
+            return got;
+    }
+#endif
+}
+
+// Writes all `size` bytes; false with errno set when that fails.
+bool WriteAll(int fd, const std::uint8_t* src, std::size_t size)
+{
+    while (size > 0) {
+#ifdef _WIN32
+        const long long put = ::_write(fd, src, static_cast<unsigned>(std::min(size, kChunk)));
+#else
+        const ssize_t put = ::write(fd, src, std::min(size, kChunk));
+        if (put < 0 && errno == EINTR)
+            continue;
+#endif
+        if (put <= 0) {
+            if (put == 0)
+                errno = ENOSPC;
+            return false;
+        }
+        src += put;
+        size -= static_cast<std::size_t>(put);
+    }
+    return true;
+}
+
+bool FlushToDisk(int fd)
+{
+#ifdef _WIN32
+    return ::_commit(fd) == 0;
+#else
+    return ::fsync(fd) == 0;
 #endif
 }
 
@@ -52,15 +167,70 @@ void SyncFolder([[maybe_unused]] const Path& folder)
 {
 #ifndef _WIN32
     // Makes the rename itself durable; a failure here loses nothing.
-    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
+    const Descriptor fd(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_CLOEXEC));
+    if (fd.Valid())
+        ::fsync(fd.Get());
 #endif
 }
 
-PathString TempSuffix()
+// The path that a chain of symbolic links at `path` ends in, whether that
+// file exists or not; `path` itself when it is no link.
+Path FollowLinks(const Path& path)
+{
+    Path current = path;
+    for (int hops = 0; hops < 40; ++hops) {
+        std::error_code ec;
+        if (!fs::is_symlink(fs::symlink_status(current, ec)))
+            return current;
+        const Path next = fs::read_symlink(current, ec);
+        if (ec)
+            Fail(kCannotCreate, path, ec.value());
+        current = next.is_absolute() ? next : current.parent_path() / next;
+    }
+    Fail(kCannotCreate, path, ELOOP);
+}
+
+// True when the user must not overwrite the file: it has no write
+// permission at all (which holds for root as well), or none for this user.
+bool IsReadOnly([[maybe_unused]] const Path& path, [[maybe_unused]] const StatBuffer& st)
+{
+#ifdef _WIN32
+    const DWORD attributes = ::GetFileAttributesW(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0;
+#else
+    if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+        return true;
+    return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0 && errno == EACCES;
+#endif
+}
+
+// The longest file name the folder takes, in the units of PathString.
+std::size_t NameMax([[maybe_unused]] const Path& folder)
+{
+#ifdef _WIN32
+    return 255;
+#else
+    const long max = ::pathconf(folder.empty() ? "." : folder.c_str(), _PC_NAME_MAX);
+    return max > 0 ? static_cast<std::size_t>(max) : 255;
+#endif
+}
+
+// The first `length` units of a name, never cutting a character in two.
+PathString NamePrefix(const PathString& name, std::size_t length)
+{
+    if (length >= name.size())
+        return name;
+#ifdef _WIN32
+    while (length > 0 && name[length] >= 0xDC00 && name[length] <= 0xDFFF)
+        --length;  // the second half of a surrogate pair
+#else
+    while (length > 0 && (static_cast<unsigned char>(name[length]) & 0xC0) == 0x80)
+        --length;  // a UTF-8 continuation byte
+#endif
+    return name.substr(0, length);
+}
+
+PathString RandomSuffix()
 {
     static std::mt19937_64 random{std::random_device{}()};
     static const char kChars[] = "abcdefghijklmnopqrstuvwxyz0123456789";
@@ -70,12 +240,50 @@ PathString TempSuffix()
     return s;
 }
 
+// A name for the temporary file beside `target`: ".NAME.XXXXXXXX.tmp", with
+// NAME shortened so that the whole fits wherever the target's name fits.
+Path TemporaryName(const Path& target, const Path& folder)
+{
+    static const PathString kDot(1, '.');
+    static const PathString kTmp = Path(".tmp").native();
+    const PathString suffix = kDot + RandomSuffix() + kTmp;
+    const std::size_t room = NameMax(folder) - std::min(NameMax(folder), suffix.size() + 1);
+    PathString name = kDot;
+    name += NamePrefix(target.filename().native(), room);
+    name += suffix;
+    return folder / name;
+}
+
+// Gives the temporary file the owner, group and permissions of the file it
+// replaces, as far as the system lets this user.
+void KeepOwnerAndMode([[maybe_unused]] int fd, [[maybe_unused]] const StatBuffer& st)
+{
+#ifndef _WIN32
+    if (::fchown(fd, st.st_uid, st.st_gid) != 0 && ::fchown(fd, static_cast<uid_t>(-1), st.st_gid) != 0) {
+        // Neither could be kept: the file is this user's, as a new one is.
+    }
+    ::fchmod(fd, st.st_mode & 07777);
+#endif
+}
+
+void Replace(const Path& temp, const Path& target, const Path& path)
+{
+#ifdef _WIN32
+    if (!::MoveFileExW(temp.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        Fail(kCannotCreate, path, WindowsErrorText(::GetLastError()));
+#else
+    if (::rename(temp.c_str(), target.c_str()) != 0)
+        Fail(kCannotCreate, path, errno);
+#endif
+}
+
 } // namespace
 
 bool FileExists(const Path& path)
 {
     std::error_code ec;
-    return !path.empty() && fs::is_regular_file(path, ec);
+    const fs::file_status status = fs::status(path, ec);
+    return !path.empty() && !ec && fs::exists(status) && !fs::is_directory(status);
 }
 
 PathString ExtractFileExt(const Path& path)
@@ -112,87 +320,107 @@ std::string PathToUtf8(const Path& path)
 
 std::string SystemErrorText(int error) { return std::generic_category().message(error); }
 
+#ifdef _WIN32
+std::string WindowsErrorText(unsigned long error)
+{
+    wchar_t* buffer = nullptr;
+    const DWORD length = ::FormatMessageW(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error,
+        0, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
+    std::wstring text = length ? std::wstring(buffer, length) : std::wstring();
+    if (buffer)
+        ::LocalFree(buffer);
+    // The box adds its own full stop.
+    while (!text.empty() && (text.back() == L'\r' || text.back() == L'\n' || text.back() == L' ' || text.back() == L'.'))
+        text.pop_back();
+    if (text.empty())
+        return "System error " + std::to_string(error);
+    return PathToUtf8(Path(text));
+}
+#endif
+
 void ReadWholeFile(const Path& path, const std::function<std::uint8_t*(std::size_t)>& buffer, std::size_t& size)
 {
-    std::FILE* file = OpenFile(path, false);
-    if (!file)
-        Fail("Cannot open file", path, errno);
-    std::error_code ec;
-    const auto length = fs::file_size(path, ec);
-    if (ec) {
-        std::fclose(file);
-        Fail("Cannot open file", path, ec.value());
+    // Refused before opening: opening a FIFO or a device can wait, or do
+    // something of its own.
+    StatBuffer st{};
+    if (!StatPath(path, st))
+        Fail(kCannotOpen, path, errno);
+    if (!IsRegular(st))
+        Fail(kCannotOpen, path, IsDirectory(st) ? SystemErrorText(EISDIR) : kNotRegular);
+
+    const Descriptor fd(OpenForReading(path));
+    if (!fd.Valid())
+        Fail(kCannotOpen, path, errno);
+    // Checked again on what was opened, in case the path was swapped.
+    if (!StatHandle(fd.Get(), st))
+        Fail(kCannotOpen, path, errno);
+    if (!IsRegular(st))
+        Fail(kCannotOpen, path, kNotRegular);
+
+    const auto length = static_cast<std::size_t>(st.st_size);
+    std::uint8_t* dest = buffer(length);
+    std::size_t got = 0;
+    while (got < length) {
+        const long long n = ReadSome(fd.Get(), dest + got, length - got);
+        if (n < 0)
+            Fail(kCannotOpen, path, errno);
+        if (n == 0)
+            break;  // the file shrank meanwhile
+        got += static_cast<std::size_t>(n);
     }
-    try {
-        std::uint8_t* dest = buffer(static_cast<std::size_t>(length));
-        errno = 0;
-        const std::size_t got = length == 0 ? 0 : std::fread(dest, 1, static_cast<std::size_t>(length), file);
-        if (got < length && std::ferror(file))
-            Fail("Cannot open file", path, errno ? errno : EIO);
-        size = got;
-    } catch (...) {
-        std::fclose(file);
-        throw;
-    }
-    std::fclose(file);
+    size = got;
 }
 
 void SaveFileReplacing(const Path& path, const void* data, std::size_t size)
 {
-    // Write beside the file a link points to, so that the link survives.
-    std::error_code ec;
-    Path target = path;
-    if (fs::is_symlink(path, ec)) {
-        Path resolved = fs::canonical(path, ec);
-        if (!ec)
-            target = resolved;
-    }
+    // A link stays; the file it names, existing or not, is written.
+    const Path target = FollowLinks(path);
     const Path folder = target.parent_path();
 
+    StatBuffer st{};
+    const bool exists = StatPath(target, st);
+    if (!exists && errno != ENOENT)
+        Fail(kCannotCreate, path, errno);
+    if (exists) {
+        if (IsDirectory(st))
+            Fail(kCannotCreate, path, EISDIR);
+        if (!IsRegular(st))
+            Fail(kCannotCreate, path, kNotRegular);
+        if (IsReadOnly(target, st))
+            Fail(kCannotCreate, path, kReadOnly);
+    }
+
     Path temp;
-    std::FILE* file = nullptr;
-    for (int attempt = 0; attempt < 16 && !file; ++attempt) {
-        PathString name = PathString(1, '.') + target.filename().native();
-        name += PathString(1, '.') + TempSuffix() + Path(".tmp").native();
-        temp = folder / name;
+    Descriptor fd;
+    for (int attempt = 0; attempt < 16 && !fd.Valid(); ++attempt) {
+        temp = TemporaryName(target, folder);
         errno = 0;
-        file = OpenFile(temp, true);
-        if (!file && errno != EEXIST)
+        fd.Reset(CreateExclusively(temp));
+        if (!fd.Valid() && errno != EEXIST)
             break;
     }
-    if (!file)
-        Fail("Cannot create file", path, errno ? errno : EEXIST);
+    if (!fd.Valid())
+        Fail(kCannotCreate, path, errno ? errno : EEXIST);
 
-    const auto discard = [&](const char* what, int error) {
-        std::fclose(file);
+    try {
+        const auto discard = [&](const char* what, int error) {
+            fd.Close();
+            Fail(what, path, error);
+        };
+        if (exists)
+            KeepOwnerAndMode(fd.Get(), st);
+        if (!WriteAll(fd.Get(), static_cast<const std::uint8_t*>(data), size))
+            discard(kCannotWrite, errno);
+        if (!FlushToDisk(fd.Get()))
+            discard(kCannotWrite, errno);
+        if (!fd.Close())
+            Fail(kCannotWrite, path, errno);
+        Replace(temp, target, path);
+    } catch (...) {
         std::error_code ignored;
         fs::remove(temp, ignored);
-        Fail(what, path, error ? error : EIO);
-    };
-    errno = 0;
-    if (size != 0 && std::fwrite(data, 1, size, file) != size)
-        discard("Cannot write file", errno);
-    errno = 0;
-    if (!FlushToDisk(file))
-        discard("Cannot write file", errno);
-    errno = 0;
-    if (std::fclose(file) != 0) {
-        const int error = errno;
-        std::error_code ignored;
-        fs::remove(temp, ignored);
-        Fail("Cannot write file", path, error ? error : EIO);
-    }
-
-    // A replaced file keeps its permissions.
-    const auto status = fs::status(target, ec);
-    if (!ec && fs::is_regular_file(status))
-        fs::permissions(temp, status.permissions(), ec);
-
-    fs::rename(temp, target, ec);
-    if (ec) {
-        std::error_code ignored;
-        fs::remove(temp, ignored);
-        Fail("Cannot create file", path, ec.value());
+        throw;
     }
     SyncFolder(folder);
 }

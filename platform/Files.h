@@ -11,8 +11,9 @@ namespace qm {
 using Path = std::filesystem::path;
 using PathString = Path::string_type;
 
-// True for an existing file (following links); false for folders and for
-// anything that cannot be looked at.
+// True when something other than a folder exists at the path (following
+// links); false for folders, dangling links and anything that cannot be
+// looked at.
 bool FileExists(const Path& path);
 
 // The extension of the last path component, its dot included: everything
@@ -28,17 +29,31 @@ std::string PathToUtf8(const Path& path);
 // The system's text for an error number (errno), e.g. "Permission denied".
 std::string SystemErrorText(int error);
 
+#ifdef _WIN32
+// The system's text for a Windows error code (GetLastError), without a
+// final full stop.
+std::string WindowsErrorText(unsigned long error);
+#endif
+
 // Reads the whole file. `buffer(n)` must give room for n bytes; `size` gets
 // the number of bytes read. Others may read the file meanwhile, not write it.
-// Fails with `Cannot open file "PATH". REASON`.
+// Only a regular file (or a link to one) is read; anything else is refused
+// at once, without waiting on it. Fails with `Cannot open file "PATH".
+// REASON`, e.g. `Cannot open file "PATH". Not a regular file`.
 void ReadWholeFile(const Path& path, const std::function<std::uint8_t*(std::size_t)>& buffer, std::size_t& size);
 
 // Replaces the file at `path` with `size` bytes from `data`, atomically: the
 // bytes go to a new file in the same folder, are flushed to disk, and that
 // file is renamed over the target only when complete. On any failure the
-// target is left as it was and the temporary file is removed. Fails with
-// `Cannot create file "PATH". REASON` (the file cannot be created or the
-// target cannot be replaced) or `Cannot write file "PATH". REASON`.
+// target is left as it was and the temporary file is removed.
+// - A symbolic link, live or dangling, is kept: the file it names is written.
+// - A replaced file keeps its permissions, and its owner and group as far as
+//   the system allows.
+// - Only a missing or regular, writable file is written: a read-only file is
+//   refused (even for root), and so is anything that is not a regular file.
+// Fails with `Cannot create file "PATH". REASON` (the file cannot be created
+// or the target cannot be replaced; REASON may be "The file is read-only" or
+// "Not a regular file") or `Cannot write file "PATH". REASON`.
 void SaveFileReplacing(const Path& path, const void* data, std::size_t size);
 
 } // namespace qm

@@ -4,18 +4,65 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <future>
+#include <thread>
+
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 namespace qm {
 namespace {
 
-TEST(Files, ExistsOnlyForFiles)
+namespace fs = std::filesystem;
+using Bytes = std::vector<std::uint8_t>;
+
+std::string U8(const Path& path) { return PathToUtf8(path); }
+
+// The message a failing call throws, or "" when it does not fail.
+template <class Call>
+std::string FailureOf(Call&& call)
+{
+    try {
+        call();
+    } catch (const EFileError& e) {
+        return e.what();
+    }
+    return {};
+}
+
+Bytes ReadFile(const Path& path)
+{
+    Bytes bytes;
+    std::size_t size = 0;
+    ReadWholeFile(path, [&bytes](std::size_t n) {
+        bytes.resize(n);
+        return bytes.data();
+    }, size);
+    bytes.resize(size);
+    return bytes;
+}
+
+TEST(Files, ExistsForAnythingButFolders)
 {
     test::TempDir dir;
     test::WriteBytes(dir / "f.bin", {1});
-    std::filesystem::create_directory(dir / "sub.bin");
+    fs::create_directory(dir / "sub.bin");
     EXPECT_TRUE(FileExists(dir / "f.bin"));
     EXPECT_FALSE(FileExists(dir / "sub.bin"));
     EXPECT_FALSE(FileExists(dir / "none.bin"));
     EXPECT_FALSE(FileExists(""));
+#ifndef _WIN32
+    // A FIFO exists: Open takes it as named and refuses it, rather than
+    // offering a dialog for a path that is there.
+    ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);
+    EXPECT_TRUE(FileExists(dir / "pipe"));
+    fs::create_symlink(dir / "gone.bin", dir / "dangling.bin");
+    EXPECT_FALSE(FileExists(dir / "dangling.bin"));
+#endif
 }
 
 TEST(Files, ExtensionOfTheLastComponent)
@@ -30,41 +77,183 @@ TEST(Files, ExtensionOfTheLastComponent)
         {"fonts", ""},
     };
     for (const auto& [path, ext] : cases)
-        EXPECT_EQ(ExtractFileExt(path), ext) << path;
+        EXPECT_EQ(Path(ExtractFileExt(path)), Path(ext)) << path;
 
-    EXPECT_EQ(ChangeFileExt("/a/fonts", ".bin"), Path("/a/fonts.bin"));
-    EXPECT_EQ(ChangeFileExt("/a.dir/fonts.dat", ".bin"), Path("/a.dir/fonts.bin"));
-    EXPECT_EQ(ChangeFileExt("/a/fonts.", ".bin"), Path("/a/fonts.bin"));
+    const PathString bin = Path(".bin").native();
+    EXPECT_EQ(ChangeFileExt("/a/fonts", bin), Path("/a/fonts.bin"));
+    EXPECT_EQ(ChangeFileExt("/a.dir/fonts.dat", bin), Path("/a.dir/fonts.bin"));
+    EXPECT_EQ(ChangeFileExt("/a/fonts.", bin), Path("/a/fonts.bin"));
 }
+
+TEST(Files, ReadsRegularFilesAndLinksToThem)
+{
+    test::TempDir dir;
+    test::WriteBytes(dir / "f.bin", {1, 2, 3});
+    test::WriteBytes(dir / "empty.bin", {});
+    EXPECT_EQ(ReadFile(dir / "f.bin"), (Bytes{1, 2, 3}));
+    EXPECT_TRUE(ReadFile(dir / "empty.bin").empty());
+#ifndef _WIN32
+    fs::create_symlink("f.bin", dir / "link.bin");
+    EXPECT_EQ(ReadFile(dir / "link.bin"), (Bytes{1, 2, 3}));
+#endif
+    EXPECT_EQ(FailureOf([&] { ReadFile(dir / "none.bin"); }),
+              "Cannot open file \"" + U8(dir / "none.bin") + "\". " + SystemErrorText(ENOENT));
+}
+
+#ifndef _WIN32
+TEST(Files, ReadingAFifoOrDeviceIsRefusedAtOnce)
+{
+    test::TempDir dir;
+    ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);
+    fs::create_symlink("/dev/null", dir / "null.bin");
+    fs::create_symlink(dir / "pipe", dir / "pipe-link.bin");
+
+    for (const Path& path : {dir / "pipe", dir / "pipe-link.bin", Path("/dev/null"), dir / "null.bin"}) {
+        // Read on a thread: a read that waits on the FIFO is released by a
+        // writer once the wait has shown.
+        auto result = std::async(std::launch::async, [path] { return FailureOf([&] { ReadFile(path); }); });
+        if (result.wait_for(std::chrono::seconds(5)) == std::future_status::timeout) {
+            const int writer = ::open((dir / "pipe").c_str(), O_WRONLY | O_NONBLOCK);
+            result.wait();
+            if (writer >= 0)
+                ::close(writer);
+            ADD_FAILURE() << "reading " << path << " waited";
+            continue;
+        }
+        EXPECT_EQ(result.get(), "Cannot open file \"" + U8(path) + "\". Not a regular file") << path;
+    }
+    EXPECT_EQ(FailureOf([&] { ReadFile(dir.path()); }),
+              "Cannot open file \"" + U8(dir.path()) + "\". " + SystemErrorText(EISDIR));
+}
+#endif
 
 TEST(Files, SaveReplacesWholeAndLeavesNothingBehind)
 {
     test::TempDir dir;
     const auto target = dir / "compiled_fonts.bin";
     test::WriteBytes(target, {9, 9, 9, 9, 9, 9, 9, 9});
-    std::filesystem::permissions(target, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write);
 
     const std::uint8_t data[] = {1, 2, 3};
     SaveFileReplacing(target, data, sizeof data);
-    EXPECT_EQ(test::ReadBytes(target), (std::vector<std::uint8_t>{1, 2, 3}));
+    EXPECT_EQ(test::ReadBytes(target), (Bytes{1, 2, 3}));
     EXPECT_EQ(dir.Entries(), std::vector<std::string>{"compiled_fonts.bin"});
-    EXPECT_EQ(std::filesystem::status(target).permissions(),
-              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+#ifndef _WIN32
+    EXPECT_EQ(fs::status(target).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+#endif
 
     SaveFileReplacing(target, nullptr, 0);
     EXPECT_TRUE(test::ReadBytes(target).empty());
 }
 
-TEST(Files, SaveThroughALinkReplacesTheLinkedFile)
+// Names as long as the file system takes: the temporary file's name must fit
+// as well, both when the file is new and when it is replaced.
+TEST(Files, SaveTakesAnyNameTheFileSystemTakes)
 {
     test::TempDir dir;
-    test::WriteBytes(dir / "real.bin", {7});
-    std::filesystem::create_symlink(dir / "real.bin", dir / "link.bin");
-    const std::uint8_t data[] = {8};
-    SaveFileReplacing(dir / "link.bin", data, 1);
-    EXPECT_TRUE(std::filesystem::is_symlink(dir / "link.bin"));
-    EXPECT_EQ(test::ReadBytes(dir / "real.bin"), std::vector<std::uint8_t>{8});
+    const std::string e2 = "\xC3\xA9";  // U+00E9, two bytes in UTF-8
+    const std::string names[] = {
+        std::string(242, 'n'),
+        std::string(250, 'n'),
+        std::string(255, 'n'),
+        std::string(253, 'n') + e2,         // a character ends at the last byte
+        [&] {                               // two-byte characters all the way
+            std::string s = "a";
+            while (s.size() + 2 <= 255)
+                s += e2;
+            return s;
+        }(),
+    };
+    for (const std::string& name : names) {
+        const Path target = dir.path() / fs::path(std::u8string(name.begin(), name.end()));
+        const std::uint8_t first[] = {1};
+        const std::uint8_t second[] = {2, 2};
+        EXPECT_EQ(FailureOf([&] { SaveFileReplacing(target, first, 1); }), "") << name.size();
+        EXPECT_EQ(FailureOf([&] { SaveFileReplacing(target, second, 2); }), "") << name.size();
+        EXPECT_EQ(test::ReadBytes(target), (Bytes{2, 2})) << name.size();
+        EXPECT_EQ(dir.Entries().size(), 1u) << name.size();
+        fs::remove(target);
+    }
 }
+
+TEST(Files, SaveRefusesAReadOnlyFile)
+{
+    test::TempDir dir;
+    const auto target = dir / "compiled_fonts.bin";
+    test::WriteBytes(target, {9, 9});
+    fs::permissions(target, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const std::uint8_t data[] = {1};
+    // Root ignores permissions; the save refuses all the same.
+    EXPECT_EQ(FailureOf([&] { SaveFileReplacing(target, data, 1); }),
+              "Cannot create file \"" + U8(target) + "\". The file is read-only");
+    EXPECT_EQ(test::ReadBytes(target), (Bytes{9, 9}));
+    EXPECT_EQ(dir.Entries(), std::vector<std::string>{"compiled_fonts.bin"});
+    fs::permissions(target, fs::perms::owner_write, fs::perm_options::add);
+}
+
+#ifndef _WIN32
+TEST(Files, SaveKeepsTheOwnerAndGroup)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "giving a file to another user needs root";
+    test::TempDir dir;
+    const auto target = dir / "compiled_fonts.bin";
+    test::WriteBytes(target, {9});
+    ASSERT_EQ(::chown(target.c_str(), 12345, 23456), 0);
+    ASSERT_EQ(::chmod(target.c_str(), 0640), 0);
+    const std::uint8_t data[] = {1};
+    SaveFileReplacing(target, data, 1);
+    struct stat st{};
+    ASSERT_EQ(::stat(target.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, 12345u);
+    EXPECT_EQ(st.st_gid, 23456u);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    EXPECT_EQ(test::ReadBytes(target), Bytes{1});
+}
+
+TEST(Files, SaveReplacesOnlyRegularFiles)
+{
+    test::TempDir dir;
+    ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);
+    fs::create_symlink("/dev/null", dir / "null.bin");
+    fs::create_symlink("pipe", dir / "pipe-link.bin");
+    const std::uint8_t data[] = {1};
+    for (const Path& path : {dir / "pipe", dir / "null.bin", dir / "pipe-link.bin"})
+        EXPECT_EQ(FailureOf([&] { SaveFileReplacing(path, data, 1); }),
+                  "Cannot create file \"" + U8(path) + "\". Not a regular file");
+    EXPECT_TRUE(fs::is_fifo(dir / "pipe"));
+    EXPECT_TRUE(fs::is_character_file("/dev/null"));
+    EXPECT_TRUE(fs::is_symlink(dir / "null.bin"));
+    EXPECT_TRUE(fs::is_symlink(dir / "pipe-link.bin"));
+    EXPECT_EQ(dir.Entries().size(), 3u);
+}
+
+TEST(Files, SaveThroughALinkWritesTheFileItNames)
+{
+    test::TempDir dir;
+    fs::create_directory(dir / "sub");
+    test::WriteBytes(dir / "real.bin", {7});
+    fs::create_symlink(dir / "real.bin", dir / "live.bin");
+    fs::create_symlink("sub/new.bin", dir / "dangling.bin");   // relative to the link's folder
+    fs::create_symlink("dangling.bin", dir / "chain.bin");      // a link to a dangling link
+    fs::create_symlink(dir / "missing" / "x.bin", dir / "nowhere.bin");
+
+    const std::uint8_t data[] = {8};
+    SaveFileReplacing(dir / "live.bin", data, 1);
+    EXPECT_TRUE(fs::is_symlink(dir / "live.bin"));
+    EXPECT_EQ(test::ReadBytes(dir / "real.bin"), Bytes{8});
+
+    SaveFileReplacing(dir / "chain.bin", data, 1);
+    EXPECT_TRUE(fs::is_symlink(dir / "chain.bin"));
+    EXPECT_TRUE(fs::is_symlink(dir / "dangling.bin"));
+    EXPECT_EQ(test::ReadBytes(dir / "sub" / "new.bin"), Bytes{8});
+
+    EXPECT_EQ(FailureOf([&] { SaveFileReplacing(dir / "nowhere.bin", data, 1); }),
+              "Cannot create file \"" + U8(dir / "nowhere.bin") + "\". " + SystemErrorText(ENOENT));
+    EXPECT_TRUE(fs::is_symlink(dir / "nowhere.bin"));
+    EXPECT_FALSE(fs::exists(dir / "missing"));
+}
+#endif
 
 TEST(Files, FailedSaveLeavesTheTargetAndNoTemporaryFile)
 {
@@ -72,26 +261,16 @@ TEST(Files, FailedSaveLeavesTheTargetAndNoTemporaryFile)
     const std::uint8_t data[] = {1};
 
     // A folder in the way of the target cannot be replaced by a file.
-    std::filesystem::create_directory(dir / "taken.bin");
+    fs::create_directory(dir / "taken.bin");
     test::WriteBytes(dir / "taken.bin" / "inside", {5});
-    try {
-        SaveFileReplacing(dir / "taken.bin", data, 1);
-        FAIL() << "replaced a folder";
-    } catch (const EFileError& e) {
-        EXPECT_EQ(std::string(e.what()).rfind("Cannot create file \"" + (dir / "taken.bin").string() + "\". ", 0), 0u)
-            << e.what();
-    }
-    EXPECT_EQ(test::ReadBytes(dir / "taken.bin" / "inside"), std::vector<std::uint8_t>{5});
+    EXPECT_EQ(FailureOf([&] { SaveFileReplacing(dir / "taken.bin", data, 1); }),
+              "Cannot create file \"" + U8(dir / "taken.bin") + "\". " + SystemErrorText(EISDIR));
+    EXPECT_EQ(test::ReadBytes(dir / "taken.bin" / "inside"), Bytes{5});
     EXPECT_EQ(dir.Entries(), std::vector<std::string>{"taken.bin"});
 
     // A folder that does not exist.
-    try {
-        SaveFileReplacing(dir / "nowhere" / "x.bin", data, 1);
-        FAIL() << "created a file in a missing folder";
-    } catch (const EFileError& e) {
-        EXPECT_EQ(std::string(e.what()),
-                  "Cannot create file \"" + (dir / "nowhere" / "x.bin").string() + "\". No such file or directory");
-    }
+    EXPECT_EQ(FailureOf([&] { SaveFileReplacing(dir / "nowhere" / "x.bin", data, 1); }),
+              "Cannot create file \"" + U8(dir / "nowhere" / "x.bin") + "\". " + SystemErrorText(ENOENT));
 }
 
 } // namespace
