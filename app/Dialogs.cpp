@@ -1,10 +1,61 @@
 #include "Dialogs.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QStringList>
 
 namespace qm {
+namespace {
+
+// Qt's own file dialog reads double quotes in the typed name as separators
+// of several names ("a" "b"), and then resolves a part against the folder
+// shown, which may name another, existing file. Our dialogs choose one file,
+// so a typed name is taken whole, quotes and all, in the folder it names.
+class OneFileDialog final : public QFileDialog {
+public:
+    OneFileDialog(QWidget* owner, const QString& fileName, const QString& filter)
+        : QFileDialog(owner, QString(), fileName, ToQtFilter(filter))
+    {
+        selectNameFilter(ToQtFilter(filter).section(QStringLiteral(";;"), 0, 0));
+    }
+
+    // The chosen path, or empty.
+    QString Chosen() const { return chosen_.isEmpty() ? selectedFiles().value(0) : chosen_; }
+
+    void accept() override
+    {
+        // Only Qt's own dialog has the name box; a native one reads names itself.
+        auto* edit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        const QString text = edit ? edit->text() : QString();
+        if (!text.contains(QLatin1Char('"'))) {
+            QFileDialog::accept();
+            return;
+        }
+        const QString path = QDir::cleanPath(directory().absoluteFilePath(text));
+        const QFileInfo info(path);
+        if (info.isDir()) {
+            setDirectory(path);
+            edit->clear();
+            return;
+        }
+        if (fileMode() == ExistingFile && !info.exists()) {
+            QMessageBox::warning(this, windowTitle(),
+                                 tr("%1\nFile not found.\nPlease verify the correct file name was given.")
+                                     .arg(info.fileName()));
+            return;
+        }
+        chosen_ = path;
+        QDialog::accept();
+    }
+
+private:
+    QString chosen_;
+};
+
+} // namespace
 
 QString ToQtFilter(const QString& pairs)
 {
@@ -20,23 +71,23 @@ QString ToQtFilter(const QString& pairs)
 
 std::optional<QString> QtDialogs::OpenFile(QWidget* owner, const QString& filter, const QString& fileName)
 {
-    const QString qtFilter = ToQtFilter(filter);
-    QString selected = qtFilter.section(QStringLiteral(";;"), 0, 0);
-    const QString path = QFileDialog::getOpenFileName(owner, QString(), fileName, qtFilter, &selected);
-    if (path.isEmpty())
+    OneFileDialog dialog(owner, fileName, filter);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    if (dialog.exec() != QDialog::Accepted || dialog.Chosen().isEmpty())
         return std::nullopt;
-    return path;
+    return dialog.Chosen();
 }
 
 std::optional<QString> QtDialogs::SaveFile(QWidget* owner, const QString& filter, const QString& fileName)
 {
-    const QString qtFilter = ToQtFilter(filter);
-    QString selected = qtFilter.section(QStringLiteral(";;"), 0, 0);
-    const QString path = QFileDialog::getSaveFileName(owner, QString(), fileName, qtFilter, &selected,
-                                                      QFileDialog::DontConfirmOverwrite);
-    if (path.isEmpty())
+    OneFileDialog dialog(owner, fileName, filter);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    if (dialog.exec() != QDialog::Accepted || dialog.Chosen().isEmpty())
         return std::nullopt;
-    return path;
+    return dialog.Chosen();
 }
 
 void QtDialogs::Error(QWidget* owner, const QString& caption, const QString& text)

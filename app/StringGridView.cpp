@@ -180,6 +180,10 @@ TStringGridView::TStringGridView(TStringGrid& grid, QWidget* parent)
     });
     connect(model_, &QAbstractItemModel::modelReset, this, &TStringGridView::SyncLayout);
     connect(model_, &TStringGridModel::ColWidthChanged, this, [this](int) { SyncLayout(); });
+    connect(model_, &QAbstractItemModel::headerDataChanged, this, [this](Qt::Orientation o, int first, int last) {
+        if (o == Qt::Vertical)
+            FitRowNumbers(first + Grid().FixedRows(), last + Grid().FixedRows(), false);
+    });
     connect(model_, &TStringGridModel::CornerChanged, this, [this] {
         if (auto* corner = findChild<QAbstractButton*>())
             corner->update();
@@ -204,17 +208,31 @@ void TStringGridView::SyncLayout()
         horizontalHeader()->resizeSection(c - g.FixedCols(), g.ColWidth(c));
     horizontalHeader()->setVisible(g.FixedRows() > 0);
     verticalHeader()->setVisible(g.FixedCols() > 0);
-    if (g.FixedCols() > 0) {
-        // Column 0's width, widened where the row numbers would not fit in it.
-        int widest = 0;
-        const QFontMetrics metrics = verticalHeader()->fontMetrics();
-        for (int r : {g.FixedRows(), g.RowCount() - 1})
-            if (r >= g.FixedRows() && r < g.RowCount())
-                widest = std::max(widest, metrics.horizontalAdvance(ToQString(g.Cell(0, r))));
-        const int margin = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, verticalHeader()) + 2;
-        verticalHeader()->setFixedWidth(std::max(g.ColWidth(0), widest + margin));
-    }
+    FitRowNumbers(g.FixedRows(), g.RowCount() - 1, true);
     syncing_ = false;
+}
+
+void TStringGridView::FitRowNumbers(int firstRow, int lastRow, bool mayShrink)
+{
+    const TStringGrid& g = Grid();
+    if (g.FixedCols() == 0)
+        return;
+    // Column 0's width, widened where the row numbers would not fit in it.
+    // Numbers grow down the grid, so the first and last rows tell.
+    int widest = 0;
+    const QFontMetrics metrics = verticalHeader()->fontMetrics();
+    for (int r : {firstRow, lastRow})
+        if (r >= g.FixedRows() && r < g.RowCount())
+            widest = std::max(widest, metrics.horizontalAdvance(ToQString(g.Cell(0, r))));
+    const int margin = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, verticalHeader()) + 2;
+    int width = std::max(g.ColWidth(0), widest + margin);
+    if (!mayShrink)
+        width = std::max(width, verticalHeader()->minimumWidth());
+    if (width == verticalHeader()->minimumWidth() && width == verticalHeader()->maximumWidth())
+        return;
+    verticalHeader()->setFixedWidth(width);
+    // The cells move right with it, rather than slipping under the header.
+    updateGeometries();
 }
 
 void TStringGridView::SyncCurrent()

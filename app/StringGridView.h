@@ -71,6 +71,9 @@ protected:
 
 private:
     void SyncLayout();
+    // Widens column 0 where the numbers of the given rows would not fit;
+    // narrows it back only when `mayShrink`.
+    void FitRowNumbers(int firstRow, int lastRow, bool mayShrink);
     void SyncCurrent();
     void OpenCurrentEditor();
     void MoveCurrent(int dCol, int dRow);

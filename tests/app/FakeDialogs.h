@@ -27,16 +27,18 @@ public:
     std::deque<bool> questionAnswers;
     std::function<void()> onInformation;
     std::function<void()> onQuestion;
+    // When set, the file dialogs are these (the real ones), not the script.
+    IDialogs* fileDialogs = nullptr;
 
-    std::optional<QString> OpenFile(QWidget*, const QString& filter, const QString& fileName) override
+    std::optional<QString> OpenFile(QWidget* owner, const QString& filter, const QString& fileName) override
     {
         shown.push_back({"open", {}, fileName, filter});
-        return Next(openAnswers);
+        return fileDialogs ? fileDialogs->OpenFile(owner, filter, fileName) : Next(openAnswers);
     }
-    std::optional<QString> SaveFile(QWidget*, const QString& filter, const QString& fileName) override
+    std::optional<QString> SaveFile(QWidget* owner, const QString& filter, const QString& fileName) override
     {
         shown.push_back({"save", {}, fileName, filter});
-        return Next(saveAnswers);
+        return fileDialogs ? fileDialogs->SaveFile(owner, filter, fileName) : Next(saveAnswers);
     }
     void Error(QWidget*, const QString& caption, const QString& text) override
     {
@@ -75,8 +77,11 @@ private:
     {
         if (answers.empty())
             return std::nullopt;  // an unscripted dialog is cancelled
-        std::optional<QString> answer = std::move(answers.front());
+        const bool chosen = answers.front().has_value();
+        const QString answer = answers.front().value_or(QString());
         answers.pop_front();
+        if (!chosen)
+            return std::nullopt;
         return answer;
     }
 };

@@ -1,6 +1,7 @@
 #include <QTest>
 
 #include "WindowFixture.h"
+#include "tests/support/SourceDir.h"
 #include "tools/SampleArchive.h"
 
 using namespace qm;
@@ -245,8 +246,8 @@ private slots:
     void endToEndOnTheSample()
     {
         WindowFixture w;
-        const auto sample = std::filesystem::path(qEnvironmentVariable("QM_SOURCE_DIR").toStdString()) / "samples" /
-                            "compiled_fonts.bin";
+        const auto sample = SourceDir() / "samples" / "compiled_fonts.bin";
+        QVERIFY2(std::filesystem::is_regular_file(sample), qPrintable(Q(sample) + " is missing"));
         QCOMPARE(ReadBytes(sample), SampleBytes().b);
         w.OpenPath(Q(sample));
         QCOMPARE(w.ListItems(), QStringList({"Quill Serif", "Heron Sans", "Mossy Mono", "Lantern Display"}));

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "fuzz/ReadCheck.h"
+#include "tests/support/SourceDir.h"
 
 namespace {
 
@@ -49,9 +50,7 @@ std::optional<Outcome> ExpectedOutcome(std::string_view name)
 // test) when the folder cannot be found or holds no file.
 void LoadCorpus(std::vector<CorpusFile>& files)
 {
-    const char* root = std::getenv("QM_SOURCE_DIR");
-    ASSERT_NE(root, nullptr) << "QM_SOURCE_DIR must name the source folder";
-    const fs::path dir = fs::path(root) / "fuzz" / "corpus";
+    const fs::path dir = qm::test::SourceDir() / "fuzz" / "corpus";
     ASSERT_TRUE(fs::is_directory(dir)) << dir << " is missing";
     for (const auto& entry : fs::directory_iterator(dir)) {
         if (!entry.is_regular_file())

@@ -11,6 +11,7 @@
 #ifndef _WIN32
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 #endif
 
@@ -213,19 +214,29 @@ TEST(Files, SaveKeepsTheOwnerAndGroup)
 
 TEST(Files, SaveReplacesOnlyRegularFiles)
 {
+    // Never a system device: a save that went wrong would replace it.
     test::TempDir dir;
     ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);
-    fs::create_symlink("/dev/null", dir / "null.bin");
     fs::create_symlink("pipe", dir / "pipe-link.bin");
+    std::vector<Path> targets = {dir / "pipe", dir / "pipe-link.bin"};
+    const bool device = ::mknod((dir / "null").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+    if (device) {
+        fs::create_symlink("null", dir / "null-link.bin");
+        targets.push_back(dir / "null-link.bin");
+    }
     const std::uint8_t data[] = {1};
-    for (const Path& path : {dir / "pipe", dir / "null.bin", dir / "pipe-link.bin"})
+    for (const Path& path : targets)
         EXPECT_EQ(FailureOf([&] { SaveFileReplacing(path, data, 1); }),
                   "Cannot create file \"" + U8(path) + "\". Not a regular file");
     EXPECT_TRUE(fs::is_fifo(dir / "pipe"));
-    EXPECT_TRUE(fs::is_character_file("/dev/null"));
-    EXPECT_TRUE(fs::is_symlink(dir / "null.bin"));
     EXPECT_TRUE(fs::is_symlink(dir / "pipe-link.bin"));
-    EXPECT_EQ(dir.Entries().size(), 3u);
+    if (device) {
+        EXPECT_TRUE(fs::is_character_file(dir / "null"));
+        EXPECT_TRUE(fs::is_symlink(dir / "null-link.bin"));
+    }
+    EXPECT_EQ(dir.Entries().size(), targets.size() + (device ? 1 : 0));
+    if (!device)
+        GTEST_SKIP() << "the FIFO cases ran; a device node could not be made here (needs root)";
 }
 
 TEST(Files, SaveThroughALinkWritesTheFileItNames)
