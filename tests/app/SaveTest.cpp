@@ -210,6 +210,7 @@ private slots:
         QTest::newRow("not an integer in a never-shown font") << 0 << "'abc' is not a valid integer value.";
         QTest::newRow("text too long") << 1 << "The FileName text in row 1 of font \"A\" is longer than 65535 bytes.";
         QTest::newRow("target is a folder") << 2 << "Cannot create file \"%1\". Is a directory.";
+        QTest::newRow("target is read-only") << 3 << "Cannot create file \"%1\". The file is read-only.";
     }
     void failedSavesLeaveTheTargetWhole()
     {
@@ -232,6 +233,9 @@ private slots:
             std::filesystem::create_directory(w.dir / "folder.bin");
             target = Q(w.dir / "folder.bin");
         }
+        const auto readOnly = std::filesystem::perms::owner_read | std::filesystem::perms::group_read;
+        if (fault == 3)
+            std::filesystem::permissions(w.dir / "compiled_fonts.bin", readOnly);
         w.dialogs.saveAnswers.push_back(target);
         w.Click(w.form->Button2);
         QCOMPARE(w.dialogs.Kinds(), QStringLiteral("save error"));
