@@ -21,8 +21,13 @@ struct TFontHeader {
 // [1] its type hash, each as 8 upper-case hexadecimal digits.
 using TStreamTag = std::array<AnsiString, 2>;
 
-// One property of a row: [0] type name, [1] property name, [2] value text.
-using TPropertyText = std::array<AnsiString, 3>;
+// One property of a row, as names and text.
+struct TPropertyText {
+    AnsiString Type;   // the type's name, e.g. "int"
+    AnsiString Name;   // the property's name, e.g. "RefPhysicalHeight"
+    AnsiString Value;  // the value as text; integers and booleans in decimal
+    friend bool operator==(const TPropertyText&, const TPropertyText&) = default;
+};
 
 using TFontRow = std::vector<TPropertyText>;
 using TFontRows = std::vector<TFontRow>;

@@ -248,15 +248,10 @@ void BM_Save(benchmark::State& state)
 void SavePhases(benchmark::State& state, bool syncToDisk)
 {
     TDocument& doc = SaveDocument();
-    double encode = 0, assemble = 0, write = 0, fsync = 0, replace = 0;
+    double encode = 0, write = 0, fsync = 0, replace = 0;
     for (auto _ : state) {
         const auto t0 = Clock::now();
-        while (doc.FontStreams.size() < doc.FontCount())
-            doc.FontStreams.push_back(std::make_unique<TMemoryStream>());
-        for (std::size_t font = 0; font < doc.FontCount(); ++font)
-            WriteRowStream(doc, font);
-        const auto t1 = Clock::now();
-        std::unique_ptr<TMemoryStream> archive = WriteArchive(doc);
+        std::unique_ptr<TMemoryStream> archive = EncodeArchive(doc);
         const auto t2 = Clock::now();
 
         const fs::path temp = g_files.dir / ".phases.tmp";
@@ -288,8 +283,7 @@ void SavePhases(benchmark::State& state, bool syncToDisk)
         const auto t5 = Clock::now();
         state.SetIterationTime(SecondsBetween(t0, t5));
 
-        encode += SecondsBetween(t0, t1);
-        assemble += SecondsBetween(t1, t2);
+        encode += SecondsBetween(t0, t2);
         write += SecondsBetween(t2, t3);
         fsync += SecondsBetween(t3, t4);
         replace += SecondsBetween(t4, t5);
@@ -300,7 +294,6 @@ void SavePhases(benchmark::State& state, bool syncToDisk)
         return benchmark::Counter(seconds * 1e3 / static_cast<double>(state.iterations()));
     };
     state.counters["encode_ms"] = ms(encode);
-    state.counters["assemble_ms"] = ms(assemble);
     state.counters["write_ms"] = ms(write);
     if (syncToDisk)
         state.counters["fsync_ms"] = ms(fsync);
@@ -545,8 +538,7 @@ public:
         row("open (LoadArchive)", open);
         row("open in a fresh process", time("BM_OpenPeakMemory"));
         row("save (SaveArchive)", save);
-        row("  save phases: encode rows", counter("BM_SavePhases", "encode_ms"));
-        row("  save phases: assemble archive", counter("BM_SavePhases", "assemble_ms"));
+        row("  save phases: encode and assemble", counter("BM_SavePhases", "encode_ms"));
         row("  save phases: write file", counter("BM_SavePhases", "write_ms"));
         row("  save phases: fsync", counter("BM_SavePhases", "fsync_ms"));
         row("  save phases: close, rename, fsync folder", counter("BM_SavePhases", "close_rename_ms"));

@@ -133,11 +133,7 @@ TDocument MakeDocument(const std::vector<Font>& fonts)
 // The archive as the editor saves it, taken from the in-memory writer.
 std::vector<std::uint8_t> Saved(TDocument& doc)
 {
-    while (doc.FontStreams.size() < doc.FontCount())
-        doc.FontStreams.push_back(std::make_unique<TMemoryStream>());
-    for (std::size_t f = 0; f < doc.FontCount(); ++f)
-        WriteRowStream(doc, f);
-    const auto archive = WriteArchive(doc);
+    const auto archive = EncodeArchive(doc);
     return {archive->Memory(), archive->Memory() + archive->Size()};
 }
 

@@ -17,27 +17,24 @@
 namespace qm::fuzz {
 namespace {
 
-// What a saved row turns into once read back: the four properties the
-// writer emits, in its order, with the values it derives from the row.
-std::array<TPropertyText, 4> SavedRow(const TFontRow& row)
+// What a saved row turns into once read back: the properties of the row
+// schema, in its order, with the values the writer derives from the row.
+std::array<TPropertyText, kRowSchema.size()> SavedRow(const TFontRow& row)
 {
-    static const std::uint32_t kNames[4] = {hash::kFileName, hash::kLanguage, hash::kRefPhysicalHeight,
-                                            hash::kDrawScale};
-    static const std::uint32_t kTypes[4] = {hash::kStringType, hash::kStringType, hash::kIntType, hash::kBoolType};
-
-    std::array<TPropertyText, 4> saved;
-    for (int k = 0; k < 4; ++k) {
-        const AnsiString name = HashNameAnsi(kNames[k]);
+    std::array<TPropertyText, kRowSchema.size()> saved;
+    for (std::size_t k = 0; k < kRowSchema.size(); ++k) {
+        const RowProperty& property = kRowSchema[k];
+        const AnsiString name = PropertyName(property);
         const AnsiString* value = nullptr;
         for (const TPropertyText& triple : row)
-            if (triple[1] == name)
-                value = &triple[2];
+            if (triple.Name == name)
+                value = &triple.Value;
         AnsiString text;
-        if (k < 2)
+        if (property.kind == PropertyKind::Text)
             text = value ? AnsiString(Trim(value->view())) : AnsiString();
         else
             text = DecimalText(value ? StrToInt(value->view()) : 0);
-        saved[k] = TPropertyText{HashNameAnsi(kTypes[k]), name, text};
+        saved[k] = TPropertyText{TypeName(property), name, text};
     }
     return saved;
 }
@@ -200,11 +197,12 @@ void ComparePlain(const PlainArchive& plain, const TDocument& doc)
         for (std::size_t r = 0; r < rows.size(); ++r) {
             const auto& want = plain.rows[f][r];
             Require(rows[r].size() == want.size(), "property count differs from a plain reading at " + Where(f, r));
-            for (std::size_t k = 0; k < want.size(); ++k)
-                for (std::size_t i = 0; i < 3; ++i)
-                    Require(rows[r][k][i] == std::string_view(want[k][i]),
-                            "property " + IntToStr(static_cast<std::int64_t>(k)) + " differs from a plain reading at " +
-                                Where(f, r));
+            for (std::size_t k = 0; k < want.size(); ++k) {
+                const TPropertyText& got = rows[r][k];
+                Require(got.Type.view() == want[k][0] && got.Name.view() == want[k][1] && got.Value.view() == want[k][2],
+                        "property " + IntToStr(static_cast<std::int64_t>(k)) + " differs from a plain reading at " +
+                            Where(f, r));
+            }
         }
     }
 }
@@ -310,25 +308,11 @@ const char* OutcomeName(Outcome outcome)
     return "?";
 }
 
-TDocument ReadDocument(TMemoryStream& archive)
-{
-    TDocument doc;
-    ReadArchiveStructure(archive, doc);
-    doc.FontRows.resize(doc.FontCount());
-    std::size_t stream = 0;
-    for (std::size_t font = 0; font < doc.FontCount(); ++font)
-        for (std::size_t k = 0; k < doc.FontStreamTags[font].size(); ++k)
-            ReadRowStream(*doc.FontStreams[stream++], doc, font);
-    return doc;
-}
+TDocument ReadDocument(TMemoryStream& archive) { return ReadArchive(archive); }
 
 std::unique_ptr<TMemoryStream> WriteDocument(TDocument& doc)
 {
-    while (doc.FontStreams.size() < doc.FontCount())
-        doc.FontStreams.push_back(std::make_unique<TMemoryStream>());
-    for (std::size_t font = 0; font < doc.FontCount(); ++font)
-        WriteRowStream(doc, font);
-    return WriteArchive(doc);
+    return EncodeArchive(doc);
 }
 
 Outcome ReadCheck(const std::uint8_t* data, std::size_t size)

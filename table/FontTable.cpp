@@ -1,27 +1,14 @@
 #include "FontTable.h"
 
 #include <algorithm>
+#include <unordered_map>
 
-#include "archive/Format.h"
+#include "archive/RowSchema.h"
 #include "platform/CodePage.h"
 #include "platform/SysUtils.h"
 
 namespace qm {
 namespace {
-
-struct Names {
-    AnsiString stringType = HashNameAnsi(hash::kStringType);
-    AnsiString intType = HashNameAnsi(hash::kIntType);
-    AnsiString boolType = HashNameAnsi(hash::kBoolType);
-    AnsiString fixed[4] = {HashNameAnsi(hash::kFileName), HashNameAnsi(hash::kLanguage),
-                           HashNameAnsi(hash::kRefPhysicalHeight), HashNameAnsi(hash::kDrawScale)};
-};
-
-const Names& KnownNames()
-{
-    static const Names names;
-    return names;
-}
 
 std::u16string Number(int value)
 {
@@ -29,33 +16,53 @@ std::u16string Number(int value)
     return std::u16string(digits.begin(), digits.end());
 }
 
-bool SameNameIgnoringCase(std::string_view a, std::string_view b)
+std::string LowerAscii(std::string_view name)
 {
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        char x = a[i];
-        char y = b[i];
-        if (x >= 'A' && x <= 'Z')
-            x = static_cast<char>(x + 32);
-        if (y >= 'A' && y <= 'Z')
-            y = static_cast<char>(y + 32);
-        if (x != y)
-            return false;
-    }
-    return true;
+    std::string lower(name);
+    for (char& c : lower)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c + 32);
+    return lower;
 }
 
-// The column of a property name among the headers, as the grid's header
-// search finds it (first match, letter case ignored). Names come from the
-// hash dictionary and are ASCII, so an ASCII comparison is exact here.
-int FindColumn(const std::vector<AnsiString>& headers, const AnsiString& name)
-{
-    for (std::size_t i = 0; i < headers.size(); ++i)
-        if (headers[i] == name || SameNameIgnoringCase(headers[i].view(), name.view()))
-            return static_cast<int>(i) + 1;
-    return -1;
-}
+// The header row of a shown font: the row schema's names first, then every
+// other property name in the order it first occurs. A name finds its column
+// as the grid's header search would (first match, letter case ignored;
+// names come from the hash dictionary and are ASCII), in constant time.
+class HeaderIndex {
+public:
+    HeaderIndex()
+    {
+        for (const RowProperty& property : kRowSchema)
+            Add(PropertyName(property));
+    }
+
+    // The column of a name, or -1.
+    int Find(const AnsiString& name) const
+    {
+        for (std::size_t k = 0; k < kRowSchema.size(); ++k)
+            if (name == headers_[k])  // the usual case, without building a key
+                return static_cast<int>(k) + 1;
+        const auto it = columns_.find(LowerAscii(name.view()));
+        return it == columns_.end() ? -1 : it->second;
+    }
+    void AddIfNew(const AnsiString& name)
+    {
+        if (Find(name) < 0)
+            Add(name);
+    }
+    const std::vector<AnsiString>& Headers() const { return headers_; }
+
+private:
+    void Add(const AnsiString& name)
+    {
+        headers_.push_back(name);
+        columns_.emplace(LowerAscii(name.view()), static_cast<int>(headers_.size()));
+    }
+
+    std::vector<AnsiString> headers_;
+    std::unordered_map<std::string, int> columns_;
+};
 
 void Renumber(TStringGrid& grid)
 {
@@ -67,17 +74,13 @@ void Renumber(TStringGrid& grid)
 
 std::u16string DisplayValue(const TPropertyText& triple)
 {
-    if (triple[0] == "bool")
-        return triple[2] == "1" ? u"True" : u"False";
-    return AnsiToUnicode(triple[2].view());
+    if (triple.Type == kBoolTypeName)
+        return triple.Value == "1" ? u"True" : u"False";
+    return AnsiToUnicode(triple.Value.view());
 }
 
 void CommitGrid(const TStringGrid& grid, TFontRows& rows)
 {
-    const Names& n = KnownNames();
-    static const AnsiString kTrue = DecimalText(1);
-    static const AnsiString kFalse = DecimalText(0);
-
     const int rowCount = grid.RowCount();
     const int colCount = grid.ColCount();
     rows.clear();
@@ -85,43 +88,21 @@ void CommitGrid(const TStringGrid& grid, TFontRows& rows)
     for (int r = 1; r < rowCount; ++r) {
         TFontRow& row = rows[static_cast<std::size_t>(r - 1)];
         row.resize(static_cast<std::size_t>(colCount - 1));
-        for (int c = 1; c < colCount; ++c) {
-            TPropertyText& triple = row[static_cast<std::size_t>(c - 1)];
-            const std::u16string_view cell = Trim(std::u16string_view(grid.Cell(c, r)));
-            switch (c) {
-            case 1:
-            case 2:
-                triple[0] = n.stringType;
-                triple[1] = n.fixed[c - 1];
-                triple[2] = AnsiString(UnicodeToAnsi(cell));
-                break;
-            case 3: {
-                triple[0] = n.intType;
-                triple[1] = n.fixed[2];
-                const auto value = TryStrToInt(cell);
-                triple[2] = DecimalText(value ? *value : 0);
-                break;
-            }
-            case 4:
-                triple[0] = n.boolType;
-                triple[1] = n.fixed[3];
-                triple[2] = LowerCase(cell) == u"true" ? kTrue : kFalse;
-                break;
-            default:
-                break;  // further columns carry no meaning: empty triple
-            }
-        }
+        // Columns past the schema carry no meaning: their triples stay empty.
+        const int schemaCols = std::min(colCount - 1, static_cast<int>(kRowSchema.size()));
+        for (int c = 1; c <= schemaCols; ++c)
+            row[static_cast<std::size_t>(c - 1)] =
+                CommittedTriple(kRowSchema[static_cast<std::size_t>(c - 1)], grid.Cell(c, r));
     }
 }
 
 void ShowRows(TStringGrid& grid, const TFontRows& rows)
 {
-    const Names& n = KnownNames();
-    std::vector<AnsiString> headers(std::begin(n.fixed), std::end(n.fixed));
+    HeaderIndex index;
     for (const TFontRow& row : rows)
         for (const TPropertyText& triple : row)
-            if (FindColumn(headers, triple[1]) < 0)
-                headers.push_back(triple[1]);
+            index.AddIfNew(triple.Name);
+    const std::vector<AnsiString>& headers = index.Headers();
 
     grid.BeginUpdate();
     try {
@@ -136,7 +117,7 @@ void ShowRows(TStringGrid& grid, const TFontRows& rows)
             const int r = static_cast<int>(i) + 1;
             grid.SetCell(kNumberColumn, r, Number(r));
             for (const TPropertyText& triple : rows[i])
-                grid.SetCell(FindColumn(headers, triple[1]), r, DisplayValue(triple));
+                grid.SetCell(index.Find(triple.Name), r, DisplayValue(triple));
         }
         grid.SetFixedRows(1);
         grid.SetFixedCols(1);

@@ -26,11 +26,7 @@ int main(int argc, char* argv[])
             qm::SaveArchive(doc, argv[1]);
             return 0;
         }
-        while (doc.FontStreams.size() < doc.FontCount())
-            doc.FontStreams.push_back(std::make_unique<qm::TMemoryStream>());
-        for (std::size_t f = 0; f < doc.FontCount(); ++f)
-            qm::WriteRowStream(doc, f);
-        const auto expected = qm::WriteArchive(doc);
+        const auto expected = qm::EncodeArchive(doc);
         std::ifstream in(argv[2], std::ios::binary);
         const std::vector<char> actual{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
         if (actual.size() != expected->Size() || std::memcmp(actual.data(), expected->Memory(), actual.size()) != 0) {

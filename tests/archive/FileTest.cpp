@@ -20,7 +20,7 @@ TEST(ArchiveFiles, LoadEditAndSaveOverTheSameFile)
 
     TDocument doc = LoadArchive(path);
     ASSERT_EQ(doc.FontCount(), 2u);
-    doc.FontRows[0][0][2][2] = "99";
+    doc.FontRows[0][0][2].Value = "99";
     SaveArchive(doc, path);
 
     const Bytes expected = Archive({{"A", 7, 8}, {"B"}},

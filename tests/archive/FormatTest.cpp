@@ -21,16 +21,14 @@ std::uint16_t At16(const std::vector<std::uint8_t>& b, std::size_t at)
 
 TEST(HashName, KnownNamesAndHexForTheRest)
 {
-    const std::pair<std::uint32_t, std::u16string> cases[] = {
-        {0xA83E6117, u"class bCString"}, {0x0B888030, u"int"},      {0x7C94B391, u"bool"},
-        {0xAB93AA26, u"FileName"},       {0xD230A5A9, u"Language"}, {0x9118D2F8, u"RefPhysicalHeight"},
-        {0x5EF8295B, u"DrawScale"},      {0x0383AD7D, u"0383AD7D"}, {0x2DE4DD1D, u"2DE4DD1D"},
-        {0, u"00000000"},                {0xABCDEF01, u"ABCDEF01"},
+    const std::pair<std::uint32_t, std::string> cases[] = {
+        {0xA83E6117, "class bCString"}, {0x0B888030, "int"},      {0x7C94B391, "bool"},
+        {0xAB93AA26, "FileName"},       {0xD230A5A9, "Language"}, {0x9118D2F8, "RefPhysicalHeight"},
+        {0x5EF8295B, "DrawScale"},      {0x0383AD7D, "0383AD7D"}, {0x2DE4DD1D, "2DE4DD1D"},
+        {0, "00000000"},                {0xABCDEF01, "ABCDEF01"},
     };
-    for (const auto& [hash, name] : cases) {
-        EXPECT_EQ(HashName(hash), name);
-        EXPECT_EQ(HashNameAnsi(hash).view(), std::string(name.begin(), name.end()));
-    }
+    for (const auto& [hash, name] : cases)
+        EXPECT_EQ(HashNameAnsi(hash).view(), name);
 }
 
 TEST(WriteArchive, TheSmallestCompleteArchiveByteForByte)
@@ -220,7 +218,7 @@ TEST(WriteRowStream, FailuresNameTheTextAndTheFont)
     // Exactly 65535 bytes after trimming is fine.
     TDocument fits = MakeDocument({{" N ", {}, {StandardRow(" " + std::string(65535, 'y') + " ", "", "0", "0")}}});
     TDocument back = ReadDocument(Bytes{EncodeDocument(fits)});
-    EXPECT_EQ(back.FontRows[0][0][0][2].size(), 65535u);
+    EXPECT_EQ(back.FontRows[0][0][0].Value.size(), 65535u);
 
     TDocument longName = MakeDocument({{"A", {}, {}}, {longText, {}, {}}});
     try {

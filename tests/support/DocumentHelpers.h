@@ -19,7 +19,7 @@ inline RowTexts Texts(const TFontRows& rows)
     for (const auto& row : rows) {
         auto& r = out.emplace_back();
         for (const auto& t : row)
-            r.push_back({t[0].str(), t[1].str(), t[2].str()});
+            r.push_back({t.Type.str(), t.Name.str(), t.Value.str()});
     }
     return out;
 }
@@ -67,11 +67,7 @@ inline TDocument ReadDocument(const Bytes& bytes)
 // Both writing phases, as saving runs them.
 inline std::vector<std::uint8_t> EncodeDocument(TDocument& doc)
 {
-    while (doc.FontStreams.size() < doc.FontCount())
-        doc.FontStreams.push_back(std::make_unique<TMemoryStream>());
-    for (std::size_t f = 0; f < doc.FontCount(); ++f)
-        WriteRowStream(doc, f);
-    auto out = WriteArchive(doc);
+    const auto out = EncodeArchive(doc);
     return {out->Memory(), out->Memory() + out->Size()};
 }
 

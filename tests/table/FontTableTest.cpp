@@ -113,7 +113,7 @@ TEST(CommitGrid, FifthColumnBecomesEmptyAndUnmappableCharactersBecomeQuestionMar
     CommitGrid(g, rows);
     ASSERT_EQ(rows[0].size(), 5u);
     EXPECT_EQ(Texts(rows)[0][4], (Triple{"", "", ""}));
-    EXPECT_EQ(rows[1][0][2], "? and \x80");
+    EXPECT_EQ(rows[1][0].Value, "? and \x80");
 
     ShowRows(g, rows);
     EXPECT_EQ(GridRow(g, 0), (Row{"#", "FileName", "Language", "RefPhysicalHeight", "DrawScale", ""}));
@@ -135,7 +135,7 @@ TEST(SelectFont, CommitsTheShownFontAndShowsTheSelectedOne)
     Type(g, 2, 2, "de");
     SelectFont(doc, g, 1);
     EXPECT_EQ(doc.ShownFont, 1);
-    EXPECT_EQ(doc.FontRows[0][1][1][2], "de");
+    EXPECT_EQ(doc.FontRows[0][1][1].Value, "de");
     EXPECT_EQ(GridRow(g, 1), (Row{"1", "b1", "fr", "3", "False"}));
 
     SelectFont(doc, g, 0);
@@ -151,7 +151,7 @@ TEST(SelectFont, CommitsTheShownFontAndShowsTheSelectedOne)
     Type(g, 1, 1, "changed");
     SelectFont(doc, g, -1);
     EXPECT_EQ(doc.ShownFont, -1);
-    EXPECT_EQ(doc.FontRows[1][0][0][2], "changed");
+    EXPECT_EQ(doc.FontRows[1][0][0].Value, "changed");
     EXPECT_EQ(g.RowCount(), 1);
     // And with nothing shown, nothing is committed.
     Type(g, 1, 0, "header edit");

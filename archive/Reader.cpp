@@ -1,0 +1,181 @@
+// Reading an archive into the document.
+#include "Format.h"
+
+#include <array>
+
+#include "archive/Layout.h"
+#include "platform/SysUtils.h"
+
+namespace qm {
+namespace {
+
+// The fewest bytes an entry can take, to refuse counts the data cannot hold.
+constexpr std::size_t kMinFontObject = layout::kObjectHeader + kFontTrailerSize;
+constexpr std::size_t kMinRowObject = layout::kObjectHeader + kRowTrailerSize;
+constexpr std::size_t kMinRowProperty = layout::kRecordHead;
+
+// Fails with the read error unless `count` entries of at least `minSize`
+// bytes each (plus `extra` bytes) can still follow.
+void RequireEntries(const TMemoryStream& s, std::uint64_t count, std::size_t minSize, std::size_t extra = 0)
+{
+    const std::uint64_t remaining = s.Remaining();
+    if (remaining < extra || count > (remaining - extra) / minSize)
+        throw EReadError();
+}
+
+AnsiString ReadText(TMemoryStream& s, std::size_t length)
+{
+    if (length == 0)
+        return {};
+    const std::uint8_t* p = s.ReadSpan(length);
+    return AnsiString(std::string_view(reinterpret_cast<const char*>(p), length));
+}
+
+// An object's header; only the property count is used.
+std::uint16_t ReadObjectHeader(TMemoryStream& s)
+{
+    s.Require(layout::kObjectHeader);
+    s.Skip(layout::kMagic);
+    s.Skip(4);  // class hash
+    s.Skip(layout::kObjectHeaderSizes);
+    return s.ReadUInt16();
+}
+
+// The texts of one row stream that are at most 7 bytes long (language codes
+// and the like) recur in nearly every row. Rows read through one cache share
+// a single buffer per such text instead of each allocating its own; texts
+// are immutable, so the sharing cannot be seen.
+class ShortTexts {
+public:
+    static constexpr std::size_t kMaxLength = 7;
+
+    AnsiString Read(TMemoryStream& s, std::size_t length)
+    {
+        if (length == 0 || length > kMaxLength)
+            return ReadText(s, length);
+        const std::uint8_t* p = s.ReadSpan(length);
+        std::uint64_t key = static_cast<std::uint64_t>(length) << 56;  // never 0
+        for (std::size_t i = 0; i < length; ++i)
+            key |= static_cast<std::uint64_t>(p[i]) << (8 * i);
+        Slot& slot = slots_[(key * 0x9E3779B97F4A7C15ull) >> (64 - kSlotBits)];
+        if (slot.key != key) {
+            slot.text = AnsiString(std::string_view(reinterpret_cast<const char*>(p), length));
+            slot.key = key;
+        }
+        return slot.text;
+    }
+
+private:
+    struct Slot {
+        std::uint64_t key = 0;
+        AnsiString text;
+    };
+    static constexpr int kSlotBits = 6;
+    std::array<Slot, std::size_t(1) << kSlotBits> slots_;
+};
+
+void ReadAllRowStreams(TDocument& doc)
+{
+    doc.FontRows.resize(doc.FontCount());
+    std::size_t stream = 0;
+    for (std::size_t font = 0; font < doc.FontCount(); ++font)
+        for (std::size_t k = 0; k < doc.FontStreamTags[font].size(); ++k)
+            ReadRowStream(*doc.FontStreams[stream++], doc, font);
+}
+
+} // namespace
+
+void ReadArchiveStructure(TMemoryStream& s, TDocument& doc)
+{
+    s.Skip(layout::kMagic);  // "GAR3"
+    s.Skip(4);               // reserved
+    s.Skip(layout::kMagic);  // "DOC5"
+    s.Skip(4);               // directory size
+    const std::uint32_t fontCount = s.ReadUInt32();
+    RequireEntries(s, fontCount, layout::kDirectoryEntry, 4);
+    doc.FontNames.resize(fontCount);
+    doc.FontHeaders.resize(fontCount);
+    doc.FontStreamTags.resize(fontCount);
+
+    for (std::uint32_t i = 0; i < fontCount; ++i) {
+        s.Require(layout::kDirectoryEntry);
+        s.Skip(2);  // a word 1
+        doc.FontHeaders[i].Word1 = s.ReadUInt32();
+        doc.FontHeaders[i].Word2 = s.ReadUInt32();
+        doc.FontNames[i] = ReadText(s, s.ReadUInt16());
+    }
+
+    const std::uint32_t objectCount = s.ReadUInt32();
+    if (objectCount > fontCount)
+        throw Exception("The archive has more font objects than fonts.");
+    RequireEntries(s, objectCount, kMinFontObject);
+
+    for (std::uint32_t i = 0; i < objectCount; ++i) {
+        const std::uint16_t recordCount = ReadObjectHeader(s);
+        RequireEntries(s, recordCount, layout::kRecordHead, kFontTrailerSize);
+        auto& tags = doc.FontStreamTags[i];
+        tags.resize(recordCount);
+        for (std::uint16_t j = 0; j < recordCount; ++j) {
+            const std::uint32_t type = s.ReadUInt32();
+            const std::uint32_t name = s.ReadUInt32();
+            const std::uint32_t size = s.ReadUInt32();
+            const std::uint8_t* data = s.ReadSpan(size);
+            doc.FontStreams.push_back(std::make_unique<TMemoryStream>(data, size));
+            tags[j] = TStreamTag{AnsiString(IntToHex(name, 8)), AnsiString(IntToHex(type, 8))};
+        }
+        s.Skip(kFontTrailerSize);
+    }
+}
+
+void ReadRowStream(TMemoryStream& s, TDocument& doc, std::size_t font)
+{
+    s.SetPosition(0);
+    const std::uint32_t rowCount = s.ReadUInt32();
+    RequireEntries(s, rowCount, kMinRowObject);
+    TFontRows& rows = doc.FontRows[font];
+    rows.clear();
+    rows.resize(rowCount);
+    ShortTexts shortTexts;
+
+    for (auto& row : rows) {
+        const std::uint16_t propertyCount = ReadObjectHeader(s);
+        RequireEntries(s, propertyCount, kMinRowProperty, kRowTrailerSize);
+        row.resize(propertyCount);
+        for (TPropertyText& triple : row) {
+            const std::uint32_t type = s.ReadUInt32();
+            triple.Type = HashNameAnsi(type);
+            triple.Name = HashNameAnsi(s.ReadUInt32());
+            const std::uint32_t size = s.ReadUInt32();
+            if (type == hash::kStringType) {
+                triple.Value = shortTexts.Read(s, s.ReadUInt16());
+            } else if (type == hash::kIntType || type == hash::kBoolType) {
+                triple.Value = DecimalText(static_cast<std::int32_t>(s.ReadUInt32()));
+            } else {
+                s.Skip(size);  // a type this editor does not decode: its name is kept
+            }
+        }
+        s.Skip(kRowTrailerSize);
+    }
+}
+
+TDocument ReadArchive(TMemoryStream& archive)
+{
+    TDocument doc;
+    ReadArchiveStructure(archive, doc);
+    ReadAllRowStreams(doc);
+    return doc;
+}
+
+TDocument LoadArchive(const Path& path)
+{
+    TDocument doc;
+    {
+        TMemoryStream file;
+        file.LoadFromFile(path);
+        ReadArchiveStructure(file, doc);
+    }  // the file's bytes are released before the rows are decoded
+    ReadAllRowStreams(doc);
+    return doc;
+}
+
+} // namespace qm

@@ -1,0 +1,72 @@
+#include "RowSchema.h"
+
+#include <array>
+
+#include "platform/CodePage.h"
+#include "platform/SysUtils.h"
+
+namespace qm {
+
+AnsiString DecimalText(std::int32_t value)
+{
+    constexpr std::int32_t kFirst = -1;
+    constexpr std::int32_t kLast = 1023;
+    // Never destroyed, so that the texts stay reachable until the very end.
+    static const auto& table = *[] {
+        auto* t = new std::array<AnsiString, kLast - kFirst + 1>;
+        for (std::int32_t v = kFirst; v <= kLast; ++v)
+            (*t)[static_cast<std::size_t>(v - kFirst)] = AnsiString::Permanent(IntToStr(v));
+        return t;
+    }();
+    if (value >= kFirst && value <= kLast)
+        return table[static_cast<std::size_t>(value - kFirst)];
+    return AnsiString(IntToStr(value));
+}
+
+AnsiString CellValue(PropertyKind kind, std::u16string_view cell)
+{
+    const std::u16string_view text = Trim(cell);
+    switch (kind) {
+    case PropertyKind::Text:
+        return AnsiString(UnicodeToAnsi(text));
+    case PropertyKind::Integer: {
+        const auto value = TryStrToInt(text);
+        return DecimalText(value ? *value : 0);
+    }
+    case PropertyKind::Bool:
+        return DecimalText(LowerCase(text) == u"true" ? 1 : 0);
+    }
+    return {};
+}
+
+namespace {
+
+// The type and property names of each schema entry, looked up once.
+struct SchemaNames {
+    AnsiString type;
+    AnsiString name;
+};
+
+const SchemaNames& NamesOf(const RowProperty& property)
+{
+    static const auto& names = *[] {
+        auto* n = new std::array<SchemaNames, kRowSchema.size()>;
+        for (std::size_t i = 0; i < kRowSchema.size(); ++i)
+            (*n)[i] = {HashNameAnsi(kRowSchema[i].typeHash), HashNameAnsi(kRowSchema[i].nameHash)};
+        return n;
+    }();
+    return names[static_cast<std::size_t>(&property - kRowSchema.data())];
+}
+
+} // namespace
+
+AnsiString TypeName(const RowProperty& property) { return NamesOf(property).type; }
+AnsiString PropertyName(const RowProperty& property) { return NamesOf(property).name; }
+
+TPropertyText CommittedTriple(const RowProperty& property, std::u16string_view cell)
+{
+    const SchemaNames& names = NamesOf(property);
+    return {names.type, names.name, CellValue(property.kind, cell)};
+}
+
+} // namespace qm

@@ -1,0 +1,61 @@
+#pragma once
+// The properties of a font row: what the writer emits for every row, in this
+// order, and what the font table shows in its data columns 1 to 4. Every
+// piece of the program that knows a row's properties reads them here, so a
+// new property is one more entry (and, for a new kind of value, its
+// conversion and its encoding in RowSchema.cpp and Writer.cpp).
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "archive/Document.h"
+#include "archive/Hashes.h"
+
+namespace qm {
+
+enum class PropertyKind {
+    Text,     // 8-bit text of at most 65535 bytes, written trimmed
+    Integer,  // a signed 32-bit integer, stored as decimal text
+    Bool,     // 0 or 1, stored as decimal text; shown as False or True
+};
+
+struct RowProperty {
+    std::string_view name;   // as HashNameAnsi gives it
+    std::uint32_t nameHash;
+    std::uint32_t typeHash;
+    PropertyKind kind;
+};
+
+inline constexpr std::array<RowProperty, 4> kRowSchema = {{
+    {"FileName", hash::kFileName, hash::kStringType, PropertyKind::Text},
+    {"Language", hash::kLanguage, hash::kStringType, PropertyKind::Text},
+    {"RefPhysicalHeight", hash::kRefPhysicalHeight, hash::kIntType, PropertyKind::Integer},
+    {"DrawScale", hash::kDrawScale, hash::kBoolType, PropertyKind::Bool},
+}};
+
+// The value types' names, for the hashes that are not properties.
+inline constexpr std::string_view kStringTypeName = "class bCString";
+inline constexpr std::string_view kIntTypeName = "int";
+inline constexpr std::string_view kBoolTypeName = "bool";
+
+// The value text the document stores for a cell's text: trimmed and in the
+// code page for texts; for integers the number's decimal text, or "0" when
+// the cell is not an integer text; for booleans "1" for "true" in any
+// letter case and "0" for anything else.
+AnsiString CellValue(PropertyKind kind, std::u16string_view cell);
+
+// The triple a committed cell becomes: the property's type and name, and
+// CellValue of the cell.
+TPropertyText CommittedTriple(const RowProperty& property, std::u16string_view cell);
+
+// The names of an entry of kRowSchema (and only of those), as HashNameAnsi
+// gives them, looked up once.
+AnsiString TypeName(const RowProperty& property);
+AnsiString PropertyName(const RowProperty& property);
+
+// The decimal text of a value, as the document stores integer and boolean
+// values. Texts of common small values are shared, not allocated anew.
+AnsiString DecimalText(std::int32_t value);
+
+} // namespace qm

@@ -1,0 +1,259 @@
+// Writing the document back into an archive.
+#include "Format.h"
+
+#include <array>
+#include <cstring>
+#include <stdexcept>
+#include <string_view>
+
+#include "archive/Layout.h"
+#include "platform/CodePage.h"
+#include "platform/SysUtils.h"
+
+namespace qm {
+namespace {
+
+constexpr std::array<std::uint32_t, 7> kFontTrailer = {
+    hash::kFontClass, 0xDFE7EA71, 0xAFCCCC2C, 0xC342BA22, 0x3C184050, 0x1183CDCF, hash::kTrailerEnd,
+};
+constexpr std::array<std::uint32_t, 2> kRowTrailer = {hash::kRowClass, hash::kTrailerEnd};
+static_assert(kFontTrailer.size() * layout::kTrailerEntry == kFontTrailerSize);
+static_assert(kRowTrailer.size() * layout::kTrailerEntry == kRowTrailerSize);
+
+// A row stream holds one record in its font object.
+constexpr std::size_t kFontRecords = 1;
+
+// Little-endian output into a buffer of a size worked out beforehand. A
+// write past its end, or a buffer not filled to the byte, is a fault of
+// that arithmetic and fails loudly rather than writing a wrong archive.
+class ByteWriter {
+public:
+    ByteWriter(std::uint8_t* out, std::size_t size) : p_(out), end_(out + size) {}
+    void U16(std::uint32_t v)
+    {
+        std::uint8_t* p = Take(2);
+        p[0] = static_cast<std::uint8_t>(v);
+        p[1] = static_cast<std::uint8_t>(v >> 8);
+    }
+    void U32(std::uint32_t v)
+    {
+        std::uint8_t* p = Take(4);
+        p[0] = static_cast<std::uint8_t>(v);
+        p[1] = static_cast<std::uint8_t>(v >> 8);
+        p[2] = static_cast<std::uint8_t>(v >> 16);
+        p[3] = static_cast<std::uint8_t>(v >> 24);
+    }
+    void Bytes(const void* data, std::size_t n)
+    {
+        std::uint8_t* p = Take(n);
+        if (n != 0)
+            std::memcpy(p, data, n);
+    }
+    void Magic(const char (&m)[5]) { Bytes(m, layout::kMagic); }
+    // An object's header, for a property block of `blockSize` bytes after
+    // the property count.
+    void ObjectHeader(std::uint32_t classHash, std::size_t blockSize, std::size_t trailerSize,
+                      std::size_t propertyCount)
+    {
+        const auto block = static_cast<std::uint32_t>(blockSize + layout::kPropertyCount);
+        Magic("GEC0");
+        U32(classHash);
+        U16(1);
+        U32(block + static_cast<std::uint32_t>(layout::kBlockSize));  // data size
+        U32(static_cast<std::uint32_t>(trailerSize));
+        U32(block);
+        U16(static_cast<std::uint32_t>(propertyCount));
+    }
+    template <std::size_t N>
+    void Trailer(const std::array<std::uint32_t, N>& hashes)
+    {
+        for (std::uint32_t h : hashes) {
+            U32(h);
+            U16(1);
+            U32(0);
+        }
+    }
+    // Checks that the buffer was filled exactly.
+    void Finish() const
+    {
+        if (p_ != end_)
+            throw std::logic_error("the archive writer left bytes of its buffer unwritten");
+    }
+
+private:
+    std::uint8_t* Take(std::size_t n)
+    {
+        if (n > static_cast<std::size_t>(end_ - p_))
+            throw std::logic_error("the archive writer ran past its buffer");
+        std::uint8_t* p = p_;
+        p_ += n;
+        return p;
+    }
+
+    std::uint8_t* p_;
+    std::uint8_t* end_;
+};
+
+std::string FontLabel(const TDocument& doc, std::size_t font)
+{
+    return "font \"" + Utf16ToUtf8(AnsiToUnicode(doc.FontNames[font].view())) + "\"";
+}
+
+// One property's value, ready to be written.
+struct EncodedValue {
+    std::string_view text;    // Text
+    std::uint32_t value = 0;  // Integer, Bool
+};
+
+// The bytes a property record takes, its head included.
+std::size_t RecordSize(const RowProperty& property, const EncodedValue& v)
+{
+    return layout::kRecordHead +
+           (property.kind == PropertyKind::Text ? layout::kTextLength + v.text.size() : layout::kValue);
+}
+
+void WriteRecord(ByteWriter& w, const RowProperty& property, const EncodedValue& v)
+{
+    w.U32(property.typeHash);
+    w.U32(property.nameHash);
+    if (property.kind == PropertyKind::Text) {
+        const auto length = static_cast<std::uint32_t>(v.text.size());
+        w.U32(length + static_cast<std::uint32_t>(layout::kTextLength));
+        w.U16(length);
+        w.Bytes(v.text.data(), length);
+    } else {
+        w.U32(static_cast<std::uint32_t>(layout::kValue));
+        w.U32(v.value);
+    }
+}
+
+} // namespace
+
+void WriteRowStream(TDocument& doc, std::size_t font)
+{
+    TMemoryStream& out = *doc.FontStreams[font];
+    const std::size_t previousSize = out.Size();
+    out.SetSize(0);
+    out.SetPosition(0);
+    out.Reserve(previousSize);
+
+    const TFontRows& rows = doc.FontRows[font];
+    if (rows.size() > 0xFFFFFFFFu)
+        throw Exception("The " + FontLabel(doc, font) + " has too many rows.");
+    out.WriteUInt32(static_cast<std::uint32_t>(rows.size()));
+
+    std::array<AnsiString, kRowSchema.size()> names;
+    for (std::size_t k = 0; k < kRowSchema.size(); ++k)
+        names[k] = PropertyName(kRowSchema[k]);
+
+    std::vector<std::uint8_t> scratch;
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        // Each property from the row's last triple of that name.
+        std::array<const AnsiString*, kRowSchema.size()> found{};
+        for (const TPropertyText& triple : rows[r])
+            for (std::size_t k = 0; k < kRowSchema.size(); ++k)
+                if (triple.Name == names[k])
+                    found[k] = &triple.Value;
+
+        std::array<EncodedValue, kRowSchema.size()> values;
+        std::size_t block = 0;
+        for (std::size_t k = 0; k < kRowSchema.size(); ++k) {
+            const RowProperty& property = kRowSchema[k];
+            if (property.kind == PropertyKind::Text) {
+                values[k].text = found[k] ? Trim(found[k]->view()) : std::string_view();
+                if (values[k].text.size() > kMaxTextBytes)
+                    throw Exception("The " + std::string(property.name) + " text in row " + IntToStr(r + 1) +
+                                    " of " + FontLabel(doc, font) + " is longer than 65535 bytes.");
+            } else {
+                values[k].value = static_cast<std::uint32_t>(found[k] ? StrToInt(found[k]->view()) : 0);
+            }
+            block += RecordSize(property, values[k]);
+        }
+
+        const std::size_t size = layout::kObjectHeader + block + kRowTrailerSize;
+        if (scratch.size() < size)
+            scratch.resize(size);
+        ByteWriter w(scratch.data(), size);
+        w.ObjectHeader(hash::kRowClass, block, kRowTrailerSize, kRowSchema.size());
+        for (std::size_t k = 0; k < kRowSchema.size(); ++k)
+            WriteRecord(w, kRowSchema[k], values[k]);
+        w.Trailer(kRowTrailer);
+        w.Finish();
+        out.WriteBuffer(scratch.data(), size);
+    }
+}
+
+std::unique_ptr<TMemoryStream> WriteArchive(const TDocument& doc)
+{
+    const std::size_t n = doc.FontCount();
+    if (doc.FontStreams.size() < n)
+        throw std::logic_error("every font needs a row stream");
+    if (n > 0xFFFFFFFFu)
+        throw Exception("The archive has too many fonts.");
+
+    constexpr std::size_t kFontObjectFixed =
+        layout::kObjectHeader + kFontRecords * layout::kRecordHead + kFontTrailerSize;
+    constexpr std::uint64_t kMaxStream = 0xFFFFFFFFu - layout::kPropertyCount - layout::kBlockSize -
+                                         layout::kRecordHead;
+    std::vector<std::string_view> names(n);
+    std::uint64_t directorySize = 4;  // the font count
+    std::uint64_t objects = 4;        // the object count
+    for (std::size_t i = 0; i < n; ++i) {
+        names[i] = Trim(doc.FontNames[i].view());
+        if (names[i].size() > kMaxTextBytes)
+            throw Exception("The name of the font at position " + IntToStr(i + 1) +
+                            " in the list is longer than 65535 bytes.");
+        directorySize += layout::kDirectoryEntry + names[i].size();
+        const std::uint64_t streamSize = doc.FontStreams[i]->Size();
+        if (streamSize > kMaxStream)
+            throw Exception("The rows of " + FontLabel(doc, i) + " do not fit in the archive.");
+        objects += kFontObjectFixed + streamSize;
+    }
+    if (directorySize > 0xFFFFFFFFu)
+        throw Exception("The font directory does not fit in the archive.");
+    // The header's last word, the font count, is counted in the directory.
+    const std::uint64_t total = layout::kArchiveHeader - 4 + directorySize + objects;
+
+    auto archive = std::make_unique<TMemoryStream>();
+    archive->SetSize(static_cast<std::size_t>(total));
+    ByteWriter w(archive->Memory(), archive->Size());
+    w.Magic("GAR3");
+    w.U32(0);
+    w.Magic("DOC5");
+    w.U32(static_cast<std::uint32_t>(directorySize));
+    w.U32(static_cast<std::uint32_t>(n));
+    for (std::size_t i = 0; i < n; ++i) {
+        w.U16(1);
+        w.U32(doc.FontHeaders[i].Word1);
+        w.U32(doc.FontHeaders[i].Word2);
+        w.U16(static_cast<std::uint32_t>(names[i].size()));
+        w.Bytes(names[i].data(), names[i].size());
+    }
+    w.U32(static_cast<std::uint32_t>(n));
+    for (std::size_t i = 0; i < n; ++i) {
+        const TMemoryStream& rows = *doc.FontStreams[i];
+        const auto size = static_cast<std::uint32_t>(rows.Size());
+        w.ObjectHeader(hash::kFontClass, kFontRecords * layout::kRecordHead + size, kFontTrailerSize, kFontRecords);
+        w.U32(hash::kRowStreamType);
+        w.U32(hash::kRowStreamName);
+        w.U32(size);
+        w.Bytes(rows.Memory(), size);
+        w.Trailer(kFontTrailer);
+    }
+    w.Finish();
+    archive->SetPosition(0);
+    return archive;
+}
+
+std::unique_ptr<TMemoryStream> EncodeArchive(TDocument& doc)
+{
+    while (doc.FontStreams.size() < doc.FontCount())
+        doc.FontStreams.push_back(std::make_unique<TMemoryStream>());
+    for (std::size_t font = 0; font < doc.FontCount(); ++font)
+        WriteRowStream(doc, font);
+    return WriteArchive(doc);
+}
+
+void SaveArchive(TDocument& doc, const Path& path) { EncodeArchive(doc)->SaveToFile(path); }
+
+} // namespace qm
