@@ -9,6 +9,32 @@
 namespace qm {
 namespace {
 
+// What the reader is reading, for the message of a read error: a part of
+// the archive, and where the stream it reads lies in the file.
+struct ReadPlace {
+    enum class Part { Directory, Entry, Name, Object, Rows, RowCount, Row };
+    Part part = Part::Directory;
+    std::size_t font = 0;
+    std::size_t row = 0;         // counted from 1
+    std::size_t streamStart = 0;     // the file offset of the row stream being read
+    std::size_t streamPosition = 0;  // where in that stream a read failed
+
+    std::string Describe() const
+    {
+        const std::string f = " of font " + IntToStr(static_cast<std::int64_t>(font));
+        switch (part) {
+        case Part::Directory: return "the directory";
+        case Part::Entry: return "the directory entry" + f;
+        case Part::Name: return "the name" + f;
+        case Part::Object: return "the object" + f;
+        case Part::Rows: return "the rows" + f;
+        case Part::RowCount: return "the row count" + f;
+        case Part::Row: return "row " + IntToStr(static_cast<std::int64_t>(row)) + f;
+        }
+        return {};
+    }
+};
+
 // The fewest bytes an entry can take, to refuse counts the data cannot hold.
 constexpr std::size_t kMinFontObject = layout::kObjectHeader + kFontTrailerSize;
 constexpr std::size_t kMinRowObject = layout::kObjectHeader + kRowTrailerSize;
@@ -74,19 +100,32 @@ private:
     std::array<Slot, std::size_t(1) << kSlotBits> slots_;
 };
 
-void ReadAllRowStreams(TDocument& doc)
+void ReadRows(TMemoryStream& s, TDocument& doc, std::size_t font, ReadPlace& place);
+
+// The file offset at which each of FontStreams begins.
+using StreamStarts = std::vector<std::size_t>;
+
+void ReadAllRowStreams(TDocument& doc, const StreamStarts& starts, ReadPlace& place)
 {
     doc.FontRows.resize(doc.FontCount());
     std::size_t stream = 0;
     for (std::size_t font = 0; font < doc.FontCount(); ++font)
-        for (std::size_t k = 0; k < doc.FontStreamTags[font].size(); ++k)
-            ReadRowStream(*doc.FontStreams[stream++], doc, font);
+        for (std::size_t k = 0; k < doc.FontStreamTags[font].size(); ++k, ++stream) {
+            place.streamStart = stream < starts.size() ? starts[stream] : 0;
+            TMemoryStream& rows = *doc.FontStreams[stream];
+            try {
+                ReadRows(rows, doc, font, place);
+            } catch (const EReadError&) {
+                place.streamPosition = rows.Position();
+                throw;
+            }
+        }
 }
 
-} // namespace
-
-void ReadArchiveStructure(TMemoryStream& s, TDocument& doc)
+void ReadStructure(TMemoryStream& s, TDocument& doc, StreamStarts& starts, ReadPlace& place)
 {
+    using Part = ReadPlace::Part;
+    place = ReadPlace{};
     s.Skip(layout::kMagic);  // "GAR3"
     s.Skip(4);               // reserved
     s.Skip(layout::kMagic);  // "DOC5"
@@ -98,19 +137,26 @@ void ReadArchiveStructure(TMemoryStream& s, TDocument& doc)
     doc.FontStreamTags.resize(fontCount);
 
     for (std::uint32_t i = 0; i < fontCount; ++i) {
+        place.font = i;
+        place.part = Part::Entry;
         s.Require(layout::kDirectoryEntry);
         s.Skip(2);  // a word 1
         doc.FontHeaders[i].Word1 = s.ReadUInt32();
         doc.FontHeaders[i].Word2 = s.ReadUInt32();
-        doc.FontNames[i] = ReadText(s, s.ReadUInt16());
+        const std::uint16_t length = s.ReadUInt16();
+        place.part = Part::Name;
+        doc.FontNames[i] = ReadText(s, length);
     }
 
+    place.part = Part::Directory;
     const std::uint32_t objectCount = s.ReadUInt32();
     if (objectCount > fontCount)
         throw Exception("The archive has more font objects than fonts.");
     RequireEntries(s, objectCount, kMinFontObject);
 
     for (std::uint32_t i = 0; i < objectCount; ++i) {
+        place.font = i;
+        place.part = Part::Object;
         const std::uint16_t recordCount = ReadObjectHeader(s);
         RequireEntries(s, recordCount, layout::kRecordHead, kFontTrailerSize);
         auto& tags = doc.FontStreamTags[i];
@@ -119,16 +165,21 @@ void ReadArchiveStructure(TMemoryStream& s, TDocument& doc)
             const std::uint32_t type = s.ReadUInt32();
             const std::uint32_t name = s.ReadUInt32();
             const std::uint32_t size = s.ReadUInt32();
+            place.part = Part::Rows;
+            starts.push_back(s.Position());
             const std::uint8_t* data = s.ReadSpan(size);
             doc.FontStreams.push_back(std::make_unique<TMemoryStream>(data, size));
             tags[j] = TStreamTag{AnsiString(IntToHex(name, 8)), AnsiString(IntToHex(type, 8))};
+            place.part = Part::Object;
         }
         s.Skip(kFontTrailerSize);
     }
 }
 
-void ReadRowStream(TMemoryStream& s, TDocument& doc, std::size_t font)
+void ReadRows(TMemoryStream& s, TDocument& doc, std::size_t font, ReadPlace& place)
 {
+    place.font = font;
+    place.part = ReadPlace::Part::RowCount;
     s.SetPosition(0);
     const std::uint32_t rowCount = s.ReadUInt32();
     RequireEntries(s, rowCount, kMinRowObject);
@@ -137,7 +188,10 @@ void ReadRowStream(TMemoryStream& s, TDocument& doc, std::size_t font)
     rows.resize(rowCount);
     ShortTexts shortTexts;
 
+    place.part = ReadPlace::Part::Row;
+    place.row = 0;
     for (auto& row : rows) {
+        ++place.row;
         const std::uint16_t propertyCount = ReadObjectHeader(s);
         RequireEntries(s, propertyCount, kMinRowProperty, kRowTrailerSize);
         row.resize(propertyCount);
@@ -158,23 +212,58 @@ void ReadRowStream(TMemoryStream& s, TDocument& doc, std::size_t font)
     }
 }
 
+} // namespace
+
+void ReadArchiveStructure(TMemoryStream& s, TDocument& doc)
+{
+    StreamStarts starts;
+    ReadPlace place;
+    ReadStructure(s, doc, starts, place);
+}
+
+void ReadRowStream(TMemoryStream& s, TDocument& doc, std::size_t font)
+{
+    ReadPlace place;
+    ReadRows(s, doc, font, place);
+}
+
 TDocument ReadArchive(TMemoryStream& archive)
 {
     TDocument doc;
-    ReadArchiveStructure(archive, doc);
-    ReadAllRowStreams(doc);
+    StreamStarts starts;
+    ReadPlace place;
+    ReadStructure(archive, doc, starts, place);
+    ReadAllRowStreams(doc, starts, place);
     return doc;
 }
 
 TDocument LoadArchive(const Path& path)
 {
     TDocument doc;
-    {
-        TMemoryStream file;
-        file.LoadFromFile(path);
-        ReadArchiveStructure(file, doc);
-    }  // the file's bytes are released before the rows are decoded
-    ReadAllRowStreams(doc);
+    StreamStarts starts;
+    ReadPlace place;
+    std::size_t fileSize = 0;
+    // Where the failed read began: in the file itself, or in a row stream.
+    std::size_t failedAt = 0;
+    try {
+        {
+            TMemoryStream file;
+            file.LoadFromFile(path);
+            fileSize = file.Size();
+            try {
+                ReadStructure(file, doc, starts, place);
+            } catch (const EReadError&) {
+                failedAt = file.Position();
+                throw;
+            }
+        }  // the file's bytes are released before the rows are decoded
+        ReadAllRowStreams(doc, starts, place);
+    } catch (const EReadError&) {
+        if (place.part >= ReadPlace::Part::RowCount)
+            failedAt = place.streamStart + place.streamPosition;
+        throw EReadError("\"" + PathToUtf8(path) + "\" ends at byte " + IntToStr(static_cast<std::int64_t>(failedAt)) +
+                         " of " + IntToStr(static_cast<std::int64_t>(fileSize)) + ", in " + place.Describe());
+    }
     return doc;
 }
 

@@ -164,8 +164,13 @@ void WriteRowStream(TDocument& doc, std::size_t font)
                 if (values[k].text.size() > kMaxTextBytes)
                     throw Exception("The " + std::string(property.name) + " text in row " + IntToStr(r + 1) +
                                     " of " + FontLabel(doc, font) + " is longer than 65535 bytes.");
-            } else {
-                values[k].value = static_cast<std::uint32_t>(found[k] ? StrToInt(found[k]->view()) : 0);
+            } else if (found[k]) {
+                const auto value = TryStrToInt(found[k]->view());
+                if (!value)
+                    throw EConvertError("The " + std::string(property.name) + " value '" +
+                                        Utf16ToUtf8(AnsiToUnicode(found[k]->view())) + "' in row " + IntToStr(r + 1) +
+                                        " of " + FontLabel(doc, font) + " is not a valid integer value.");
+                values[k].value = static_cast<std::uint32_t>(*value);
             }
             block += RecordSize(property, values[k]);
         }

@@ -15,6 +15,8 @@ public:
 class EReadError : public Exception {
 public:
     EReadError() : Exception("Stream read error") {}
+    // The same error, told where it happened: "Stream read error: <where>".
+    explicit EReadError(const std::string& where) : Exception("Stream read error: " + where) {}
 };
 
 // A text that is not an integer.

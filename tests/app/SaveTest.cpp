@@ -207,7 +207,7 @@ private slots:
     {
         QTest::addColumn<int>("fault");
         QTest::addColumn<QString>("message");
-        QTest::newRow("not an integer in a never-shown font") << 0 << "'abc' is not a valid integer value.";
+        QTest::newRow("not an integer in a never-shown font") << 0 << "The RefPhysicalHeight value 'abc' in row 1 of font \"B\" is not a valid integer value.";
         QTest::newRow("text too long") << 1 << "The FileName text in row 1 of font \"A\" is longer than 65535 bytes.";
         QTest::newRow("target is a folder") << 2 << "Cannot create file \"%1\". Is a directory.";
         QTest::newRow("target is read-only") << 3 << "Cannot create file \"%1\". The file is read-only.";

@@ -65,10 +65,16 @@ private slots:
         WindowFixture w;
         Bytes cut = TwoFontArchive();
         cut.b.resize(cut.size() - 10);
-        w.OpenPath(w.WriteFile("cut.bin", cut));
+        const QString path = w.WriteFile("cut.bin", cut);
+        w.OpenPath(path);
         QCOMPARE(w.dialogs.Kinds(), QStringLiteral("error"));
         QCOMPARE(w.dialogs.Last().caption, QStringLiteral("Corvane - Quillmark"));
-        QCOMPARE(w.dialogs.Last().text, QStringLiteral("Stream read error."));
+        // The last font object lost 10 bytes of its trailer: right after its
+        // header, its record (12 + 4 bytes) and trailer (70) no longer fit.
+        QCOMPARE(w.dialogs.Last().text, QStringLiteral("Stream read error: \"%1\" ends at byte %2 of %3, in the object of font 2.")
+                                            .arg(path)
+                                            .arg(cut.size() + 10 - 70 - 16)
+                                            .arg(cut.size()));
 
         // A message that ends in the system's text gets its full stop too.
         std::filesystem::create_directory(w.dir / "folder.bin");

@@ -203,7 +203,7 @@ TEST(WriteRowStream, FailuresNameTheTextAndTheFont)
         EncodeDocument(bad);
         FAIL() << "wrote a non-integer";
     } catch (const EConvertError& e) {
-        EXPECT_STREQ(e.what(), "'abc' is not a valid integer value");
+        EXPECT_STREQ(e.what(), "The RefPhysicalHeight value 'abc' in row 1 of font \"Sans\" is not a valid integer value.");
     }
 
     const std::string longText(65536, 'x');
