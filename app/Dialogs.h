@@ -9,6 +9,9 @@ class QWidget;
 
 namespace qm {
 
+// The answers to "Save changes to ...?".
+enum class SaveAnswer { Save, DontSave, Cancel };
+
 class IDialogs {
 public:
     virtual ~IDialogs() = default;
@@ -23,6 +26,8 @@ public:
     virtual void Error(QWidget* owner, const QString& caption, const QString& text) = 0;
     virtual void Information(QWidget* owner, const QString& caption, const QString& text) = 0;
     virtual bool YesNo(QWidget* owner, const QString& caption, const QString& text) = 0;
+    // A question with Save, Don't Save and Cancel; Cancel is the default.
+    virtual SaveAnswer SaveQuestion(QWidget* owner, const QString& caption, const QString& text) = 0;
 };
 
 // The real dialogs, through Qt.
@@ -33,6 +38,7 @@ public:
     void Error(QWidget* owner, const QString& caption, const QString& text) override;
     void Information(QWidget* owner, const QString& caption, const QString& text) override;
     bool YesNo(QWidget* owner, const QString& caption, const QString& text) override;
+    SaveAnswer SaveQuestion(QWidget* owner, const QString& caption, const QString& text) override;
 };
 
 // A filter of label|pattern pairs ("*.bin|*.bin|*.*|*.*") in Qt's form

@@ -12,10 +12,27 @@
 #include <algorithm>
 #include <limits>
 
+#include "table/FontTable.h"
+
 namespace qm {
 namespace {
 
 QString ToQString(const std::u16string& s) { return QString::fromStdU16String(s); }
+
+// A cell whose text the commit would change: a light red under dark text.
+const QColor kMarkedCell(255, 196, 196);
+
+// The open editor shows its cell's mark as the cell does.
+void ShowMark(QLineEdit* editor, const QModelIndex& index)
+{
+    const QString tip = index.data(Qt::ToolTipRole).toString();
+    QPalette palette = editor->parentWidget() ? editor->parentWidget()->palette() : editor->palette();
+    if (!tip.isEmpty())
+        palette.setColor(QPalette::Base, kMarkedCell);
+    editor->setPalette(palette);
+    editor->setAutoFillBackground(!tip.isEmpty());
+    editor->setToolTip(tip);
+}
 
 // The in-place editor: a plain line edit whose every change is written into
 // the grid at once, and which is only refreshed from the grid when the texts
@@ -30,10 +47,13 @@ public:
         editor->setFrame(false);
         editor->setMaxLength(std::numeric_limits<int>::max());
         const QPersistentModelIndex cell(index);
-        QObject::connect(editor, &QLineEdit::textEdited, editor, [cell](const QString& text) {
-            if (cell.isValid())
-                const_cast<QAbstractItemModel*>(cell.model())->setData(cell, text, Qt::EditRole);
+        QObject::connect(editor, &QLineEdit::textEdited, editor, [cell, editor](const QString& text) {
+            if (!cell.isValid())
+                return;
+            const_cast<QAbstractItemModel*>(cell.model())->setData(cell, text, Qt::EditRole);
+            ShowMark(editor, cell);
         });
+        ShowMark(editor, index);
         return editor;
     }
     void setEditorData(QWidget* editor, const QModelIndex& index) const override
@@ -42,6 +62,7 @@ public:
         const QString text = index.data(Qt::EditRole).toString();
         if (line->text() != text)
             line->setText(text);
+        ShowMark(line, index);
     }
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
     {
@@ -81,6 +102,12 @@ QVariant TStringGridModel::data(const QModelIndex& index, int role) const
         return {};
     if (role == Qt::DisplayRole || role == Qt::EditRole)
         return ToQString(grid_.Cell(GridCol(index), GridRow(index)));
+    if (role == Qt::BackgroundRole || role == Qt::ToolTipRole) {
+        const auto mark = GridCellMark(grid_, GridCol(index), GridRow(index));
+        if (!mark)
+            return {};
+        return role == Qt::ToolTipRole ? QVariant(ToQString(*mark)) : QVariant(QBrush(kMarkedCell));
+    }
     return {};
 }
 

@@ -1,11 +1,17 @@
 #include "Unit1.h"
 
 #include <QCloseEvent>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QMimeData>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <QStyledItemDelegate>
 
 #include <limits>
@@ -103,6 +109,11 @@ TForm1::TForm1(IDialogs& dialogs, QWidget* parent) : QWidget(parent), dialogs_(d
     // the list with its signals blocked.
     connect(ListBox1, &QListWidget::currentRowChanged, this,
             [this](int) { Guarded([this] { ListBox1Click(ListBox1); }); });
+    // Enter in the path box presses "Open".
+    connect(Edit1, &QLineEdit::returnPressed, this, [this] { Guarded([this] { Button1Click(Button1); }); });
+    // Files dropped anywhere on the window, the path box included, are the window's.
+    Edit1->setAcceptDrops(false);
+    setAcceptDrops(true);
     connect(StringGrid1, &TStringGridView::TabOut, this, [this](bool forward) {
         (forward ? Edit1 : static_cast<QWidget*>(Button1))->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     });
@@ -153,8 +164,75 @@ bool TForm1::event(QEvent* e)
 
 void TForm1::closeEvent(QCloseEvent* event)
 {
+    bool close = false;
+    Guarded([&] { close = ConfirmUnsaved(); });
+    if (!close) {
+        event->ignore();
+        return;
+    }
     FormClose(this);
     event->accept();
+}
+
+namespace {
+
+// The one local file a drag carries, or empty.
+QString DraggedFile(const QMimeData* data)
+{
+    if (!data || !data->hasUrls() || data->urls().size() != 1 || !data->urls().front().isLocalFile())
+        return {};
+    return QDir::toNativeSeparators(data->urls().front().toLocalFile());
+}
+
+} // namespace
+
+void TForm1::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!DraggedFile(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void TForm1::dropEvent(QDropEvent* event)
+{
+    const QString path = DraggedFile(event->mimeData());
+    if (path.isEmpty())
+        return;
+    event->acceptProposedAction();
+    OpenPath(path);
+}
+
+void TForm1::OpenPath(const QString& path)
+{
+    Edit1->setText(path);
+    Guarded([this, &path] {
+        if (!FileExists(ToPath(path)))
+            LoadArchive(ToPath(path));  // fails with the file's own error
+        Button1Click(Button1);
+    });
+}
+
+void TForm1::OpenArguments(const QStringList& arguments)
+{
+    if (arguments.size() < 2)
+        return;
+    const QString path = QDir::toNativeSeparators(QFileInfo(arguments.at(1)).absoluteFilePath());
+    QTimer::singleShot(0, this, [this, path] { OpenPath(path); });
+}
+
+bool TForm1::ConfirmUnsaved()
+{
+    if (!Changes.Any(grid_))
+        return true;
+    const QString name = QFileInfo(openedPath_).fileName();
+    switch (dialogs_.SaveQuestion(this, kApplicationTitle, QStringLiteral("Save changes to \"%1\"?").arg(name))) {
+    case SaveAnswer::Save:
+        return SaveChanges();
+    case SaveAnswer::DontSave:
+        return true;
+    case SaveAnswer::Cancel:
+        break;
+    }
+    return false;
 }
 
 void TForm1::FillFontList()
@@ -168,6 +246,12 @@ void TForm1::FillFontList()
 
 void TForm1::Button1Click(QObject*)
 {
+    // A save asked for first puts its own path into the path box.
+    const QString requested = Edit1->text();
+    if (!ConfirmUnsaved())
+        return;
+    Edit1->setText(requested);
+
     Path path = ToPath(Edit1->text());
     if (!FileExists(path)) {
         if (!OpenDialog1.Execute(dialogs_, this))
@@ -182,8 +266,10 @@ void TForm1::Button1Click(QObject*)
     // be read leaves the open document, the list and the grid as they were.
     TDocument loaded = LoadArchive(path);
     Document = std::move(loaded);
+    openedPath_ = ToQString(path);
     FillFontList();
     ListBox1Click(this);
+    Changes.Clear(grid_);
     Button2->setEnabled(true);
     Button3->setEnabled(true);
     Button4->setEnabled(true);
@@ -192,23 +278,27 @@ void TForm1::Button1Click(QObject*)
 void TForm1::ListBox1Click(QObject*)
 {
     ListBox1->setEnabled(false);
-    SelectFont(Document, grid_, ListBox1->currentRow());
+    SelectFont(Document, grid_, ListBox1->currentRow(), Changes);
     ListBox1->setEnabled(true);
 }
 
-void TForm1::Button2Click(QObject*)
+void TForm1::Button2Click(QObject*) { SaveChanges(); }
+
+bool TForm1::SaveChanges()
 {
     ListBox1Click(this);
     if (!SaveDialog1.Execute(dialogs_, this))
-        return;
+        return false;
     const Path chosen = ToPath(SaveDialog1.FileName);
     const Path target = CompleteSaveName(chosen);
     if (target != chosen)
         SaveDialog1.FileName = ToQString(target);
     SaveArchive(Document, target);
+    Changes.Clear(grid_);
     Edit1->setText(SaveDialog1.FileName);
     Button1Click(this);
     dialogs_.Information(this, kApplicationTitle, QStringLiteral("Done!"));
+    return true;
 }
 
 void TForm1::Button3Click(QObject*)

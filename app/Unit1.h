@@ -8,6 +8,7 @@
 #include "StringGridView.h"
 #include "archive/Document.h"
 #include "platform/StringGrid.h"
+#include "table/FontTable.h"
 
 class QLineEdit;
 class QListWidget;
@@ -39,8 +40,9 @@ public:
     TFileDialog OpenDialog1{TFileDialog::Kind::Open, kOpenFilter};
     TFileDialog SaveDialog1{TFileDialog::Kind::Save, kSaveFilter};
 
-    // The open archive.
+    // The open archive, and what of it no save has written yet.
     TDocument Document;
+    TUnsavedChanges Changes;
 
     // The handlers. Each may fail with an exception; the window's events
     // reach them through the error box (see Guarded).
@@ -53,9 +55,18 @@ public:
 
     TStringGrid& Grid() { return grid_; }
 
+    // Opens `path` as "Open" does after the user put it into the path box
+    // (a file named on the command line, or dropped on the window); a path
+    // where no file is gives the error box, not the open dialog.
+    void OpenPath(const QString& path);
+    // "quillmark PATH": opens PATH (arguments[1]) once the window is up.
+    void OpenArguments(const QStringList& arguments);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     // Runs a handler; a failure is shown in the application's error box and
@@ -63,9 +74,15 @@ private:
     template <class Handler>
     void Guarded(Handler&& handler);
     void FillFontList();
+    // With edits that no save has written, asks whether to save them first;
+    // true when the caller may go on (saved, or not to be saved).
+    bool ConfirmUnsaved();
+    // "Save Changes"; true when the archive was saved and opened again.
+    bool SaveChanges();
 
     IDialogs& dialogs_;
     TStringGrid grid_;
+    QString openedPath_;  // the file the document was read from
     bool activated_ = false;
 };
 

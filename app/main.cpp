@@ -15,6 +15,7 @@ int main(int argc, char* argv[])
     qm::TForm1 form(dialogs);
     qm::Form1 = &form;
     form.show();
+    form.OpenArguments(QApplication::arguments());
     const int result = QApplication::exec();
     qm::Form1 = nullptr;
     return result;

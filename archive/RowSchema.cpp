@@ -39,6 +39,32 @@ AnsiString CellValue(PropertyKind kind, std::u16string_view cell)
     return {};
 }
 
+std::optional<std::u16string> CellMark(PropertyKind kind, std::u16string_view cell)
+{
+    const std::u16string_view text = Trim(cell);
+    switch (kind) {
+    case PropertyKind::Text: {
+        const std::string ansi = UnicodeToAnsi(text);
+        if (AnsiToUnicode(ansi) != text)
+            return u"Characters outside " + CodePageName() + u" are saved as ?";
+        if (ansi.size() > 0xFFFF)
+            return u"Longer than 65535 bytes: the save will refuse it";
+        return std::nullopt;
+    }
+    case PropertyKind::Integer:
+        if (!TryStrToInt(text))
+            return u"Not a whole number of the 32-bit range: saved as 0";
+        return std::nullopt;
+    case PropertyKind::Bool: {
+        const std::u16string lower = LowerCase(text);
+        if (lower != u"true" && lower != u"false")
+            return u"Not True or False: saved as False";
+        return std::nullopt;
+    }
+    }
+    return std::nullopt;
+}
+
 namespace {
 
 // The type and property names of each schema entry, looked up once.

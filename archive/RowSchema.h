@@ -6,6 +6,7 @@
 // conversion and its encoding in RowSchema.cpp and Writer.cpp).
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -44,6 +45,12 @@ inline constexpr std::string_view kBoolTypeName = "bool";
 // the cell is not an integer text; for booleans "1" for "true" in any
 // letter case and "0" for anything else.
 AnsiString CellValue(PropertyKind kind, std::u16string_view cell);
+
+// What the commit would do to a cell's text beyond trimming it, told for the
+// user before it happens: e.g. "Not True or False: saved as False". Nothing
+// when the committed value means what the trimmed text says. The same rules
+// as CellValue, so that the mark and the commit never disagree.
+std::optional<std::u16string> CellMark(PropertyKind kind, std::u16string_view cell);
 
 // The triple a committed cell becomes: the property's type and name, and
 // CellValue of the cell.

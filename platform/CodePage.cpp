@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #ifdef _WIN32
 #include <windows.h>
@@ -87,6 +88,17 @@ std::string UnicodeToAnsi(std::u16string_view text)
     return out;
 }
 #endif
+
+std::u16string CodePageName()
+{
+#ifdef _WIN32
+    const unsigned cp = GetACP();
+    const std::string name = cp == 1252 ? "Windows-1252" : "code page " + std::to_string(cp);
+    return std::u16string(name.begin(), name.end());
+#else
+    return u"Windows-1252";
+#endif
+}
 
 std::string Utf16ToUtf8(std::u16string_view text)
 {

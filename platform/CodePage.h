@@ -11,6 +11,10 @@ namespace qm {
 std::u16string AnsiToUnicode(std::string_view ansi);
 std::string UnicodeToAnsi(std::u16string_view text);
 
+// The code page's name for people: "Windows-1252", or on Windows with
+// another system code page "code page N".
+std::u16string CodePageName();
+
 // UTF-8 <-> UTF-16, for messages and paths. Invalid input becomes U+FFFD.
 std::string Utf16ToUtf8(std::u16string_view text);
 std::u16string Utf8ToUtf16(std::string_view text);

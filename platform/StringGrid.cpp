@@ -73,6 +73,7 @@ void TStringGrid::SetRowCount(int count)
     if (count == RowCount())
         return;
     LayoutAboutToChange();
+    modified_ = true;
     cells_.resize(static_cast<std::size_t>(count), std::vector<std::u16string>(static_cast<std::size_t>(colCount_)));
     fixedRows_ = std::min(fixedRows_, count);
     ClampCurrent();
@@ -86,6 +87,7 @@ void TStringGrid::SetColCount(int count)
     if (count == colCount_)
         return;
     LayoutAboutToChange();
+    modified_ = true;
     for (auto& row : cells_)
         row.resize(static_cast<std::size_t>(count));
     colWidths_.resize(static_cast<std::size_t>(count), kDefaultColWidth);
@@ -136,6 +138,7 @@ void TStringGrid::SetCell(int col, int row, std::u16string_view text)
     if (cell == text)
         return;
     cell.assign(text);
+    modified_ = true;
     if (updateDepth_ == 0 && observer_)
         observer_->GridCellChanged(col, row);
 }

@@ -72,6 +72,10 @@ public:
     // letter case; -1 when there is none.
     int IndexOfInHeader(std::u16string_view text) const;
 
+    // Whether a cell's text or a count changed since SetModified(false).
+    bool Modified() const { return modified_; }
+    void SetModified(bool modified) { modified_ = modified; }
+
     // Every cell text of row `src` copied into the same column of row `dst`.
     void CopyRow(int dst, int src);
 
@@ -99,6 +103,7 @@ private:
     int row_ = 0;
     int col_ = 0;
     int updateDepth_ = 0;
+    bool modified_ = false;
     IGridObserver* observer_ = nullptr;
 };
 

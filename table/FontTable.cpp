@@ -131,7 +131,16 @@ void ShowRows(TStringGrid& grid, const TFontRows& rows)
         throw;
     }
     grid.EndUpdate();
+    grid.SetModified(false);
     grid.SetFocus();
+}
+
+std::optional<std::u16string> GridCellMark(const TStringGrid& grid, int col, int row)
+{
+    if (row < 1 || col < 1 || col > static_cast<int>(kRowSchema.size()) || row >= grid.RowCount() ||
+        col >= grid.ColCount())
+        return std::nullopt;
+    return CellMark(kRowSchema[static_cast<std::size_t>(col - 1)].kind, grid.Cell(col, row));
 }
 
 void SelectFont(TDocument& doc, TStringGrid& grid, int itemIndex)
@@ -141,6 +150,12 @@ void SelectFont(TDocument& doc, TStringGrid& grid, int itemIndex)
     doc.ShownFont = doc.HasFont(itemIndex) ? itemIndex : -1;
     static const TFontRows kNoRows;
     ShowRows(grid, doc.ShownFont >= 0 ? doc.FontRows[static_cast<std::size_t>(doc.ShownFont)] : kNoRows);
+}
+
+void SelectFont(TDocument& doc, TStringGrid& grid, int itemIndex, TUnsavedChanges& changes)
+{
+    changes.Committing(doc, grid);
+    SelectFont(doc, grid, itemIndex);
 }
 
 void AddRow(TStringGrid& grid)

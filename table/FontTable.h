@@ -7,6 +7,7 @@
 // always FileName, Language, RefPhysicalHeight and DrawScale, whatever order
 // the font's rows hold them in; other property names follow in the order
 // they first occur.
+#include <optional>
 #include <string>
 
 #include "archive/Document.h"
@@ -33,11 +34,41 @@ void CommitGrid(const TStringGrid& grid, TFontRows& rows);
 // A font without rows shows the header alone.
 void ShowRows(TStringGrid& grid, const TFontRows& rows);
 
+// The mark of a data cell of the schema's columns 1 to 4: what its commit
+// would change beyond trimming (see CellMark); nothing for other cells.
+std::optional<std::u16string> GridCellMark(const TStringGrid& grid, int col, int row);
+
+// Whether the open archive holds edits that no save has written: edits in
+// the grid since it was shown, or edits that a commit carried into the
+// document. Opening and switching fonts are no change, and neither is the
+// commit's tidying of values the user did not touch.
+class TUnsavedChanges {
+public:
+    bool Any(const TStringGrid& grid) const { return committed_ || grid.Modified(); }
+    // The grid is about to be committed into the shown font.
+    void Committing(const TDocument& doc, const TStringGrid& grid)
+    {
+        if (doc.HasFont(doc.ShownFont) && grid.Modified())
+            committed_ = true;
+    }
+    // An open or a save: the document is the file.
+    void Clear(TStringGrid& grid)
+    {
+        committed_ = false;
+        grid.SetModified(false);
+    }
+
+private:
+    bool committed_ = false;
+};
+
 // The font list's selection became `itemIndex`: commits the grid into the
 // font shown so far (if any), makes the selected font the shown one and shows
 // it; with no font selected (-1), ShownFont becomes -1 and the grid shows an
 // empty header.
 void SelectFont(TDocument& doc, TStringGrid& grid, int itemIndex);
+// The same, keeping count of the edits the commit carries into the document.
+void SelectFont(TDocument& doc, TStringGrid& grid, int itemIndex, TUnsavedChanges& changes);
 
 // Appends an empty, numbered row and makes its column 1 current.
 void AddRow(TStringGrid& grid);

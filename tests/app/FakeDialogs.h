@@ -15,7 +15,7 @@ namespace qm::test {
 class FakeDialogs final : public IDialogs {
 public:
     struct Shown {
-        QString kind;  // "open", "save", "error", "information", "question"
+        QString kind;  // "open", "save", "error", "information", "question", "unsaved"
         QString caption;
         QString text;  // the message, or the file name a file dialog offered
         QString filter;
@@ -25,6 +25,7 @@ public:
     std::deque<std::optional<QString>> openAnswers;
     std::deque<std::optional<QString>> saveAnswers;
     std::deque<bool> questionAnswers;
+    std::deque<SaveAnswer> saveQuestionAnswers;  // none left: Cancel
     std::function<void()> onInformation;
     std::function<void()> onQuestion;
     // When set, the file dialogs are these (the real ones), not the script.
@@ -59,6 +60,16 @@ public:
             return false;
         const bool answer = questionAnswers.front();
         questionAnswers.pop_front();
+        return answer;
+    }
+
+    SaveAnswer SaveQuestion(QWidget*, const QString& caption, const QString& text) override
+    {
+        shown.push_back({"unsaved", caption, text, {}});
+        if (saveQuestionAnswers.empty())
+            return SaveAnswer::Cancel;
+        const SaveAnswer answer = saveQuestionAnswers.front();
+        saveQuestionAnswers.pop_front();
         return answer;
     }
 

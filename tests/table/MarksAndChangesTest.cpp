@@ -1,0 +1,137 @@
+// The marks on cells the commit would change, and the count of edits that
+// no save has written.
+#include "archive/RowSchema.h"
+#include "platform/CodePage.h"
+#include "platform/SysUtils.h"
+#include "table/FontTable.h"
+#include "tests/support/DocumentHelpers.h"
+#include "tests/support/GridHelpers.h"
+
+#include <gtest/gtest.h>
+
+namespace qm {
+namespace {
+
+using namespace qm::test;
+
+const RowProperty& Column(int col) { return kRowSchema[static_cast<std::size_t>(col - 1)]; }
+
+// Whether what the cell shows after its commit means what the trimmed text
+// says: the same text, the same number, or the same switch.
+bool CommitKeepsMeaning(int col, std::u16string_view cell)
+{
+    const std::u16string trimmed(Trim(cell));
+    const std::u16string shown = DisplayValue(CommittedTriple(Column(col), cell));
+    switch (Column(col).kind) {
+    case PropertyKind::Text: return shown == trimmed;
+    case PropertyKind::Integer: return TryStrToInt(trimmed) == TryStrToInt(shown);
+    case PropertyKind::Bool: return LowerCase(trimmed) == LowerCase(shown);
+    }
+    return false;
+}
+
+TEST(CellMarks, ShownExactlyWhenTheCommitChangesTheMeaning)
+{
+    struct Case {
+        int col;
+        std::u16string text;
+        std::u16string mark;  // empty: none
+    };
+    const std::u16string notNumber = u"Not a whole number of the 32-bit range: saved as 0";
+    const std::u16string notSwitch = u"Not True or False: saved as False";
+    const std::u16string outside = u"Characters outside Windows-1252 are saved as ?";
+    const Case cases[] = {
+        {1, u"fonts/a.ttf", u""},
+        {1, u"  padded.ttf\t", u""},       // trimming alone is no change
+        {1, u"caf\u00E9 \u20AC.ttf", u""},  // in the code page
+        {1, u"\u0100.ttf", outside},
+        {2, u"\u65E5\u672C", outside},
+        {2, u"\U0001F600", outside},
+        {2, u"", u""},
+        {3, u"12", u""},
+        {3, u" -3 ", u""},
+        {3, u"$1F", u""},
+        {3, u"0x7FFFFFFF", u""},
+        {3, u"-2147483648", u""},
+        {3, u"2147483648", notNumber},
+        {3, u"12.5", notNumber},
+        {3, u"abc", notNumber},
+        {3, u"", notNumber},
+        {4, u"True", u""},
+        {4, u" tRUE ", u""},
+        {4, u"false", u""},
+        {4, u"yes", notSwitch},
+        {4, u"1", notSwitch},
+        {4, u"", notSwitch},
+    };
+    for (const Case& c : cases) {
+        const auto mark = CellMark(Column(c.col).kind, c.text);
+        EXPECT_EQ(mark.value_or(u""), c.mark) << c.col << " " << Utf16ToUtf8(c.text);
+        EXPECT_EQ(!mark.has_value(), CommitKeepsMeaning(c.col, c.text)) << c.col << " " << Utf16ToUtf8(c.text);
+    }
+
+    // A text the save will refuse keeps its meaning, but is marked all the same.
+    const std::u16string tooLong(65536, u'x');
+    EXPECT_TRUE(CommitKeepsMeaning(1, tooLong));
+    EXPECT_EQ(CellMark(PropertyKind::Text, tooLong).value_or(u""), u"Longer than 65535 bytes: the save will refuse it");
+    EXPECT_FALSE(CellMark(PropertyKind::Text, std::u16string(65535, u'x')));
+}
+
+TEST(CellMarks, OnlyTheSchemaColumnsOfDataRows)
+{
+    TStringGrid g;
+    ShowRows(g, {{TPropertyText{"int", "RefPhysicalHeight", "1"}, TPropertyText{"int", "ABCDEF01", "1"}}});
+    ASSERT_EQ(g.ColCount(), 6);
+    for (int col = 0; col < g.ColCount(); ++col)
+        Type(g, col, 1, "not a value");
+    for (int col = 0; col < g.ColCount(); ++col) {
+        EXPECT_FALSE(GridCellMark(g, col, 0)) << col;  // the header
+        EXPECT_EQ(GridCellMark(g, col, 1).has_value(), col == 3 || col == 4) << col;
+    }
+    EXPECT_FALSE(GridCellMark(g, 3, 2));  // past the last row
+}
+
+TEST(UnsavedChanges, WhenAChangeIsAChange)
+{
+    TDocument doc = MakeDocument({{"A", {}, {StandardRow("  padded.ttf  ", "en", "20", "1")}},
+                                  {"B", {}, {StandardRow("b.ttf", "de", "7", "0")}}});
+    TStringGrid g;
+    TUnsavedChanges changes;
+    SelectFont(doc, g, 0, changes);
+    EXPECT_FALSE(changes.Any(g)) << "showing a font";
+
+    // Switching fonts commits the tidied values (the trimmed text); no change.
+    SelectFont(doc, g, 1, changes);
+    EXPECT_EQ(doc.FontRows[0][0][0].Value, "padded.ttf");
+    SelectFont(doc, g, 0, changes);
+    EXPECT_FALSE(changes.Any(g)) << "switching fonts";
+
+    // A typed value is a change, in the grid and, once committed, in the document.
+    Type(g, 2, 1, "fr");
+    EXPECT_TRUE(changes.Any(g)) << "typing";
+    SelectFont(doc, g, 1, changes);
+    EXPECT_TRUE(changes.Any(g)) << "typed and committed";
+    changes.Clear(g);
+    EXPECT_FALSE(changes.Any(g)) << "saved";
+
+    // Typing the same text again is no change; rows added or deleted are.
+    Type(g, 1, 1, "b.ttf");
+    EXPECT_FALSE(changes.Any(g));
+    AddRow(g);
+    EXPECT_TRUE(changes.Any(g)) << "a row added";
+    changes.Clear(g);
+    DeleteRow(g, 2);
+    EXPECT_TRUE(changes.Any(g)) << "a row deleted";
+
+    // Edits in a grid that shows no font reach no document.
+    TDocument none;
+    TStringGrid empty;
+    TUnsavedChanges nothing;
+    SelectFont(none, empty, -1, nothing);
+    AddRow(empty);
+    SelectFont(none, empty, -1, nothing);
+    EXPECT_FALSE(nothing.Any(empty));
+}
+
+} // namespace
+} // namespace qm
