@@ -181,6 +181,7 @@ private slots:
             if (writer >= 0)
                 ::close(writer);
         });
+        w.dialogs.saveQuestionAnswers = {SaveAnswer::DontSave};
         std::unique_ptr<FileDialogDriver> driver;
         if (byDialog)
             driver = std::make_unique<FileDialogDriver>(Q(w.dir.path()), Q(fifo));
@@ -189,7 +190,7 @@ private slots:
         rescue.join();
         QVERIFY(!waited);
 
-        QCOMPARE(w.dialogs.Kinds(), QString(byDialog ? "open error" : "error"));
+        QCOMPARE(w.dialogs.Kinds(), QString(byDialog ? "unsaved open error" : "unsaved error"));
         QCOMPARE(w.dialogs.Last().text, QStringLiteral("Cannot open file \"%1\". Not a regular file.").arg(Q(fifo)));
         QCOMPARE(w.ListItems(), QStringList({"Serif", "Sans", "Blank"}));
         QCOMPARE(w.form->ListBox1->currentRow(), 1);

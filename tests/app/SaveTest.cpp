@@ -77,8 +77,9 @@ private slots:
         QCOMPARE(w.Grid().RowCount(), 5);
         QCOMPARE(w.GridRowTexts(4), QStringList({"4", "new.ttf", "", "0", "False"}));
 
-        // An open drops what was not committed.
+        // An open, told not to save, drops what was not committed.
         w.Click(f.Button4);
+        w.dialogs.saveQuestionAnswers = {SaveAnswer::DontSave};
         w.Click(f.Button1);
         QCOMPARE(w.Grid().RowCount(), 4);
     }

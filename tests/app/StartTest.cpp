@@ -89,19 +89,21 @@ private slots:
         QCOMPARE(w.form->ListBox1->count(), 3);
     }
 
-    void closingEmptiesTheDocumentAndAsksNothing()
+    void closingEmptiesTheDocument()
     {
         WindowFixture w;
-        w.form->close();  // before any open
+        QVERIFY(w.form->close());  // before any open
+        QCOMPARE(w.dialogs.Kinds(), QString());
         w.form->show();
         w.OpenPath(w.WriteFile("a.bin", TwoFontArchive()));
         QCOMPARE(w.form->Document.FontCount(), 3u);
         w.TypeInto(1, 1, "unsaved");
+        w.dialogs.saveQuestionAnswers = {SaveAnswer::DontSave};
         QVERIFY(w.form->close());
         const TDocument& d = w.form->Document;
         QVERIFY(d.FontNames.empty() && d.FontHeaders.empty() && d.FontStreamTags.empty() && d.FontStreams.empty() &&
                 d.FontRows.empty());
-        QCOMPARE(w.dialogs.Kinds(), QString());
+        QCOMPARE(w.dialogs.Kinds(), QStringLiteral("unsaved"));
     }
 };
 
