@@ -19,8 +19,13 @@ stage="$out/$name"
 rm -rf "$stage" "$out/$name.zip"
 mkdir -p "$stage/platforms" "$stage/styles" "$stage/samples"
 
+# The program and Debian's MinGW runtime DLLs carry debug information; the
+# Qt DLLs come stripped.
 x86_64-w64-mingw32-strip --strip-unneeded -o "$stage/quillmark.exe" "$win_dir/app/quillmark.exe"
-cp "$win_qt"/bin/Qt6{Core,Gui,Widgets}.dll $(win_runtime_dlls) "$stage/"
+for dll in $(win_runtime_dlls); do
+  x86_64-w64-mingw32-strip --strip-unneeded -o "$stage/$(basename "$dll")" "$dll"
+done
+cp "$win_qt"/bin/Qt6{Core,Gui,Widgets}.dll "$stage/"
 cp "$win_qt/plugins/platforms/qwindows.dll" "$stage/platforms/"
 cp "$win_qt/plugins/styles/qwindowsvistastyle.dll" "$stage/styles/"
 cp "$root/samples/compiled_fonts.bin" "$stage/samples/"

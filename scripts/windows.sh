@@ -36,10 +36,15 @@ win_build() {
     tar -xJf "$win_tarball" -C "$win_dir"
     echo "$sum" >"$win_dir/qt6-mingw.sha256"
   fi
-  # Release at -O2: GCC 12 warns falsely (-Wrestrict) about std::string at -O3.
-  cmake -S "$root" -B "$win_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
-        -DCMAKE_TOOLCHAIN_FILE="$win_qt/mingw-w64-x86_64.cmake" \
-        -DCMAKE_PREFIX_PATH="$win_qt" -DQT_HOST_PATH=/usr -DQM_WERROR="${QM_WERROR:-ON}"
+  # Configured once (Ninja runs CMake again when a CMakeLists.txt changes),
+  # and again when QM_WERROR changes. Release at -O2: GCC 12 warns falsely
+  # (-Wrestrict) about std::string at -O3.
+  if [ ! -f "$win_dir/build.ninja" ] ||
+     [ "$(sed -n 's/^QM_WERROR:BOOL=//p' "$win_dir/CMakeCache.txt")" != "${QM_WERROR:-ON}" ]; then
+    cmake -S "$root" -B "$win_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
+          -DCMAKE_TOOLCHAIN_FILE="$win_qt/mingw-w64-x86_64.cmake" \
+          -DCMAKE_PREFIX_PATH="$win_qt" -DQT_HOST_PATH=/usr -DQM_WERROR="${QM_WERROR:-ON}"
+  fi
   local targets=()
   [ $# -gt 0 ] && targets=(--target "$@")
   cmake --build "$win_dir" -j "$(nproc)" "${targets[@]}"
