@@ -31,7 +31,8 @@ win_build() {
   sum="$(sha256sum "$win_tarball" | cut -d' ' -f1)"
   if [ "$(cat "$win_dir/qt6-mingw.sha256" 2>/dev/null)" != "$sum" ]; then
     echo "Unpacking $(basename "$win_tarball")"
-    rm -rf "$win_qt" "$win_dir/qt6-mingw.sha256"
+    # build.ninja goes too, so that CMake finds the new Qt again.
+    rm -rf "$win_qt" "$win_dir/qt6-mingw.sha256" "$win_dir/build.ninja"
     mkdir -p "$win_dir"
     tar -xJf "$win_tarball" -C "$win_dir"
     echo "$sum" >"$win_dir/qt6-mingw.sha256"
