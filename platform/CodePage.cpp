@@ -1,5 +1,6 @@
 #include "CodePage.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -53,10 +54,34 @@ std::string UnicodeToAnsi(std::u16string_view text)
 {
     if (text.empty())
         return {};
-    auto* wide = reinterpret_cast<const wchar_t*>(text.data());
-    const int n = WideCharToMultiByte(CP_ACP, 0, wide, static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
+    // Without WC_NO_BEST_FIT_CHARS a character outside the code page may
+    // become a look-alike (A with macron an "A", infinity an "8") instead of
+    // "?". The UTF-8 code page, a Windows option, represents every character
+    // and does not accept the flag.
+    DWORD flags = 0;
+    std::u16string_view source = text;
+    std::u16string single;
+    if (GetACP() != CP_UTF8) {
+        flags = WC_NO_BEST_FIT_CHARS;
+        // No ANSI code page holds a character outside the basic plane. Keep
+        // only the first half of each surrogate pair, so that such a
+        // character becomes one "?" whether or not the system counts the
+        // pair as one character (wine makes two).
+        if (std::any_of(text.begin(), text.end(), IsLowSurrogate)) {
+            single.reserve(text.size());
+            for (std::size_t i = 0; i < text.size(); ++i) {
+                single.push_back(text[i]);
+                if (IsHighSurrogate(text[i]) && i + 1 < text.size() && IsLowSurrogate(text[i + 1]))
+                    ++i;
+            }
+            source = single;
+        }
+    }
+    auto* wide = reinterpret_cast<const wchar_t*>(source.data());
+    const int size = static_cast<int>(source.size());
+    const int n = WideCharToMultiByte(CP_ACP, flags, wide, size, nullptr, 0, nullptr, nullptr);
     std::string out(static_cast<std::size_t>(n), '\0');
-    WideCharToMultiByte(CP_ACP, 0, wide, static_cast<int>(text.size()), out.data(), n, nullptr, nullptr);
+    WideCharToMultiByte(CP_ACP, flags, wide, size, out.data(), n, nullptr, nullptr);
     return out;
 }
 #else

@@ -42,7 +42,7 @@ std::uint8_t* MapLarge(std::size_t capacity)
 }
 #endif
 
-void ReleaseBuffer(std::uint8_t* data, std::size_t capacity) noexcept
+void ReleaseBuffer(std::uint8_t* data, [[maybe_unused]] std::size_t capacity) noexcept
 {
 #ifdef __linux__
     if (data && IsLarge(capacity)) {

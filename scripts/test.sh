@@ -1,19 +1,50 @@
 #!/usr/bin/env bash
-# Installs what is missing, then builds and runs every test twice: a normal
-# build, and a build with AddressSanitizer and UndefinedBehaviorSanitizer.
+# Installs what is missing, then builds and runs every test three times:
+#   normal    the native build
+#   sanitize  native, with AddressSanitizer and UndefinedBehaviorSanitizer
+#   windows   cross-built for 64-bit Windows with MinGW-w64 and the prebuilt
+#             Qt of ../shared/qt6-mingw (see scripts/windows.sh); every test
+#             runs under wine, and so does the Windows package, which is built
+#             by scripts/package-windows.sh and started from its zip
+# Compiler warnings are errors in every build.
+# Environment: QM_TEST_KINDS="windows" runs only the kinds named (a list with
+# spaces; all three by default); QM_WERROR=OFF lets warnings pass (for
+# trying a change whose warning is still being fixed).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-"$root/scripts/deps.sh" cmake make g++ qt6-base-dev libgtest-dev libgmock-dev fonts-dejavu-core
 jobs="$(nproc)"
+read -r -a kinds <<<"${QM_TEST_KINDS:-normal sanitize windows}"
 export QT_QPA_PLATFORM=offscreen
 
-for kind in normal sanitize; do
-  dir="$root/build-test-$kind"
-  flags=()
-  [ "$kind" = sanitize ] && flags=(-DQM_SANITIZE=ON)
+for kind in "${kinds[@]}"; do
   echo "=== $kind build ==="
-  cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${flags[@]}"
-  cmake --build "$dir" -j "$jobs"
-  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-    ctest --test-dir "$dir" --output-on-failure -j "$jobs"
+  case "$kind" in
+    normal | sanitize)
+      "$root/scripts/deps.sh" cmake make g++ qt6-base-dev libgtest-dev libgmock-dev fonts-dejavu-core
+      dir="$root/build-test-$kind"
+      flags=(-DQM_WERROR="${QM_WERROR:-ON}")
+      [ "$kind" = sanitize ] && flags+=(-DQM_SANITIZE=ON)
+      cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${flags[@]}"
+      cmake --build "$dir" -j "$jobs"
+      ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+        ctest --test-dir "$dir" --output-on-failure -j "$jobs"
+      ;;
+    windows)
+      # The package's start test runs it on its own X server (Xvfb).
+      "$root/scripts/deps.sh" xvfb xdotool unzip
+      source "$root/scripts/windows.sh"
+      win_build
+      bash "$root/scripts/package-windows.sh"
+      win_wine_env
+      trap win_wine_stop EXIT
+      win_wine_start
+      ctest --test-dir "$win_dir" --output-on-failure -j "$jobs" --timeout 300
+      win_wine_stop
+      trap - EXIT
+      ;;
+    *)
+      echo "unknown kind of build: $kind (normal, sanitize or windows)" >&2
+      exit 2
+      ;;
+  esac
 done

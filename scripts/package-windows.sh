@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Builds the Windows package build-test-windows/package/quillmark-VERSION-win64.zip
+# (VERSION is the CMake project's) and prints its path. The zip holds one
+# folder that runs on 64-bit Windows as it is, without an installer:
+# quillmark.exe, the Qt and MinGW runtime DLLs and Qt plugins it needs, the
+# sample archive and a readme. Installs what is missing and cross-builds the
+# program in the build folder of scripts/test.sh's windows kind when needed.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+source "$root/scripts/windows.sh"
+"$root/scripts/deps.sh" zip
+win_build quillmark
+
+version="$(sed -n 's/^project(Quillmark VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")"
+[ -n "$version" ] || { echo "no project version in CMakeLists.txt" >&2; exit 1; }
+name="quillmark-$version-win64"
+out="$win_dir/package"
+stage="$out/$name"
+rm -rf "$stage" "$out/$name.zip"
+mkdir -p "$stage/platforms" "$stage/styles" "$stage/samples"
+
+# The program and Debian's MinGW runtime DLLs carry debug information; the
+# Qt DLLs come stripped.
+x86_64-w64-mingw32-strip --strip-unneeded -o "$stage/quillmark.exe" "$win_dir/app/quillmark.exe"
+for dll in $(win_runtime_dlls); do
+  x86_64-w64-mingw32-strip --strip-unneeded -o "$stage/$(basename "$dll")" "$dll"
+done
+cp "$win_qt"/bin/Qt6{Core,Gui,Widgets}.dll "$stage/"
+cp "$win_qt/plugins/platforms/qwindows.dll" "$stage/platforms/"
+cp "$win_qt/plugins/styles/qwindowsvistastyle.dll" "$stage/styles/"
+cp "$root/samples/compiled_fonts.bin" "$stage/samples/"
+sed 's/$/\r/' >"$stage/readme.txt" <<EOF
+Quillmark $version for 64-bit Windows
+
+Quillmark edits compiled_fonts.bin, the compiled fonts archive of the game
+Corvane: its fonts and, for each font, the rows of file name, language,
+reference height and scale switch.
+
+Start quillmark.exe; nothing needs to be installed. Keep the files and the
+folders platforms and styles beside it. Type an archive's path into the box
+at the top and press Open, or press Open on a path where no file is to pick
+one. samples\\compiled_fonts.bin is a small archive to try the editor on.
+Save Changes writes the archive where you choose, replacing the file only
+once the new one is complete.
+
+Qt 6.4.2 (LGPL-3.0) and the MinGW-w64 runtime (GCC runtime library
+exception) are included as the DLLs beside quillmark.exe.
+EOF
+
+(cd "$out" && zip -q -r -X "$name.zip" "$name")
+echo "$out/$name.zip"
