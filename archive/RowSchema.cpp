@@ -89,10 +89,4 @@ const SchemaNames& NamesOf(const RowProperty& property)
 AnsiString TypeName(const RowProperty& property) { return NamesOf(property).type; }
 AnsiString PropertyName(const RowProperty& property) { return NamesOf(property).name; }
 
-TPropertyText CommittedTriple(const RowProperty& property, std::u16string_view cell)
-{
-    const SchemaNames& names = NamesOf(property);
-    return {names.type, names.name, CellValue(property.kind, cell)};
-}
-
 } // namespace qm

@@ -52,10 +52,6 @@ AnsiString CellValue(PropertyKind kind, std::u16string_view cell);
 // as CellValue, so that the mark and the commit never disagree.
 std::optional<std::u16string> CellMark(PropertyKind kind, std::u16string_view cell);
 
-// The triple a committed cell becomes: the property's type and name, and
-// CellValue of the cell.
-TPropertyText CommittedTriple(const RowProperty& property, std::u16string_view cell);
-
 // The names of an entry of kRowSchema (and only of those), as HashNameAnsi
 // gives them, looked up once.
 AnsiString TypeName(const RowProperty& property);

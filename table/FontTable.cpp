@@ -1,6 +1,7 @@
 #include "FontTable.h"
 
 #include <algorithm>
+#include <array>
 #include <unordered_map>
 
 #include "archive/RowSchema.h"
@@ -83,16 +84,24 @@ void CommitGrid(const TStringGrid& grid, TFontRows& rows)
 {
     const int rowCount = grid.RowCount();
     const int colCount = grid.ColCount();
+    // Columns past the schema carry no meaning: their triples stay empty.
+    const int schemaCols = std::min(colCount - 1, static_cast<int>(kRowSchema.size()));
+    std::array<TPropertyText, kRowSchema.size()> names;
+    for (std::size_t k = 0; k < kRowSchema.size(); ++k)
+        names[k] = {TypeName(kRowSchema[k]), PropertyName(kRowSchema[k]), {}};
+
     rows.clear();
     rows.resize(static_cast<std::size_t>(std::max(rowCount - 1, 0)));
     for (int r = 1; r < rowCount; ++r) {
         TFontRow& row = rows[static_cast<std::size_t>(r - 1)];
         row.resize(static_cast<std::size_t>(colCount - 1));
-        // Columns past the schema carry no meaning: their triples stay empty.
-        const int schemaCols = std::min(colCount - 1, static_cast<int>(kRowSchema.size()));
-        for (int c = 1; c <= schemaCols; ++c)
-            row[static_cast<std::size_t>(c - 1)] =
-                CommittedTriple(kRowSchema[static_cast<std::size_t>(c - 1)], grid.Cell(c, r));
+        for (int c = 1; c <= schemaCols; ++c) {
+            const auto k = static_cast<std::size_t>(c - 1);
+            TPropertyText& triple = row[k];
+            triple.Type = names[k].Type;
+            triple.Name = names[k].Name;
+            triple.Value = CellValue(kRowSchema[k].kind, grid.Cell(c, r));
+        }
     }
 }
 

@@ -8,7 +8,9 @@
 #include <future>
 #include <thread>
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -267,6 +269,69 @@ TEST(Files, SaveThroughALinkWritesTheFileItNames)
               "Cannot create file \"" + U8(dir / "nowhere.bin") + "\". " + SystemErrorText(ENOENT));
     EXPECT_TRUE(fs::is_symlink(dir / "nowhere.bin"));
     EXPECT_FALSE(fs::exists(dir / "missing"));
+}
+#endif
+
+// Folders and names in other scripts: Latin-1, Cyrillic, CJK, and a
+// character outside the basic plane.
+TEST(Files, NonAsciiFoldersAndNames)
+{
+    test::TempDir dir;
+    const char8_t* names[] = {u8"caf\u00E9", u8"\u0448\u0440\u0438\u0444\u0442", u8"\u5B57\u4F53", u8"\U0001F58B"};
+    for (const char8_t* name : names) {
+        const Path folder = dir.path() / Path(std::u8string(name));
+        fs::create_directory(folder);
+        const Path target = folder / Path(std::u8string(name) + u8" fonts.bin");
+        const std::uint8_t first[] = {1, 2};
+        const std::uint8_t second[] = {3};
+        SaveFileReplacing(target, first, sizeof first);   // a new file
+        EXPECT_EQ(ReadFile(target), (Bytes{1, 2})) << U8(target);
+        SaveFileReplacing(target, second, sizeof second);  // replaced
+        EXPECT_EQ(ReadFile(target), Bytes{3}) << U8(target);
+        EXPECT_TRUE(FileExists(target));
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1) << U8(target);
+        EXPECT_EQ(FailureOf([&] { ReadFile(folder / "none.bin"); }),
+                  "Cannot open file \"" + U8(folder / "none.bin") + "\". " + SystemErrorText(ENOENT));
+    }
+}
+
+#ifdef _WIN32
+// A target that another program holds open: where its share mode lets the
+// file be replaced, the save replaces it; where not, the save fails with a
+// message naming the path, the target keeps its bytes, and no temporary file
+// is left.
+TEST(Files, TargetHeldOpenWithEachShareMode)
+{
+    test::TempDir dir;
+    const Path target = dir / "compiled_fonts.bin";
+    struct Mode {
+        const char* name;
+        DWORD share;
+    };
+    const Mode modes[] = {
+        {"none", 0},
+        {"read", FILE_SHARE_READ},
+        {"read and write", FILE_SHARE_READ | FILE_SHARE_WRITE},
+        {"delete", FILE_SHARE_DELETE},
+        {"all", FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE},
+    };
+    for (const Mode& mode : modes) {
+        test::WriteBytes(target, {9, 9});
+        const HANDLE held = ::CreateFileW(target.c_str(), GENERIC_READ, mode.share, nullptr, OPEN_EXISTING,
+                                          FILE_ATTRIBUTE_NORMAL, nullptr);
+        ASSERT_NE(held, INVALID_HANDLE_VALUE) << mode.name;
+        const std::uint8_t data[] = {1};
+        const std::string failure = FailureOf([&] { SaveFileReplacing(target, data, 1); });
+        ::CloseHandle(held);
+        if (mode.share & FILE_SHARE_DELETE) {
+            EXPECT_EQ(failure, "") << mode.name;
+            EXPECT_EQ(test::ReadBytes(target), Bytes{1}) << mode.name;
+        } else {
+            EXPECT_EQ(failure.rfind("Cannot create file \"" + U8(target) + "\". ", 0), 0u) << mode.name << ": " << failure;
+            EXPECT_EQ(test::ReadBytes(target), (Bytes{9, 9})) << mode.name;
+        }
+        EXPECT_EQ(dir.Entries(), std::vector<std::string>{"compiled_fonts.bin"}) << mode.name;
+    }
 }
 #endif
 

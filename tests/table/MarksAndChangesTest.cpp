@@ -21,7 +21,8 @@ const RowProperty& Column(int col) { return kRowSchema[static_cast<std::size_t>(
 bool CommitKeepsMeaning(int col, std::u16string_view cell)
 {
     const std::u16string trimmed(Trim(cell));
-    const std::u16string shown = DisplayValue(CommittedTriple(Column(col), cell));
+    const RowProperty& p = Column(col);
+    const std::u16string shown = DisplayValue({TypeName(p), PropertyName(p), CellValue(p.kind, cell)});
     switch (Column(col).kind) {
     case PropertyKind::Text: return shown == trimmed;
     case PropertyKind::Integer: return TryStrToInt(trimmed) == TryStrToInt(shown);
