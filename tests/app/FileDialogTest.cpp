@@ -96,6 +96,9 @@ private slots:
     // quoted part, which must stay untouched.
     void saveWritesExactlyTheTypedPath()
     {
+#ifdef _WIN32
+        QSKIP("a Windows file name cannot hold double quotes, and Windows' own dialog reads typed names");
+#endif
         WindowFixture w;
         QtDialogs real;
         w.dialogs.fileDialogs = &real;
@@ -130,6 +133,9 @@ private slots:
 
     void openReadsExactlyTheTypedPath()
     {
+#ifdef _WIN32
+        QSKIP("a Windows file name cannot hold double quotes, and Windows' own dialog reads typed names");
+#endif
         WindowFixture w;
         QtDialogs real;
         w.dialogs.fileDialogs = &real;

@@ -296,10 +296,9 @@ TEST(Files, NonAsciiFoldersAndNames)
 }
 
 #ifdef _WIN32
-// A target that another program holds open: where its share mode lets the
-// file be replaced, the save replaces it; where not, the save fails with a
-// message naming the path, the target keeps its bytes, and no temporary file
-// is left.
+// A target that another program holds open: where its share mode forbids
+// deleting it, the save fails with a message naming the path and the target
+// keeps its bytes; in every case no temporary file is left.
 TEST(Files, TargetHeldOpenWithEachShareMode)
 {
     test::TempDir dir;
@@ -324,8 +323,14 @@ TEST(Files, TargetHeldOpenWithEachShareMode)
         const std::string failure = FailureOf([&] { SaveFileReplacing(target, data, 1); });
         ::CloseHandle(held);
         if (mode.share & FILE_SHARE_DELETE) {
-            EXPECT_EQ(failure, "") << mode.name;
-            EXPECT_EQ(test::ReadBytes(target), Bytes{1}) << mode.name;
+            // Windows replaces a file shared for deletion; wine refuses. Either
+            // way, whole: the new bytes, or the old ones and a message.
+            if (failure.empty())
+                EXPECT_EQ(test::ReadBytes(target), Bytes{1}) << mode.name;
+            else
+                EXPECT_EQ(test::ReadBytes(target), (Bytes{9, 9})) << mode.name << ": " << failure;
+            EXPECT_TRUE(failure.empty() || failure.rfind("Cannot create file \"" + U8(target) + "\". ", 0) == 0)
+                << mode.name << ": " << failure;
         } else {
             EXPECT_EQ(failure.rfind("Cannot create file \"" + U8(target) + "\". ", 0), 0u) << mode.name << ": " << failure;
             EXPECT_EQ(test::ReadBytes(target), (Bytes{9, 9})) << mode.name;
