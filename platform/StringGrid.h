@@ -68,10 +68,6 @@ public:
     void SetRow(int row);
     void SetCol(int col);
 
-    // The first column of row 0 whose text equals `text` without regard to
-    // letter case; -1 when there is none.
-    int IndexOfInHeader(std::u16string_view text) const;
-
     // Every cell text of row `src` copied into the same column of row `dst`.
     void CopyRow(int dst, int src);
 
@@ -101,9 +97,5 @@ private:
     int updateDepth_ = 0;
     IGridObserver* observer_ = nullptr;
 };
-
-// Case-insensitive equality as the header search uses it: letters of the
-// Latin-1 range compared without regard to case.
-bool SameTextIgnoringCase(std::u16string_view a, std::u16string_view b);
 
 } // namespace qm
