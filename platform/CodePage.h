@@ -11,8 +11,7 @@ namespace qm {
 std::u16string AnsiToUnicode(std::string_view ansi);
 std::string UnicodeToAnsi(std::u16string_view text);
 
-// UTF-8 <-> UTF-16, for messages and paths. Invalid input becomes U+FFFD.
+// UTF-16 to UTF-8, for messages. A lone surrogate becomes U+FFFD.
 std::string Utf16ToUtf8(std::u16string_view text);
-std::u16string Utf8ToUtf16(std::string_view text);
 
 } // namespace qm

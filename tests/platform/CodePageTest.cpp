@@ -31,12 +31,11 @@ TEST(CodePage, UnmappableCharactersBecomeQuestionMarks)
     EXPECT_EQ(UnicodeToAnsi(u"\u20AC"), "\x80");
 }
 
-TEST(CodePage, Utf8RoundTrip)
+TEST(CodePage, Utf16ToUtf8)
 {
     const std::u16string text = u"A\u00E9\u20AC\U0001F600";
     EXPECT_EQ(Utf16ToUtf8(text), "A\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80");
-    EXPECT_EQ(Utf8ToUtf16(Utf16ToUtf8(text)), text);
-    EXPECT_EQ(Utf8ToUtf16("a\xFF" "b\xC3"), u"a\uFFFDb\uFFFD");
+    EXPECT_EQ(Utf16ToUtf8(u"a" + std::u16string(1, u'\xDC00') + u"b"), "a\xEF\xBF\xBD" "b");  // lone surrogate
 }
 
 } // namespace
