@@ -13,9 +13,6 @@ int main(int argc, char* argv[])
 
     qm::QtDialogs dialogs;
     qm::TForm1 form(dialogs);
-    qm::Form1 = &form;
     form.show();
-    const int result = QApplication::exec();
-    qm::Form1 = nullptr;
-    return result;
+    return QApplication::exec();
 }
