@@ -1,6 +1,7 @@
-// Replays the fuzz corpus (fuzz/corpus) through the fuzzer's read-and-check
-// step, so every input the fuzzer once found interesting keeps being read
-// without a crash and round-trips whenever it reads.
+// Replays the fuzz corpus (fuzz/corpus) through the fuzzer's read check
+// (check/ReadCheck.h), so every input the fuzzer once found interesting keeps
+// being read without a crash and round-trips whenever it reads; and holds
+// the file loader to the in-memory reading the check uses.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,13 +14,16 @@
 #include <string_view>
 #include <vector>
 
-#include "fuzz/ReadCheck.h"
+#include "archive/Format.h"
+#include "check/ReadCheck.h"
 #include "tests/support/SourceDir.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using qm::fuzz::Outcome;
+using namespace qm;
+using qm::check::Outcome;
 
 struct CorpusFile {
     std::string name;
@@ -64,7 +68,7 @@ void LoadCorpus(std::vector<CorpusFile>& files)
     std::sort(files.begin(), files.end(), [](const auto& a, const auto& b) { return a.name < b.name; });
 }
 
-std::string Describe(Outcome outcome) { return qm::fuzz::OutcomeName(outcome); }
+std::string Describe(Outcome outcome) { return qm::check::OutcomeName(outcome); }
 
 TEST(CorpusReplayTest, EveryFilePassesTheReadCheck)
 {
@@ -73,13 +77,83 @@ TEST(CorpusReplayTest, EveryFilePassesTheReadCheck)
     for (const auto& file : files) {
         SCOPED_TRACE(file.name);
         try {
-            const Outcome outcome = qm::fuzz::ReadCheck(file.bytes.data(), file.bytes.size());
+            const Outcome outcome = qm::check::ReadCheck(file.bytes.data(), file.bytes.size());
             if (const auto expected = ExpectedOutcome(file.name)) {
                 EXPECT_EQ(Describe(outcome), Describe(*expected));
             }
         } catch (const std::exception& e) {
             ADD_FAILURE() << "check failed: " << e.what();
         }
+    }
+}
+
+// What `step` returns, or nothing when it fails with one of our errors,
+// whose message then goes to `error`.
+template <class Step>
+auto Try(std::string& error, Step step) -> std::optional<decltype(step())>
+{
+    try {
+        return step();
+    } catch (const Exception& e) {
+        error = e.what();
+        return std::nullopt;
+    }
+}
+
+std::vector<std::uint8_t> Encoded(TDocument& doc)
+{
+    const auto archive = EncodeArchive(doc);
+    return {archive->Memory(), archive->Memory() + archive->Size()};
+}
+
+void ExpectSameDocument(const TDocument& a, const TDocument& b)
+{
+    EXPECT_EQ(a.FontNames, b.FontNames);
+    EXPECT_EQ(a.FontHeaders, b.FontHeaders);
+    EXPECT_EQ(a.FontStreamTags, b.FontStreamTags);
+    EXPECT_EQ(a.FontRows, b.FontRows);
+    EXPECT_EQ(a.ShownFont, b.ShownFont);
+    ASSERT_EQ(a.FontStreams.size(), b.FontStreams.size());
+    for (std::size_t s = 0; s < a.FontStreams.size(); ++s) {
+        const TMemoryStream& x = *a.FontStreams[s];
+        const TMemoryStream& y = *b.FontStreams[s];
+        EXPECT_EQ(std::vector<std::uint8_t>(x.Memory(), x.Memory() + x.Size()),
+                  std::vector<std::uint8_t>(y.Memory(), y.Memory() + y.Size()))
+            << "row stream " << s;
+    }
+}
+
+// The read check reads from memory; opening a file (LoadArchive) must read
+// the same bytes alike: refuse them with the same message, or give the same
+// document, which saves to the same bytes or fails to save with the same
+// message.
+TEST(CorpusReplayTest, OpeningAFileReadsWhatMemoryReads)
+{
+    std::vector<CorpusFile> files;
+    ASSERT_NO_FATAL_FAILURE(LoadCorpus(files));
+    qm::test::TempDir dir;
+    for (const auto& file : files) {
+        SCOPED_TRACE(file.name);
+        const fs::path path = dir / file.name;
+        qm::test::WriteBytes(path, file.bytes);
+
+        std::string memoryError, fileError;
+        std::optional<TDocument> fromMemory = Try(memoryError, [&] {
+            TMemoryStream input(file.bytes.data(), file.bytes.size());
+            return ReadArchive(input);
+        });
+        std::optional<TDocument> fromFile = Try(fileError, [&] { return LoadArchive(path); });
+        EXPECT_EQ(fileError, memoryError);
+        ASSERT_EQ(fromFile.has_value(), fromMemory.has_value());
+        if (!fromMemory)
+            continue;
+        ExpectSameDocument(*fromFile, *fromMemory);
+
+        std::string memorySaveError, fileSaveError;
+        const auto savedFromMemory = Try(memorySaveError, [&] { return Encoded(*fromMemory); });
+        const auto savedFromFile = Try(fileSaveError, [&] { return Encoded(*fromFile); });
+        EXPECT_EQ(fileSaveError, memorySaveError);
+        EXPECT_EQ(savedFromFile, savedFromMemory);
     }
 }
 
@@ -98,7 +172,7 @@ TEST(CorpusReplayTest, EveryTruncatedSeedIsRejected)
         for (std::size_t length = 0; length < file.bytes.size(); ++length) {
             SCOPED_TRACE(file.name + " cut to " + std::to_string(length) + " bytes");
             try {
-                const Outcome outcome = qm::fuzz::ReadCheck(file.bytes.data(), length);
+                const Outcome outcome = qm::check::ReadCheck(file.bytes.data(), length);
                 ASSERT_EQ(Describe(outcome), Describe(Outcome::Rejected));
             } catch (const std::exception& e) {
                 FAIL() << "check failed: " << e.what();
