@@ -1,7 +1,8 @@
 // Replays the fuzz corpus (fuzz/corpus) through the fuzzer's read check
 // (check/ReadCheck.h), so every input the fuzzer once found interesting keeps
-// being read without a crash and round-trips whenever it reads; and holds
-// the file loader to the in-memory reading the check uses.
+// being read without a crash and round-trips whenever it reads; holds the
+// file loader to the in-memory reading the check uses; and cuts well-formed
+// archives short at every length.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,6 +17,7 @@
 
 #include "archive/Format.h"
 #include "check/ReadCheck.h"
+#include "tests/support/ArchiveBuilder.h"
 #include "tests/support/SourceDir.h"
 #include "tests/support/TempDir.h"
 
@@ -157,29 +159,50 @@ TEST(CorpusReplayTest, OpeningAFileReadsWhatMemoryReads)
     }
 }
 
+// Several fonts, one of them without a record and one without a name, and
+// a row with a property of an unknown type.
+qm::test::Bytes MultiFontArchive()
+{
+    using namespace qm::test;
+    const Bytes unknown = Record(0x0BADF00D, 0x1234, Bytes().text("abc"));
+    return Archive({{"Alpha", 1, 2}, {"", 3, 4}, {"Gamma", 5, 6}},
+                   {FontObject({RowStream({Row("a.ttf", "en", 12, 1), Row("", "de", 0, 0)})}),
+                    FontObject({}),
+                    FontObject({RowStream({Object(kRowClass, {unknown, StringProp(kFileName, "g")}, RowTrailer())})})});
+}
+
 // Reading consumes every byte of a well-formed archive, so any shorter copy
-// must be refused with an ordinary read error rather than half-read.
-TEST(CorpusReplayTest, EveryTruncatedSeedIsRejected)
+// must be refused with the read error ("Stream read error") rather than
+// half-read, by the reader and by the read check's plain reading alike. The
+// archives: every well-formed seed of the corpus (ok-*, refused-*) and
+// MultiFontArchive.
+TEST(CorpusReplayTest, EveryPrefixOfAWellFormedArchiveFailsWithTheReadError)
 {
     std::vector<CorpusFile> files;
     ASSERT_NO_FATAL_FAILURE(LoadCorpus(files));
-    std::size_t seeds = 0;
-    for (const auto& file : files) {
-        const auto expected = ExpectedOutcome(file.name);
-        if (!expected || *expected == Outcome::Rejected)
-            continue;
-        ++seeds;
-        for (std::size_t length = 0; length < file.bytes.size(); ++length) {
-            SCOPED_TRACE(file.name + " cut to " + std::to_string(length) + " bytes");
-            try {
-                const Outcome outcome = qm::check::ReadCheck(file.bytes.data(), length);
-                ASSERT_EQ(Describe(outcome), Describe(Outcome::Rejected));
-            } catch (const std::exception& e) {
-                FAIL() << "check failed: " << e.what();
+    std::vector<CorpusFile> wellFormed;
+    for (const auto& file : files)
+        if (const auto expected = ExpectedOutcome(file.name); expected && *expected != Outcome::Rejected)
+            wellFormed.push_back(file);
+    ASSERT_FALSE(wellFormed.empty()) << "no well-formed seed (ok-*, refused-*) in the corpus";
+    wellFormed.push_back({"MultiFontArchive", MultiFontArchive().b});
+
+    for (const auto& file : wellFormed) {
+        SCOPED_TRACE(file.name);
+        try {
+            ASSERT_NE(Describe(qm::check::ReadCheck(file.bytes.data(), file.bytes.size())),
+                      Describe(Outcome::Rejected))
+                << "the whole archive does not read";
+            for (std::size_t length = 0; length < file.bytes.size(); ++length) {
+                SCOPED_TRACE("cut to " + std::to_string(length) + " bytes");
+                ASSERT_EQ(Describe(qm::check::ReadCheck(file.bytes.data(), length)), Describe(Outcome::Rejected));
+                TMemoryStream prefix(file.bytes.data(), length);
+                ASSERT_THROW(ReadArchive(prefix), EReadError);
             }
+        } catch (const std::exception& e) {
+            FAIL() << "check failed: " << e.what();
         }
     }
-    EXPECT_GT(seeds, 0u) << "no well-formed seed (ok-*, refused-*) in the corpus";
 }
 
 } // namespace

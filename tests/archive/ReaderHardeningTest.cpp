@@ -1,3 +1,5 @@
+// Counts and sizes that claim more than the data holds. (Every prefix of a
+// well-formed archive is cut off in CorpusReplayTest.cpp.)
 #include "archive/Format.h"
 #include "tests/support/ArchiveBuilder.h"
 #include "tests/support/DocumentHelpers.h"
@@ -8,32 +10,6 @@ namespace qm {
 namespace {
 
 using namespace qm::test;
-
-Bytes MultiFontArchive()
-{
-    const Bytes unknown = Record(0x0BADF00D, 0x1234, Bytes().text("abc"));
-    return Archive({{"Alpha", 1, 2}, {"", 3, 4}, {"Gamma", 5, 6}},
-                   {FontObject({RowStream({Row("a.ttf", "en", 12, 1), Row("", "de", 0, 0)})}),
-                    FontObject({}),
-                    FontObject({RowStream({Object(kRowClass, {unknown, StringProp(kFileName, "g")}, RowTrailer())})})});
-}
-
-TEST(ReaderHardening, EveryPrefixOfAValidArchiveFailsWithTheReadError)
-{
-    const Bytes whole = MultiFontArchive();
-    ASSERT_NO_THROW(ReadDocument(whole));
-    for (std::size_t n = 0; n < whole.size(); ++n) {
-        Bytes prefix;
-        prefix.b.assign(whole.b.begin(), whole.b.begin() + static_cast<std::ptrdiff_t>(n));
-        try {
-            ReadDocument(prefix);
-            ADD_FAILURE() << "a prefix of " << n << " bytes was read";
-        } catch (const EReadError&) {
-        } catch (const std::exception& e) {
-            ADD_FAILURE() << "prefix of " << n << " bytes: " << e.what();
-        }
-    }
-}
 
 TEST(ReaderHardening, CountsTheDataCannotHoldFailAtOnce)
 {
