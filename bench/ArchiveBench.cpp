@@ -491,18 +491,23 @@ void BM_Show100k(benchmark::State& state)
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * kTableRows));
 }
 
+// Times one call of `step` as the iteration's time.
+template <class Step>
+void TimeStep(benchmark::State& state, Step&& step)
+{
+    const auto t0 = Clock::now();
+    step();
+    state.SetIterationTime(SecondsBetween(t0, Clock::now()));
+}
+
 // The font of 60,000 property names. The show builds a grid of 21 rows and
 // 60,005 columns; the names find their columns through an index, so the time
 // grows with the number of names, not with its square.
 void BM_Show60kNames(benchmark::State& state)
 {
     ManyNamesData& m = ManyNames();
-    for (auto _ : state) {
-        const auto t0 = Clock::now();
-        ShowRows(m.grid, m.rows);
-        const auto t1 = Clock::now();
-        state.SetIterationTime(SecondsBetween(t0, t1));
-    }
+    for (auto _ : state)
+        TimeStep(state, [&] { ShowRows(m.grid, m.rows); });
     // "#", the four known properties and every other name: one column each.
     if (m.grid.ColCount() != static_cast<int>(1 + 4 + kManyNamesRows * kNamesPerRow))
         state.SkipWithError("the show did not give every property name a column");
@@ -526,10 +531,7 @@ void BM_SelectFont60kNames(benchmark::State& state)
     ManyNamesData& m = ManyNames();
     for (auto _ : state) {
         ShowSmallFont(m);
-        const auto t0 = Clock::now();
-        SelectFont(m.doc, m.grid, 0);
-        const auto t1 = Clock::now();
-        state.SetIterationTime(SecondsBetween(t0, t1));
+        TimeStep(state, [&] { SelectFont(m.doc, m.grid, 0); });
     }
 }
 
@@ -541,10 +543,7 @@ void BM_LeaveFont60kNames(benchmark::State& state)
     for (auto _ : state) {
         ShowSmallFont(m);
         SelectFont(m.doc, m.grid, 0);
-        const auto t0 = Clock::now();
-        SelectFont(m.doc, m.grid, 1);
-        const auto t1 = Clock::now();
-        state.SetIterationTime(SecondsBetween(t0, t1));
+        TimeStep(state, [&] { SelectFont(m.doc, m.grid, 1); });
     }
 }
 
