@@ -55,7 +55,6 @@ public:
     explicit TStringGridView(TStringGrid& grid, QWidget* parent = nullptr);
 
     TStringGrid& Grid() const { return model_->Grid(); }
-    TStringGridModel* GridModel() const { return model_; }
     // The editor of the current cell, if one is open.
     QLineEdit* CurrentEditor() const;
 

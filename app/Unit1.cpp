@@ -24,9 +24,6 @@
 #include "table/FontTable.h"
 
 namespace qm {
-
-TForm1* Form1 = nullptr;
-
 namespace {
 
 constexpr int kListItemHeight = 13;
@@ -125,8 +122,6 @@ TForm1::~TForm1()
     // the children.
     delete StringGrid1;
     StringGrid1 = nullptr;
-    if (Form1 == this)
-        Form1 = nullptr;
 }
 
 template <class Handler>

@@ -86,7 +86,4 @@ private:
     bool activated_ = false;
 };
 
-// The one main window of the run.
-extern TForm1* Form1;
-
 } // namespace qm

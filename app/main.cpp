@@ -13,10 +13,7 @@ int main(int argc, char* argv[])
 
     qm::QtDialogs dialogs;
     qm::TForm1 form(dialogs);
-    qm::Form1 = &form;
     form.show();
     form.OpenArguments(QApplication::arguments());
-    const int result = QApplication::exec();
-    qm::Form1 = nullptr;
-    return result;
+    return QApplication::exec();
 }

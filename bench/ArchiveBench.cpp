@@ -1,6 +1,7 @@
 // quillmark_bench: how fast opening and saving a large archive is, compared
 // with simply reading the file into memory, how much memory an open needs,
-// and how fast the font table takes a large font back and forth.
+// how fast the font table takes a large font back and forth, and how fast it
+// shows a font of 60,000 property names.
 //
 // Build (Release) and run:
 //   cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DQM_BUILD_BENCHMARKS=ON -DQM_BUILD_APP=OFF -DQM_BUILD_TESTS=OFF
@@ -36,6 +37,7 @@
 #include "archive/Format.h"
 #include "platform/StringGrid.h"
 #include "table/FontTable.h"
+#include "tests/support/ArchiveBuilder.h"
 
 namespace fs = std::filesystem;
 using namespace qm;
@@ -144,6 +146,50 @@ TableData& Table()
         return t;
     }();
     return *table;
+}
+
+// An archive of two fonts. The first has 20 rows, each with the four known
+// properties and 3,000 more of an undecoded type and no data, whose name
+// hashes no other row repeats: 60,000 distinct property names, about 720 KB.
+// The second is a small ordinary font to switch to and from. Made by the
+// tests' archive builder, since the writer only writes the known properties.
+constexpr std::size_t kManyNamesRows = 20;
+constexpr std::size_t kNamesPerRow = 3000;
+
+struct ManyNamesData {
+    std::size_t fileSize = 0;
+    TDocument doc;
+    TFontRows rows;  // font 0's rows as read (a commit keeps only the known properties)
+    TStringGrid grid;
+};
+
+ManyNamesData& ManyNames()
+{
+    static std::unique_ptr<ManyNamesData> data = [] {
+        using namespace qm::test;
+        std::vector<Bytes> rows;
+        std::uint32_t nameHash = 0x10000000;
+        for (std::size_t r = 0; r < kManyNamesRows; ++r) {
+            std::vector<Bytes> records = {StringProp(kFileName, "fonts/names_" + std::to_string(r) + ".ttf"),
+                                          StringProp(kLanguage, "en"), IntProp(kInt, kHeight, 16),
+                                          IntProp(kBool, kScale, 1)};
+            for (std::size_t k = 0; k < kNamesPerRow; ++k)
+                records.push_back(Record(0x0BADF00D, nameHash++, Bytes()));
+            rows.push_back(Object(kRowClass, records, RowTrailer()));
+        }
+        const Bytes file = Archive({{"Many Names"}, {"Small"}},
+                                   {FontObject({RowStream(rows)}), FontObject({RowStream({Row("small.ttf", "en", 12, 0)})})});
+        auto d = std::make_unique<ManyNamesData>();
+        d->fileSize = file.size();
+        TMemoryStream in(file.b.data(), file.size());
+        d->doc = ReadArchive(in);
+        d->rows = d->doc.FontRows[0];
+        SelectFont(d->doc, d->grid, 1);
+        std::fprintf(stderr, "Many-names archive: %zu distinct property names, %.0f KB\n",
+                     kManyNamesRows * kNamesPerRow, static_cast<double>(d->fileSize) / 1e3);
+        return d;
+    }();
+    return *data;
 }
 
 // ---------------------------------------------------------------------------
@@ -445,6 +491,62 @@ void BM_Show100k(benchmark::State& state)
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * kTableRows));
 }
 
+// Times one call of `step` as the iteration's time.
+template <class Step>
+void TimeStep(benchmark::State& state, Step&& step)
+{
+    const auto t0 = Clock::now();
+    step();
+    state.SetIterationTime(SecondsBetween(t0, Clock::now()));
+}
+
+// The font of 60,000 property names. The show builds a grid of 21 rows and
+// 60,005 columns; the names find their columns through an index, so the time
+// grows with the number of names, not with its square.
+void BM_Show60kNames(benchmark::State& state)
+{
+    ManyNamesData& m = ManyNames();
+    for (auto _ : state)
+        TimeStep(state, [&] { ShowRows(m.grid, m.rows); });
+    // "#", the four known properties and every other name: one column each.
+    if (m.grid.ColCount() != static_cast<int>(1 + 4 + kManyNamesRows * kNamesPerRow))
+        state.SkipWithError("the show did not give every property name a column");
+    state.counters["file_KB"] = static_cast<double>(m.fileSize) / 1e3;
+}
+
+// Outside the timing: the grid shows the small font, whatever it showed
+// before (dropped, not committed), and the many-names font has the rows it
+// was read with.
+void ShowSmallFont(ManyNamesData& m)
+{
+    m.doc.ShownFont = -1;
+    SelectFont(m.doc, m.grid, 1);
+    m.doc.FontRows[0] = m.rows;
+}
+
+// Clicking the font in the list: commits the small font shown so far and
+// shows the many-names font.
+void BM_SelectFont60kNames(benchmark::State& state)
+{
+    ManyNamesData& m = ManyNames();
+    for (auto _ : state) {
+        ShowSmallFont(m);
+        TimeStep(state, [&] { SelectFont(m.doc, m.grid, 0); });
+    }
+}
+
+// Clicking another font while the many-names font is shown: commits its
+// grid of 60,005 columns and shows the small font.
+void BM_LeaveFont60kNames(benchmark::State& state)
+{
+    ManyNamesData& m = ManyNames();
+    for (auto _ : state) {
+        ShowSmallFont(m);
+        SelectFont(m.doc, m.grid, 0);
+        TimeStep(state, [&] { SelectFont(m.doc, m.grid, 1); });
+    }
+}
+
 // Each benchmark first runs unmeasured for a second: on a virtual machine the
 // first touches of memory (and of page cache) the process has not used yet
 // can cost several times what later ones do, which would make the first
@@ -464,6 +566,9 @@ QM_BENCH(BM_ReadRowStream100k);
 QM_BENCH(BM_CommitShow100k);
 QM_BENCH(BM_Commit100k);
 QM_BENCH(BM_Show100k);
+QM_BENCH(BM_Show60kNames);
+QM_BENCH(BM_SelectFont60kNames);
+QM_BENCH(BM_LeaveFont60kNames);
 
 // ---------------------------------------------------------------------------
 // Console output as usual, plus a summary of medians and target ratios.
@@ -549,6 +654,9 @@ public:
         row("CommitGrid + ShowRows, 100k rows", commitShow);
         row("  CommitGrid alone", time("BM_Commit100k"));
         row("  ShowRows alone", time("BM_Show100k"));
+        row("ShowRows, 60,000 property names", time("BM_Show60kNames"));
+        row("  SelectFont to that font", time("BM_SelectFont60kNames"));
+        row("  SelectFont away from it", time("BM_LeaveFont60kNames"));
         out << "\n";
         ratio("open / baseline", open, baseline, 2);
         ratio("open in a fresh process / baseline", time("BM_OpenPeakMemory"), baseline, 2);

@@ -1,5 +1,7 @@
-// libFuzzer target: arbitrary bytes through the in-memory archive reader and,
-// when they read, through a save and a second load and save (see ReadCheck).
+// libFuzzer target: arbitrary bytes through the archive reader, in memory,
+// and, when they read, through an encode, a second read and a second encode,
+// all checked against each other and against a plain reading (see
+// check/ReadCheck.h).
 //
 // A qm::Exception while reading or encoding is the expected way to refuse
 // bad data. Everything else is a finding: a sanitizer report, a crash, an
@@ -9,13 +11,13 @@
 #include <exception>
 #include <typeinfo>
 
-#include "fuzz/ReadCheck.h"
+#include "check/ReadCheck.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     try {
-        qm::fuzz::ReadCheck(data, size);
-    } catch (const qm::fuzz::CheckFailure& e) {
+        qm::check::ReadCheck(data, size);
+    } catch (const qm::check::CheckFailure& e) {
         std::fprintf(stderr, "==ReadCheck== round trip failed: %s\n", e.what());
         std::abort();
     } catch (const std::exception& e) {

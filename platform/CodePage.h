@@ -15,8 +15,7 @@ std::string UnicodeToAnsi(std::u16string_view text);
 // another system code page "code page N".
 std::u16string CodePageName();
 
-// UTF-8 <-> UTF-16, for messages and paths. Invalid input becomes U+FFFD.
+// UTF-16 to UTF-8, for messages. A lone surrogate becomes U+FFFD.
 std::string Utf16ToUtf8(std::u16string_view text);
-std::u16string Utf8ToUtf16(std::string_view text);
 
 } // namespace qm

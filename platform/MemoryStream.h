@@ -27,16 +27,9 @@ public:
     const std::uint8_t* Memory() const noexcept { return data_; }
     std::uint8_t* Memory() noexcept { return data_; }
 
+    // The next `count` bytes, in place, valid until the stream changes.
     // Reads exactly `count` bytes or fails with "Stream read error",
     // leaving the position where it was.
-    void ReadBuffer(void* dest, std::size_t count)
-    {
-        Require(count);
-        if (count != 0)
-            std::memcpy(dest, data_ + position_, count);
-        position_ += count;
-    }
-    // The next `count` bytes, in place; fails like ReadBuffer.
     const std::uint8_t* ReadSpan(std::size_t count)
     {
         Require(count);
@@ -63,21 +56,14 @@ public:
         return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
                (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
     }
-    std::int32_t ReadInt32() { return static_cast<std::int32_t>(ReadUInt32()); }
 
     void WriteBuffer(const void* src, std::size_t count);
-    void WriteUInt16(std::uint16_t v)
-    {
-        const std::uint8_t b[2] = {static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(v >> 8)};
-        WriteBuffer(b, 2);
-    }
     void WriteUInt32(std::uint32_t v)
     {
         const std::uint8_t b[4] = {static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(v >> 8),
                                    static_cast<std::uint8_t>(v >> 16), static_cast<std::uint8_t>(v >> 24)};
         WriteBuffer(b, 4);
     }
-    void WriteInt32(std::int32_t v) { WriteUInt32(static_cast<std::uint32_t>(v)); }
 
     // Size 0, position 0, memory released.
     void Clear() noexcept;

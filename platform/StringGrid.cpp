@@ -3,29 +3,6 @@
 #include <algorithm>
 
 namespace qm {
-namespace {
-
-char16_t FoldCase(char16_t c)
-{
-    if (c >= u'A' && c <= u'Z')
-        return static_cast<char16_t>(c + 32);
-    if (c >= 0xC0 && c <= 0xDE && c != 0xD7)
-        return static_cast<char16_t>(c + 32);
-    return c;
-}
-
-} // namespace
-
-bool SameTextIgnoringCase(std::u16string_view a, std::u16string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (a[i] != b[i] && FoldCase(a[i]) != FoldCase(b[i]))
-            return false;
-    return true;
-}
-
 TStringGrid::TStringGrid()
     : cells_(5, std::vector<std::u16string>(5)), colWidths_(5, kDefaultColWidth), colCount_(5), fixedRows_(1),
       fixedCols_(1), row_(1), col_(1)
@@ -178,15 +155,6 @@ void TStringGrid::SetCol(int col)
     col_ = col;
     if (updateDepth_ == 0 && observer_)
         observer_->GridCurrentChanged();
-}
-
-int TStringGrid::IndexOfInHeader(std::u16string_view text) const
-{
-    const auto& header = cells_.front();
-    for (std::size_t c = 0; c < header.size(); ++c)
-        if (SameTextIgnoringCase(header[c], text))
-            return static_cast<int>(c);
-    return -1;
 }
 
 void TStringGrid::CopyRow(int dst, int src)

@@ -68,10 +68,6 @@ public:
     void SetRow(int row);
     void SetCol(int col);
 
-    // The first column of row 0 whose text equals `text` without regard to
-    // letter case; -1 when there is none.
-    int IndexOfInHeader(std::u16string_view text) const;
-
     // Whether a cell's text or a count changed since SetModified(false).
     bool Modified() const { return modified_; }
     void SetModified(bool modified) { modified_ = modified; }
@@ -106,9 +102,5 @@ private:
     bool modified_ = false;
     IGridObserver* observer_ = nullptr;
 };
-
-// Case-insensitive equality as the header search uses it: letters of the
-// Latin-1 range compared without regard to case.
-bool SameTextIgnoringCase(std::u16string_view a, std::u16string_view b);
 
 } // namespace qm

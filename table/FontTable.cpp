@@ -27,9 +27,9 @@ std::string LowerAscii(std::string_view name)
 }
 
 // The header row of a shown font: the row schema's names first, then every
-// other property name in the order it first occurs. A name finds its column
-// as the grid's header search would (first match, letter case ignored;
-// names come from the hash dictionary and are ASCII), in constant time.
+// other property name in the order it first occurs. A name finds the first
+// column whose header equals it without regard to ASCII letter case (names
+// come from the hash dictionary and are ASCII), in constant time.
 class HeaderIndex {
 public:
     HeaderIndex()

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "archive/Format.h"
-#include "tools/SampleArchive.h"
+#include "SampleArchive.h"
 
 int main(int argc, char* argv[])
 {

@@ -1,5 +1,11 @@
 #include <QTest>
 
+#include <algorithm>
+#include <filesystem>
+#include <iterator>
+#include <string>
+#include <vector>
+
 #include "WindowFixture.h"
 #include "tests/support/SourceDir.h"
 #include "tools/SampleArchive.h"
@@ -25,6 +31,53 @@ Bytes SampleBytes(const std::function<void(std::vector<SampleFont>&)>& edit = {}
     }
     return Archive(dir, objects);
 }
+
+// Everything in the folder, sub-folders included, as sorted relative paths.
+std::vector<std::string> TreeEntries(const TempDir& dir)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(dir.path()))
+        names.push_back(std::filesystem::relative(entry.path(), dir.path()).generic_string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// A save that fails after "compiled_fonts.bin" was opened: fonts "A" (shown)
+// and "B" (never shown), one row each.
+struct FailedSave {
+    const char* name;
+    const char* storedHeight;  // font B's RefPhysicalHeight, stored as text
+    // Brings the fault about once the file is open; returns the name the
+    // save dialog is answered with.
+    QString (*setup)(WindowFixture& w, const QString& opened);
+    const char* message;  // the error box's text; %1 stands for the target
+    std::vector<std::string> entries;  // TreeEntries after the save
+};
+
+const FailedSave kFailedSaves[] = {
+    {"not an integer in a never-shown font", "abc",
+     [](WindowFixture&, const QString& opened) { return opened; },
+     "The RefPhysicalHeight value 'abc' in row 1 of font \"B\" is not a valid integer value.", {"compiled_fonts.bin"}},
+    {"text too long", "12",
+     [](WindowFixture& w, const QString& opened) {
+         w.Grid().SetCell(1, 1, std::u16string(70000, u'x'));
+         return opened;
+     },
+     "The FileName text in row 1 of font \"A\" is longer than 65535 bytes.", {"compiled_fonts.bin"}},
+    {"target is a folder", "12",
+     [](WindowFixture& w, const QString&) {
+         std::filesystem::create_directory(w.dir / "folder.bin");
+         return Q(w.dir / "folder.bin");
+     },
+     "Cannot create file \"%1\". Is a directory.", {"compiled_fonts.bin", "folder.bin"}},  // the folder stays empty
+    {"target is read-only", "12",
+     [](WindowFixture& w, const QString& opened) {
+         std::filesystem::permissions(w.dir / "compiled_fonts.bin",
+                                      std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
+         return opened;
+     },
+     "Cannot create file \"%1\". The file is read-only.", {"compiled_fonts.bin"}},
+};
 
 } // namespace
 
@@ -206,46 +259,33 @@ private slots:
 
     void failedSavesLeaveTheTargetWhole_data()
     {
-        QTest::addColumn<int>("fault");
-        QTest::addColumn<QString>("message");
-        QTest::newRow("not an integer in a never-shown font") << 0 << "The RefPhysicalHeight value 'abc' in row 1 of font \"B\" is not a valid integer value.";
-        QTest::newRow("text too long") << 1 << "The FileName text in row 1 of font \"A\" is longer than 65535 bytes.";
-        QTest::newRow("target is a folder") << 2 << "Cannot create file \"%1\". Is a directory.";
-        QTest::newRow("target is read-only") << 3 << "Cannot create file \"%1\". The file is read-only.";
+        QTest::addColumn<int>("fault");  // an index into kFailedSaves
+        for (int i = 0; i < static_cast<int>(std::size(kFailedSaves)); ++i)
+            QTest::newRow(kFailedSaves[i].name) << i;
     }
     void failedSavesLeaveTheTargetWhole()
     {
         QFETCH(int, fault);
-        QFETCH(QString, message);
+        const FailedSave& failed = kFailedSaves[fault];
         WindowFixture w;
         const Bytes file = Archive(
             {{"A"}, {"B"}},
             {FontObject({RowStream({Row("a", "en", 1, 1)})}),
              FontObject({RowStream({Object(kRowClass,
                                            {StringProp(kFileName, "b"), StringProp(kLanguage, "en"),
-                                            StringProp(kHeight, fault == 0 ? "abc" : "12"), IntProp(kBool, kScale, 1)},
+                                            StringProp(kHeight, failed.storedHeight), IntProp(kBool, kScale, 1)},
                                            RowTrailer())})})});
         const QString path = w.WriteFile("compiled_fonts.bin", file);
         w.OpenPath(path);
-        if (fault == 1)
-            w.Grid().SetCell(1, 1, std::u16string(70000, u'x'));
-        QString target = path;
-        if (fault == 2) {
-            std::filesystem::create_directory(w.dir / "folder.bin");
-            target = Q(w.dir / "folder.bin");
-        }
-        const auto readOnly = std::filesystem::perms::owner_read | std::filesystem::perms::group_read;
-        if (fault == 3)
-            std::filesystem::permissions(w.dir / "compiled_fonts.bin", readOnly);
+        const QString target = failed.setup(w, path);
         w.dialogs.saveAnswers.push_back(target);
         w.Click(w.form->Button2);
         QCOMPARE(w.dialogs.Kinds(), QStringLiteral("save error"));
+        const QString message = QString::fromUtf8(failed.message);
         QCOMPARE(w.dialogs.Last().text, message.contains("%1") ? message.arg(target) : message);
         QCOMPARE(ReadBytes(w.dir / "compiled_fonts.bin"), file.b);
         QCOMPARE(w.form->Edit1->text(), path);
-        QCOMPARE(w.dir.Entries().size(), std::size_t(fault == 2 ? 2 : 1));
-        if (fault == 2)
-            QVERIFY(std::filesystem::is_empty(w.dir / "folder.bin"));
+        QCOMPARE(TreeEntries(w.dir), failed.entries);
     }
 
     void endToEndOnTheSample()

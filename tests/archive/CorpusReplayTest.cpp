@@ -1,6 +1,8 @@
-// Replays the fuzz corpus (fuzz/corpus) through the fuzzer's read-and-check
-// step, so every input the fuzzer once found interesting keeps being read
-// without a crash and round-trips whenever it reads.
+// Replays the fuzz corpus (fuzz/corpus) through the fuzzer's read check
+// (check/ReadCheck.h), so every input the fuzzer once found interesting keeps
+// being read without a crash and round-trips whenever it reads; holds the
+// file loader to the in-memory reading the check uses; and cuts well-formed
+// archives short at every length.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,13 +15,17 @@
 #include <string_view>
 #include <vector>
 
-#include "fuzz/ReadCheck.h"
+#include "archive/Format.h"
+#include "check/ReadCheck.h"
+#include "tests/support/ArchiveBuilder.h"
 #include "tests/support/SourceDir.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using qm::fuzz::Outcome;
+using namespace qm;
+using qm::check::Outcome;
 
 struct CorpusFile {
     std::string name;
@@ -64,7 +70,7 @@ void LoadCorpus(std::vector<CorpusFile>& files)
     std::sort(files.begin(), files.end(), [](const auto& a, const auto& b) { return a.name < b.name; });
 }
 
-std::string Describe(Outcome outcome) { return qm::fuzz::OutcomeName(outcome); }
+std::string Describe(Outcome outcome) { return qm::check::OutcomeName(outcome); }
 
 TEST(CorpusReplayTest, EveryFilePassesTheReadCheck)
 {
@@ -73,7 +79,7 @@ TEST(CorpusReplayTest, EveryFilePassesTheReadCheck)
     for (const auto& file : files) {
         SCOPED_TRACE(file.name);
         try {
-            const Outcome outcome = qm::fuzz::ReadCheck(file.bytes.data(), file.bytes.size());
+            const Outcome outcome = qm::check::ReadCheck(file.bytes.data(), file.bytes.size());
             if (const auto expected = ExpectedOutcome(file.name)) {
                 EXPECT_EQ(Describe(outcome), Describe(*expected));
             }
@@ -83,29 +89,124 @@ TEST(CorpusReplayTest, EveryFilePassesTheReadCheck)
     }
 }
 
-// Reading consumes every byte of a well-formed archive, so any shorter copy
-// must be refused with an ordinary read error rather than half-read.
-TEST(CorpusReplayTest, EveryTruncatedSeedIsRejected)
+// What `step` returns, or nothing when it fails with one of our errors,
+// whose message then goes to `error`.
+template <class Step>
+auto Try(std::string& error, Step step) -> std::optional<decltype(step())>
+{
+    try {
+        return step();
+    } catch (const Exception& e) {
+        error = e.what();
+        return std::nullopt;
+    }
+}
+
+std::vector<std::uint8_t> Encoded(TDocument& doc)
+{
+    const auto archive = EncodeArchive(doc);
+    return {archive->Memory(), archive->Memory() + archive->Size()};
+}
+
+void ExpectSameDocument(const TDocument& a, const TDocument& b)
+{
+    EXPECT_EQ(a.FontNames, b.FontNames);
+    EXPECT_EQ(a.FontHeaders, b.FontHeaders);
+    EXPECT_EQ(a.FontStreamTags, b.FontStreamTags);
+    EXPECT_EQ(a.FontRows, b.FontRows);
+    EXPECT_EQ(a.ShownFont, b.ShownFont);
+    ASSERT_EQ(a.FontStreams.size(), b.FontStreams.size());
+    for (std::size_t s = 0; s < a.FontStreams.size(); ++s) {
+        const TMemoryStream& x = *a.FontStreams[s];
+        const TMemoryStream& y = *b.FontStreams[s];
+        EXPECT_EQ(std::vector<std::uint8_t>(x.Memory(), x.Memory() + x.Size()),
+                  std::vector<std::uint8_t>(y.Memory(), y.Memory() + y.Size()))
+            << "row stream " << s;
+    }
+}
+
+// The read check reads from memory; opening a file (LoadArchive) must read
+// the same bytes alike: refuse them with the same message, or give the same
+// document, which saves to the same bytes or fails to save with the same
+// message.
+TEST(CorpusReplayTest, OpeningAFileReadsWhatMemoryReads)
 {
     std::vector<CorpusFile> files;
     ASSERT_NO_FATAL_FAILURE(LoadCorpus(files));
-    std::size_t seeds = 0;
+    qm::test::TempDir dir;
     for (const auto& file : files) {
-        const auto expected = ExpectedOutcome(file.name);
-        if (!expected || *expected == Outcome::Rejected)
+        SCOPED_TRACE(file.name);
+        const fs::path path = dir / file.name;
+        qm::test::WriteBytes(path, file.bytes);
+
+        std::string memoryError, fileError;
+        std::optional<TDocument> fromMemory = Try(memoryError, [&] {
+            TMemoryStream input(file.bytes.data(), file.bytes.size());
+            return ReadArchive(input);
+        });
+        std::optional<TDocument> fromFile = Try(fileError, [&] { return LoadArchive(path); });
+        // The same error; from a file, a read error also says where.
+        if (memoryError == "Stream read error")
+            EXPECT_EQ(fileError.rfind(memoryError + ": \"" + qm::PathToUtf8(path) + "\" ends at byte ", 0), 0u) << fileError;
+        else
+            EXPECT_EQ(fileError, memoryError);
+        ASSERT_EQ(fromFile.has_value(), fromMemory.has_value());
+        if (!fromMemory)
             continue;
-        ++seeds;
-        for (std::size_t length = 0; length < file.bytes.size(); ++length) {
-            SCOPED_TRACE(file.name + " cut to " + std::to_string(length) + " bytes");
-            try {
-                const Outcome outcome = qm::fuzz::ReadCheck(file.bytes.data(), length);
-                ASSERT_EQ(Describe(outcome), Describe(Outcome::Rejected));
-            } catch (const std::exception& e) {
-                FAIL() << "check failed: " << e.what();
+        ExpectSameDocument(*fromFile, *fromMemory);
+
+        std::string memorySaveError, fileSaveError;
+        const auto savedFromMemory = Try(memorySaveError, [&] { return Encoded(*fromMemory); });
+        const auto savedFromFile = Try(fileSaveError, [&] { return Encoded(*fromFile); });
+        EXPECT_EQ(fileSaveError, memorySaveError);
+        EXPECT_EQ(savedFromFile, savedFromMemory);
+    }
+}
+
+// Several fonts, one of them without a record and one without a name, and
+// a row with a property of an unknown type.
+qm::test::Bytes MultiFontArchive()
+{
+    using namespace qm::test;
+    const Bytes unknown = Record(0x0BADF00D, 0x1234, Bytes().text("abc"));
+    return Archive({{"Alpha", 1, 2}, {"", 3, 4}, {"Gamma", 5, 6}},
+                   {FontObject({RowStream({Row("a.ttf", "en", 12, 1), Row("", "de", 0, 0)})}),
+                    FontObject({}),
+                    FontObject({RowStream({Object(kRowClass, {unknown, StringProp(kFileName, "g")}, RowTrailer())})})});
+}
+
+// Reading consumes every byte of a well-formed archive, so any shorter copy
+// must be refused with the read error ("Stream read error") rather than
+// half-read, by the reader and by the read check's plain reading alike. The
+// archives: every well-formed seed of the corpus (ok-*, refused-*) and
+// MultiFontArchive.
+TEST(CorpusReplayTest, EveryPrefixOfAWellFormedArchiveFailsWithTheReadError)
+{
+    std::vector<CorpusFile> files;
+    ASSERT_NO_FATAL_FAILURE(LoadCorpus(files));
+    std::vector<CorpusFile> wellFormed;
+    for (const auto& file : files)
+        if (const auto expected = ExpectedOutcome(file.name); expected && *expected != Outcome::Rejected)
+            wellFormed.push_back(file);
+    ASSERT_FALSE(wellFormed.empty()) << "no well-formed seed (ok-*, refused-*) in the corpus";
+    wellFormed.push_back({"MultiFontArchive", MultiFontArchive().b});
+
+    for (const auto& file : wellFormed) {
+        SCOPED_TRACE(file.name);
+        try {
+            ASSERT_NE(Describe(qm::check::ReadCheck(file.bytes.data(), file.bytes.size())),
+                      Describe(Outcome::Rejected))
+                << "the whole archive does not read";
+            for (std::size_t length = 0; length < file.bytes.size(); ++length) {
+                SCOPED_TRACE("cut to " + std::to_string(length) + " bytes");
+                ASSERT_EQ(Describe(qm::check::ReadCheck(file.bytes.data(), length)), Describe(Outcome::Rejected));
+                TMemoryStream prefix(file.bytes.data(), length);
+                ASSERT_THROW(ReadArchive(prefix), EReadError);
             }
+        } catch (const std::exception& e) {
+            FAIL() << "check failed: " << e.what();
         }
     }
-    EXPECT_GT(seeds, 0u) << "no well-formed seed (ok-*, refused-*) in the corpus";
 }
 
 } // namespace

@@ -1,3 +1,5 @@
+// Counts and sizes that claim more than the data holds. (Every prefix of a
+// well-formed archive is cut off in CorpusReplayTest.cpp.)
 #include "archive/Format.h"
 #include "tests/support/ArchiveBuilder.h"
 #include "tests/support/DocumentHelpers.h"
@@ -9,58 +11,44 @@ namespace {
 
 using namespace qm::test;
 
-Bytes MultiFontArchive()
-{
-    const Bytes unknown = Record(0x0BADF00D, 0x1234, Bytes().text("abc"));
-    return Archive({{"Alpha", 1, 2}, {"", 3, 4}, {"Gamma", 5, 6}},
-                   {FontObject({RowStream({Row("a.ttf", "en", 12, 1), Row("", "de", 0, 0)})}),
-                    FontObject({}),
-                    FontObject({RowStream({Object(kRowClass, {unknown, StringProp(kFileName, "g")}, RowTrailer())})})});
-}
+struct HardeningCase {
+    const char* name;
+    Bytes bytes;
+};
 
-TEST(ReaderHardening, EveryPrefixOfAValidArchiveFailsWithTheReadError)
+// Each case claims far more entries than the bytes that follow could hold.
+std::vector<HardeningCase> HugeCountCases()
 {
-    const Bytes whole = MultiFontArchive();
-    ASSERT_NO_THROW(ReadDocument(whole));
-    for (std::size_t n = 0; n < whole.size(); ++n) {
-        Bytes prefix;
-        prefix.b.assign(whole.b.begin(), whole.b.begin() + static_cast<std::ptrdiff_t>(n));
-        try {
-            ReadDocument(prefix);
-            ADD_FAILURE() << "a prefix of " << n << " bytes was read";
-        } catch (const EReadError&) {
-        } catch (const std::exception& e) {
-            ADD_FAILURE() << "prefix of " << n << " bytes: " << e.what();
-        }
-    }
-}
-
-TEST(ReaderHardening, CountsTheDataCannotHoldFailAtOnce)
-{
-    // Each case claims far more entries than the bytes that follow could hold.
     Bytes hugeFontCount;
     hugeFontCount.text("GAR3").u32(0).text("DOC5").u32(0).u32(0xFFFFFFFF);
-
-    const Bytes missingObject = Archive({{"A"}}, {}, {.objectCount = 1});
 
     Bytes hugeRecordCount = Archive({{"A"}}, {});
     hugeRecordCount.b.resize(hugeRecordCount.size() - 4);
     hugeRecordCount.u32(1).text("GEC0").u32(kFontClass).u16(1).u32(0).u32(70).u32(0).u16(0xFFFF);
 
-    const Bytes hugeRowCount = Archive({{"A"}}, {FontObject({Bytes().u32(0xFFFFFFFF)})});
-    const Bytes hugeRecordSize =
-        Archive({{"A"}}, {Object(kFontClass, {Bytes().u32(0x2DE4DD1D).u32(0x18455B3C).u32(0xFFFFFFF0)}, FontTrailer())});
     Bytes row = Object(kRowClass, {}, RowTrailer());
     row.b[22] = 0xFF;  // property count 65535 with no records behind it
     row.b[23] = 0xFF;
-    const Bytes hugePropertyCount = Archive({{"A"}}, {FontObject({RowStream({row})})});
-    const Bytes hugeUnknownSize = Archive(
-        {{"A"}}, {FontObject({RowStream({Object(kRowClass, {Bytes().u32(0x1).u32(0x2).u32(0xFFFFFFFF)}, RowTrailer())})})});
 
-    const std::vector<const Bytes*> cases = {&hugeFontCount,  &missingObject,     &hugeRecordCount, &hugeRowCount,
-                                             &hugeRecordSize, &hugePropertyCount, &hugeUnknownSize};
-    for (std::size_t i = 0; i < cases.size(); ++i)
-        EXPECT_THROW(ReadDocument(*cases[i]), EReadError) << "case " << i;
+    return {
+        {"a font count of 4294967295 and no directory", hugeFontCount},
+        {"an object count of 1 and no object", Archive({{"A"}}, {}, {.objectCount = 1})},
+        {"a font object's record count of 65535 and no record", hugeRecordCount},
+        {"a row count of 4294967295 and no row", Archive({{"A"}}, {FontObject({Bytes().u32(0xFFFFFFFF)})})},
+        {"a row stream record of 4294967280 bytes and no data",
+         Archive({{"A"}},
+                 {Object(kFontClass, {Bytes().u32(0x2DE4DD1D).u32(0x18455B3C).u32(0xFFFFFFF0)}, FontTrailer())})},
+        {"a row's property count of 65535 and no property", Archive({{"A"}}, {FontObject({RowStream({row})})})},
+        {"an unknown property of 4294967295 bytes and no data",
+         Archive({{"A"}}, {FontObject({RowStream(
+                              {Object(kRowClass, {Bytes().u32(0x1).u32(0x2).u32(0xFFFFFFFF)}, RowTrailer())})})})},
+    };
+}
+
+TEST(ReaderHardening, CountsTheDataCannotHoldFailAtOnce)
+{
+    for (const HardeningCase& c : HugeCountCases())
+        EXPECT_THROW(ReadDocument(c.bytes), EReadError) << c.name;
 }
 
 } // namespace

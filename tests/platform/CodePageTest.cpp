@@ -162,12 +162,11 @@ TEST(CodePage, CharactersOutsideTheBasicPlaneBecomeOneQuestionMark)
         EXPECT_EQ(UnicodeToAnsi(c.text), c.ansi) << c.what;
 }
 
-TEST(CodePage, Utf8RoundTrip)
+TEST(CodePage, Utf16ToUtf8)
 {
     const std::u16string text = u"A\u00E9\u20AC\U0001F600";
     EXPECT_EQ(Utf16ToUtf8(text), "A\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80");
-    EXPECT_EQ(Utf8ToUtf16(Utf16ToUtf8(text)), text);
-    EXPECT_EQ(Utf8ToUtf16("a\xFF" "b\xC3"), u"a\uFFFDb\uFFFD");
+    EXPECT_EQ(Utf16ToUtf8(u"a" + std::u16string(1, u'\xDC00') + u"b"), "a\xEF\xBF\xBD" "b");  // lone surrogate
 }
 
 } // namespace

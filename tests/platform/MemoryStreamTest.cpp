@@ -10,7 +10,8 @@ TEST(MemoryStream, ExactReadFailsWithoutMoving)
 {
     TMemoryStream s;
     s.WriteUInt32(0x11223344);
-    s.WriteUInt16(0xABCD);
+    const std::uint8_t abcd[] = {0xCD, 0xAB};
+    s.WriteBuffer(abcd, 2);
     ASSERT_EQ(s.Size(), 6u);
     EXPECT_EQ(std::vector<std::uint8_t>(s.Memory(), s.Memory() + 6),
               (std::vector<std::uint8_t>{0x44, 0x33, 0x22, 0x11, 0xCD, 0xAB}));
@@ -25,11 +26,10 @@ TEST(MemoryStream, ExactReadFailsWithoutMoving)
         EXPECT_STREQ(e.what(), "Stream read error");
     }
     EXPECT_EQ(s.Position(), 4u);
-    char buf[3];
-    EXPECT_THROW(s.ReadBuffer(buf, 3), EReadError);
+    EXPECT_THROW(s.ReadSpan(3), EReadError);
     EXPECT_EQ(s.Position(), 4u);
     EXPECT_EQ(s.ReadUInt16(), 0xABCD);
-    EXPECT_NO_THROW(s.ReadBuffer(buf, 0));
+    EXPECT_NO_THROW(s.ReadSpan(0));
 
     s.SetPosition(100);  // beyond the end: nothing to read
     EXPECT_THROW(s.Skip(1), EReadError);
@@ -40,12 +40,14 @@ TEST(MemoryStream, WriteBeyondEndFillsWithZerosAndClearEmpties)
 {
     TMemoryStream s;
     s.SetPosition(3);
-    s.WriteUInt16(0x0102);
+    const std::uint8_t twoOne[] = {2, 1};
+    s.WriteBuffer(twoOne, 2);
     ASSERT_EQ(s.Size(), 5u);
     EXPECT_EQ(std::vector<std::uint8_t>(s.Memory(), s.Memory() + 5),
               (std::vector<std::uint8_t>{0, 0, 0, 2, 1}));
     s.SetPosition(1);
-    s.WriteUInt16(0xFFFF);  // overwrite inside
+    const std::uint8_t ones[] = {0xFF, 0xFF};
+    s.WriteBuffer(ones, 2);  // overwrite inside
     EXPECT_EQ(s.Size(), 5u);
     EXPECT_EQ(s.Memory()[2], 0xFF);
     s.Clear();

@@ -59,20 +59,6 @@ TEST(StringGrid, CountChangesAddAndRemoveAtTheEnd)
     EXPECT_THROW(g.SetFixedCols(2), EGridError);
 }
 
-TEST(StringGrid, HeaderSearchIgnoresCase)
-{
-    TStringGrid g;
-    g.SetCell(0, 0, u"#");
-    g.SetCell(1, 0, u"FileName");
-    g.SetCell(3, 0, u"\u00C9t\u00E9");
-    EXPECT_EQ(g.IndexOfInHeader(u"filename"), 1);
-    EXPECT_EQ(g.IndexOfInHeader(u"FILENAME"), 1);
-    EXPECT_EQ(g.IndexOfInHeader(u"#"), 0);
-    EXPECT_EQ(g.IndexOfInHeader(u"\u00E9T\u00C9"), 3);
-    EXPECT_EQ(g.IndexOfInHeader(u""), 2);  // the first empty header cell
-    EXPECT_EQ(g.IndexOfInHeader(u"File"), -1);
-}
-
 TEST(StringGrid, CopyRowAndNotifications)
 {
     TStringGrid g;

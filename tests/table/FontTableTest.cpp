@@ -48,6 +48,19 @@ TEST(ShowRows, ColumnsOneToFourAreFixedOthersFollowInOrderOfAppearance)
     EXPECT_EQ(GridRow(g, 2), (Row{"2", "c", "", "7", "", "", "5"}));  // the later FileName wins
 }
 
+TEST(ShowRows, NamesThatDifferOnlyInLetterCaseShareAColumn)
+{
+    TStringGrid g;
+    // The header keeps the spelling that occurs first.
+    ShowRows(g, {
+                    {TPropertyText{"int", "refphysicalheight", "7"}, TPropertyText{"XYZ", "0000beef", "1"}},
+                    {TPropertyText{"XYZ", "0000BEEF", "2"}, TPropertyText{"class bCString", "FILENAME", "b"}},
+                });
+    EXPECT_EQ(GridRow(g, 0), (Row{"#", "FileName", "Language", "RefPhysicalHeight", "DrawScale", "0000beef"}));
+    EXPECT_EQ(GridRow(g, 1), (Row{"1", "", "", "7", "", "1"}));
+    EXPECT_EQ(GridRow(g, 2), (Row{"2", "b", "", "", "", "2"}));
+}
+
 TEST(ShowRows, AFontWithoutRowsShowsTheHeaderAlone)
 {
     TStringGrid g;

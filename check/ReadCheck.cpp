@@ -1,20 +1,16 @@
-#include "fuzz/ReadCheck.h"
+#include "check/ReadCheck.h"
 
 #include <array>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <optional>
-#include <random>
 #include <stdexcept>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "archive/Format.h"
 #include "platform/SysUtils.h"
 
-namespace qm::fuzz {
+namespace qm::check {
 namespace {
 
 // What a saved row turns into once read back: the properties of the row
@@ -245,57 +241,6 @@ void CompareBytes(const TMemoryStream& first, const TMemoryStream& second, const
                 what + " differs at byte " + IntToStr(static_cast<std::int64_t>(i)));
 }
 
-// The document `read` returns, or nothing when it refuses the bytes with one
-// of our errors, whose message then goes to `why`.
-template <class Read>
-std::optional<TDocument> TryRead(std::string& why, Read read)
-{
-    try {
-        return read();
-    } catch (const Exception& e) {
-        why = e.what();
-        return std::nullopt;
-    }
-}
-
-// The file LoadArchive opens: one per process in the temporary folder,
-// rewritten for every input and removed at exit.
-class ScratchFile {
-public:
-    ScratchFile()
-    {
-        std::random_device random;
-        path_ = std::filesystem::temp_directory_path() /
-                ("qm-readcheck-" + IntToHex(random(), 8) + IntToHex(random(), 8) + ".bin");
-    }
-    ScratchFile(const ScratchFile&) = delete;
-    ScratchFile& operator=(const ScratchFile&) = delete;
-    ~ScratchFile()
-    {
-        std::error_code ignored;
-        std::filesystem::remove(path_, ignored);
-    }
-
-    const Path& Write(const std::uint8_t* data, std::size_t size)
-    {
-        std::ofstream out(path_, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-        out.close();
-        if (!out)
-            throw std::runtime_error("cannot write the scratch file " + path_.string());
-        return path_;
-    }
-
-private:
-    Path path_;
-};
-
-ScratchFile& TheScratchFile()
-{
-    static ScratchFile file;
-    return file;
-}
-
 } // namespace
 
 const char* OutcomeName(Outcome outcome)
@@ -308,65 +253,40 @@ const char* OutcomeName(Outcome outcome)
     return "?";
 }
 
-TDocument ReadDocument(TMemoryStream& archive) { return ReadArchive(archive); }
-
-std::unique_ptr<TMemoryStream> WriteDocument(TDocument& doc)
-{
-    return EncodeArchive(doc);
-}
-
 Outcome ReadCheck(const std::uint8_t* data, std::size_t size)
 {
     const std::optional<PlainArchive> plain = PlainRead(data, size);
 
-    // Once from memory, once from a file through the file loader.
-    std::string why;
-    std::optional<TDocument> doc = TryRead(why, [&] {
+    TDocument doc;
+    try {
         TMemoryStream input(data, size);
-        return ReadDocument(input);
-    });
-    std::optional<TDocument> loaded = TryRead(why, [&] { return LoadArchive(TheScratchFile().Write(data, size)); });
-    Require(doc.has_value() == loaded.has_value(), std::string("reading from memory and opening the file disagree: ") +
-                                                       (doc ? "only the file fails: " : "only memory fails: ") + why);
-    if (!doc) {
-        Require(!plain, "the reader refuses what a plain reading accepts: " + why);
+        doc = ReadArchive(input);
+    } catch (const Exception& e) {
+        Require(!plain, std::string("the reader refuses what a plain reading accepts: ") + e.what());
         return Outcome::Rejected;
     }
     Require(plain.has_value(), "the reader accepts what a plain reading refuses");
-    ComparePlain(*plain, *doc);
-    ComparePlain(*plain, *loaded);
+    ComparePlain(*plain, doc);
 
     std::unique_ptr<TMemoryStream> first;
     try {
-        first = WriteDocument(*doc);
+        first = EncodeArchive(doc);
     } catch (const Exception&) {
-        try {
-            WriteDocument(*loaded);
-        } catch (const Exception&) {
-            return Outcome::WriteRefused;
-        }
-        throw CheckFailure("only the document read from memory cannot be written");
+        return Outcome::WriteRefused;
     }
-    std::unique_ptr<TMemoryStream> firstLoaded;
-    try {
-        firstLoaded = WriteDocument(*loaded);
-    } catch (const Exception& e) {
-        throw CheckFailure(std::string("only the document opened from the file cannot be written: ") + e.what());
-    }
-    CompareBytes(*first, *firstLoaded, "the archive saved from the opened file");
 
     // From here on every step works on our own output and must succeed.
     TDocument reread;
     try {
-        reread = ReadDocument(*first);
+        reread = ReadArchive(*first);
     } catch (const Exception& e) {
         throw CheckFailure(std::string("the written archive cannot be read back: ") + e.what());
     }
-    CompareSaved(*doc, reread);
+    CompareSaved(doc, reread);
 
     std::unique_ptr<TMemoryStream> second;
     try {
-        second = WriteDocument(reread);
+        second = EncodeArchive(reread);
     } catch (const Exception& e) {
         throw CheckFailure(std::string("the archive read back cannot be written again: ") + e.what());
     }
@@ -374,4 +294,4 @@ Outcome ReadCheck(const std::uint8_t* data, std::size_t size)
     return Outcome::RoundTripped;
 }
 
-} // namespace qm::fuzz
+} // namespace qm::check
