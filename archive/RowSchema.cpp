@@ -69,4 +69,24 @@ TPropertyText CommittedTriple(const RowProperty& property, std::u16string_view c
     return {names.type, names.name, CellValue(property.kind, cell)};
 }
 
+SavedRow SavedValues(const TFontRow& row)
+{
+    std::array<const AnsiString*, kRowSchema.size()> found{};
+    for (const TPropertyText& triple : row)
+        for (std::size_t k = 0; k < kRowSchema.size(); ++k)
+            if (triple.Name == NamesOf(kRowSchema[k]).name)
+                found[k] = &triple.Value;
+
+    SavedRow saved;
+    for (std::size_t k = 0; k < kRowSchema.size(); ++k) {
+        if (!found[k])
+            continue;
+        if (kRowSchema[k].kind == PropertyKind::Text)
+            saved[k].text = Trim(found[k]->view());
+        else
+            saved[k].number = StrToInt(found[k]->view());
+    }
+    return saved;
+}
+
 } // namespace qm

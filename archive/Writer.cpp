@@ -142,30 +142,20 @@ void WriteRowStream(TDocument& doc, std::size_t font)
         throw Exception("The " + FontLabel(doc, font) + " has too many rows.");
     out.WriteUInt32(static_cast<std::uint32_t>(rows.size()));
 
-    std::array<AnsiString, kRowSchema.size()> names;
-    for (std::size_t k = 0; k < kRowSchema.size(); ++k)
-        names[k] = PropertyName(kRowSchema[k]);
-
     std::vector<std::uint8_t> scratch;
     for (std::size_t r = 0; r < rows.size(); ++r) {
-        // Each property from the row's last triple of that name.
-        std::array<const AnsiString*, kRowSchema.size()> found{};
-        for (const TPropertyText& triple : rows[r])
-            for (std::size_t k = 0; k < kRowSchema.size(); ++k)
-                if (triple.Name == names[k])
-                    found[k] = &triple.Value;
-
+        const SavedRow saved = SavedValues(rows[r]);
         std::array<EncodedValue, kRowSchema.size()> values;
         std::size_t block = 0;
         for (std::size_t k = 0; k < kRowSchema.size(); ++k) {
             const RowProperty& property = kRowSchema[k];
             if (property.kind == PropertyKind::Text) {
-                values[k].text = found[k] ? Trim(found[k]->view()) : std::string_view();
+                values[k].text = saved[k].text;
                 if (values[k].text.size() > kMaxTextBytes)
                     throw Exception("The " + std::string(property.name) + " text in row " + IntToStr(r + 1) +
                                     " of " + FontLabel(doc, font) + " is longer than 65535 bytes.");
             } else {
-                values[k].value = static_cast<std::uint32_t>(found[k] ? StrToInt(found[k]->view()) : 0);
+                values[k].value = static_cast<std::uint32_t>(saved[k].number);
             }
             block += RecordSize(property, values[k]);
         }
