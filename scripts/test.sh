@@ -3,7 +3,7 @@
 # build, and a build with AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-"$root/scripts/deps.sh" cmake make g++ qt6-base-dev libgtest-dev libgmock-dev fonts-dejavu-core
+"$root/scripts/deps.sh" cmake make g++ qt6-base-dev libgtest-dev libgmock-dev libcli11-dev nlohmann-json3-dev fonts-dejavu-core
 jobs="$(nproc)"
 export QT_QPA_PLATFORM=offscreen
 
