@@ -51,43 +51,36 @@ bool EndsWithNoCase(const std::string& text, const char* suffix)
     return lower.size() >= s.size() && lower.compare(lower.size() - s.size(), s.size(), s) == 0;
 }
 
-std::string ReadAll(const std::string& name)
+// The whole file, or standard input for "-".
+void ReadAll(const std::string& name, TMemoryStream& text)
 {
-    std::string text;
-    if (name == "-") {
-#ifdef _WIN32
-        _setmode(_fileno(stdin), _O_BINARY);
-#endif
-        char buffer[1 << 16];
-        std::size_t n;
-        while ((n = std::fread(buffer, 1, sizeof buffer, stdin)) > 0)
-            text.append(buffer, n);
-        if (std::ferror(stdin))
-            throw Failure{kFailed, "cannot read standard input"};
-        return text;
+    if (name != "-") {
+        text.LoadFromFile(PathFromUtf8(name));
+        return;
     }
-    std::size_t size = 0;
-    ReadWholeFile(
-        PathFromUtf8(name),
-        [&](std::size_t n) {
-            text.resize(n);
-            return reinterpret_cast<std::uint8_t*>(text.data());
-        },
-        size);
-    text.resize(size);
-    return text;
+#ifdef _WIN32
+    _setmode(_fileno(stdin), _O_BINARY);
+#endif
+    char buffer[1 << 16];
+    std::size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, stdin)) > 0)
+        text.WriteBuffer(buffer, n);
+    if (std::ferror(stdin))
+        throw Failure{kFailed, "cannot read standard input"};
 }
 
-void WriteOut(const std::string& name, const std::string& data)
+// Into the file, replacing it once complete, or to standard output for ""
+// and "-".
+void WriteOut(const std::string& name, const void* data, std::size_t size)
 {
     if (!name.empty() && name != "-") {
-        SaveFileReplacing(PathFromUtf8(name), data.data(), data.size());
+        SaveFileReplacing(PathFromUtf8(name), data, size);
         return;
     }
 #ifdef _WIN32
     _setmode(_fileno(stdout), _O_BINARY);
 #endif
-    if (std::fwrite(data.data(), 1, data.size(), stdout) != data.size() || std::fflush(stdout) != 0)
+    if (std::fwrite(data, 1, size, stdout) != size || std::fflush(stdout) != 0)
         throw Failure{kFailed, "cannot write to standard output"};
 }
 
@@ -128,9 +121,9 @@ int Dump(const Options& o)
     const text::TextCodePage codePage = CodePage(o.codePage);
     const bool csv = o.format.empty() ? EndsWithNoCase(o.output, ".csv") : o.format == "csv";
     TDocument doc = OpenArchive(o.input);
-    std::string out;
+    TMemoryStream out;
     text::DumpText(doc, csv ? text::TextFormat::Csv : text::TextFormat::Json, codePage, out);
-    WriteOut(o.output, out);
+    WriteOut(o.output, out.Memory(), out.Size());
     return kOk;
 }
 
@@ -139,7 +132,9 @@ int Build(const Options& o)
     if (o.output == "-")
         throw Failure{kUsage, "build writes an archive file: name it with -o FILE"};
     const text::TextCodePage codePage = CodePage(o.codePage);
-    const std::string input = ReadAll(o.input);
+    TMemoryStream file;
+    ReadAll(o.input, file);
+    const std::string_view input(reinterpret_cast<const char*>(file.Memory()), file.Size());
     text::TextFormat format = text::TextFormat::Json;
     if (!o.format.empty()) {
         format = o.format == "csv" ? text::TextFormat::Csv : text::TextFormat::Json;
@@ -178,7 +173,7 @@ int Check(const Options& o)
         throw Failure{kUnreadable, o.input + " is not an archive the editor can open: " + e.what()};
     }
     const std::string text = text::FormatCheckReport(report, o.input);
-    WriteOut("-", text);
+    WriteOut("-", text.data(), text.size());
     return report.unchanged ? kOk : kChanges;
 }
 

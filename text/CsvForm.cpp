@@ -189,8 +189,9 @@ private:
 
 } // namespace
 
-void DumpCsv(const TDocument& doc, const TextCodePage& codePage, std::string& out)
+void DumpCsv(const TDocument& doc, const TextCodePage& codePage, TMemoryStream& stream)
 {
+    TextOut out(stream);
     for (std::size_t i = 0; i < kColumns.size(); ++i) {
         if (i)
             out.push_back(',');
@@ -200,13 +201,17 @@ void DumpCsv(const TDocument& doc, const TextCodePage& codePage, std::string& ou
 
     std::string utf8;
     std::string prefix;
+    std::string field;
     SavedFonts(doc).ForEach([&](std::size_t f, std::string_view name, const TFontHeader& header,
                                 const std::vector<SavedRow>& rows) {
         DecodeOr(codePage, name, utf8, [&] { return "The name of " + FontLabel(f, name); });
         prefix = IntToStr(static_cast<std::int64_t>(f + 1));
         prefix.push_back(',');
         AppendCsvField(prefix, utf8);
-        prefix += "," + IntToStr(header.Word1) + "," + IntToStr(header.Word2);
+        for (const std::uint32_t word : {header.Word1, header.Word2}) {
+            prefix.push_back(',');
+            prefix += IntToStr(word);
+        }
         if (rows.empty()) {
             out += prefix;
             out.append(kRowSchema.size(), ',');
@@ -223,7 +228,9 @@ void DumpCsv(const TDocument& doc, const TextCodePage& codePage, std::string& ou
                         return "The " + std::string(kRowSchema[k].name) + " of row " +
                                IntToStr(static_cast<std::int64_t>(r + 1)) + " of " + FontLabel(f, name);
                     });
-                    AppendCsvField(out, utf8);
+                    field.clear();
+                    AppendCsvField(field, utf8);
+                    out += field;
                     break;
                 case PropertyKind::Integer:
                     out += IntToStr(value.number);
@@ -234,8 +241,10 @@ void DumpCsv(const TDocument& doc, const TextCodePage& codePage, std::string& ou
                 }
             }
             out += kCsvLineBreak;
+            out.Break();
         }
     });
+    out.Flush();
 }
 
 TDocument BuildFromCsv(std::string_view text, const TextCodePage& codePage)

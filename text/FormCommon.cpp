@@ -100,22 +100,29 @@ std::size_t DocumentBuilder::RawOffset(std::string_view utf8, const FieldPlace& 
     return i;
 }
 
-AnsiString DocumentBuilder::Text(std::string_view utf8, const FieldPlace& place, std::string_view field)
+void DocumentBuilder::FailText(std::string_view utf8, const FieldPlace& place, std::string_view field,
+                               const TextCodePage::EncodeResult& result) const
 {
-    scratch_.clear();
-    const auto result = codePage_.Encode(utf8, scratch_);
-    const std::string name = "\"" + std::string(field) + "\"";
+    std::string name = "\"";
+    name += field;
+    name += '"';
     if (result.status == TextCodePage::Status::InvalidUtf8)
         throw ETextError(input_, RawOffset(utf8, place, result.offset), name + " holds bytes that are not UTF-8");
     if (result.status == TextCodePage::Status::NotInCodePage)
         throw ETextError(input_, RawOffset(utf8, place, result.offset),
                          CharText(result.code) + " in " + name + " is not in " + codePage_.Name() +
                              ", the code page of the archive's texts");
-    const std::size_t saved = Trim(scratch_).size();
-    if (saved > kMaxTextBytes)
-        throw ETextError(input_, place.start,
-                         name + " is " + IntToStr(static_cast<std::int64_t>(saved)) + " bytes long in " +
-                             codePage_.Name() + "; the archive holds at most 65535");
+    throw ETextError(input_, place.start,
+                     name + " is " + IntToStr(static_cast<std::int64_t>(Trim(scratch_).size())) + " bytes long in " +
+                         codePage_.Name() + "; the archive holds at most 65535");
+}
+
+AnsiString DocumentBuilder::Text(std::string_view utf8, const FieldPlace& place, std::string_view field)
+{
+    scratch_.clear();
+    const auto result = codePage_.Encode(utf8, scratch_);
+    if (result.status != TextCodePage::Status::Ok || Trim(scratch_).size() > kMaxTextBytes)
+        FailText(utf8, place, field, result);
     if (scratch_.empty())
         return {};
     if (scratch_.size() > 7)
@@ -136,7 +143,10 @@ void DocumentBuilder::AddFont(AnsiString name, TFontHeader header)
     doc_.FontNames.push_back(std::move(name));
     doc_.FontHeaders.push_back(header);
     doc_.FontStreamTags.emplace_back();
-    doc_.FontRows.emplace_back();
+    // Fonts tend to have alike numbers of rows: room for as many as the
+    // font before has saves growing the rows step by step.
+    const std::size_t likely = doc_.FontRows.empty() ? 0 : doc_.FontRows.back().size();
+    doc_.FontRows.emplace_back().reserve(likely);
 }
 
 TFontRow& DocumentBuilder::AddRow()
@@ -182,6 +192,13 @@ std::string RangeText(std::int64_t min, std::int64_t max)
 }
 
 void DumpText(const TDocument& doc, TextFormat format, const TextCodePage& codePage, std::string& out)
+{
+    TMemoryStream stream;
+    DumpText(doc, format, codePage, stream);
+    out.append(reinterpret_cast<const char*>(stream.Memory()), stream.Size());
+}
+
+void DumpText(const TDocument& doc, TextFormat format, const TextCodePage& codePage, TMemoryStream& out)
 {
     if (format == TextFormat::Json)
         DumpJson(doc, codePage, out);

@@ -8,11 +8,43 @@
 #include <vector>
 
 #include "archive/Document.h"
+#include "platform/MemoryStream.h"
 #include "archive/RowSchema.h"
 #include "platform/SysUtils.h"
 #include "text/TextCodePage.h"
 
 namespace qm::text {
+
+// Text written in pieces into a TMemoryStream, whose large buffers are
+// cheap to fill, through a small buffer of its own.
+class TextOut {
+public:
+    explicit TextOut(TMemoryStream& stream) : stream_(stream) { buffer_.reserve(2 * kChunk); }
+    void push_back(char c) { buffer_.push_back(c); }
+    TextOut& operator+=(std::string_view text)
+    {
+        buffer_ += text;
+        return *this;
+    }
+    void append(const char* data, std::size_t size) { buffer_.append(data, size); }
+    void append(std::size_t count, char c) { buffer_.append(count, c); }
+    // Passes the buffer on when it is full; at the end of a row or so.
+    void Break()
+    {
+        if (buffer_.size() >= kChunk)
+            Flush();
+    }
+    void Flush()
+    {
+        stream_.WriteBuffer(buffer_.data(), buffer_.size());
+        buffer_.clear();
+    }
+
+private:
+    static constexpr std::size_t kChunk = 1 << 16;
+    TMemoryStream& stream_;
+    std::string buffer_;
+};
 
 // The column and key names of the font fields, after which come the row
 // schema's names.
@@ -92,6 +124,8 @@ public:
 
 private:
     std::size_t RawOffset(std::string_view utf8, const FieldPlace& place, std::size_t k) const;
+    [[noreturn]] void FailText(std::string_view utf8, const FieldPlace& place, std::string_view field,
+                               const TextCodePage::EncodeResult& result) const;
 
     std::string_view input_;
     const TextCodePage& codePage_;

@@ -18,18 +18,20 @@ namespace {
 // ---------------------------------------------------------------------------
 // Writing
 
-void AppendNumber(std::string& out, std::int64_t value)
+template <class Out>
+void AppendNumber(Out& out, std::int64_t value)
 {
     char buf[24];
     const auto end = std::to_chars(buf, buf + sizeof buf, value).ptr;
-    out.append(buf, end);
+    out.append(buf, static_cast<std::size_t>(end - buf));
 }
 
 // A JSON string of UTF-8 text. Besides the quote, the backslash and the
 // controls below U+0020 that JSON requires escaped, DEL and the C1 controls
 // (U+007F to U+009F) are escaped too, so that no invisible character hides
 // in a diff.
-void AppendString(std::string& out, std::string_view utf8)
+template <class Out>
+void AppendString(Out& out, std::string_view utf8)
 {
     static constexpr char kHex[] = "0123456789abcdef";
     out.push_back('"');
@@ -434,8 +436,9 @@ private:
 
 } // namespace
 
-void DumpJson(const TDocument& doc, const TextCodePage& codePage, std::string& out)
+void DumpJson(const TDocument& doc, const TextCodePage& codePage, TMemoryStream& stream)
 {
+    TextOut out(stream);
     std::string utf8;
     out += "{\n  \"Fonts\": [";
     SavedFonts(doc).ForEach([&](std::size_t f, std::string_view name, const TFontHeader& header,
@@ -478,10 +481,12 @@ void DumpJson(const TDocument& doc, const TextCodePage& codePage, std::string& o
                 }
             }
             out.push_back('}');
+            out.Break();
         }
         out += rows.empty() ? "]\n    }" : "\n      ]\n    }";
     });
     out += doc.FontCount() == 0 ? "]\n}\n" : "\n  ]\n}\n";
+    out.Flush();
 }
 
 TDocument BuildFromJson(std::string_view text, const TextCodePage& codePage)

@@ -31,6 +31,7 @@
 #include <string_view>
 
 #include "archive/Document.h"
+#include "platform/MemoryStream.h"
 #include "text/TextCodePage.h"
 
 namespace qm::text {
@@ -40,6 +41,7 @@ enum class TextFormat { Json, Csv };
 // The text form of everything a save of the document would write, appended
 // to `out`. Fails with qm::Exception when the save would fail (a value that
 // is not an integer) or when a text cannot be carried through the code page.
+void DumpText(const TDocument& doc, TextFormat format, const TextCodePage& codePage, TMemoryStream& out);
 void DumpText(const TDocument& doc, TextFormat format, const TextCodePage& codePage, std::string& out);
 
 // A document that saves as the text describes: one row stream per font,
@@ -51,8 +53,8 @@ void DumpText(const TDocument& doc, TextFormat format, const TextCodePage& codeP
 TDocument BuildDocument(std::string_view text, TextFormat format, const TextCodePage& codePage);
 
 // The JSON and CSV halves, also used alone by the tests.
-void DumpJson(const TDocument& doc, const TextCodePage& codePage, std::string& out);
-void DumpCsv(const TDocument& doc, const TextCodePage& codePage, std::string& out);
+void DumpJson(const TDocument& doc, const TextCodePage& codePage, TMemoryStream& out);
+void DumpCsv(const TDocument& doc, const TextCodePage& codePage, TMemoryStream& out);
 TDocument BuildFromJson(std::string_view text, const TextCodePage& codePage);
 TDocument BuildFromCsv(std::string_view text, const TextCodePage& codePage);
 

@@ -167,7 +167,7 @@ TEST(TextForms, TheSampleAsJsonAndCsv)
     const auto& fonts = SampleFonts();
 
     std::string json;
-    DumpJson(doc, TextCodePage(), json);
+    DumpText(doc, TextFormat::Json, TextCodePage(), json);
     const auto parsed = nlohmann::ordered_json::parse(json);
     ASSERT_EQ(parsed["Fonts"].size(), fonts.size());
     std::size_t rowLines = 0;
@@ -198,7 +198,7 @@ TEST(TextForms, TheSampleAsJsonAndCsv)
     EXPECT_EQ(static_cast<std::size_t>(std::count(json.begin(), json.end(), '\n')), 4 + 7 * fonts.size() + rowLines);
 
     std::string csv;
-    DumpCsv(doc, TextCodePage(), csv);
+    DumpText(doc, TextFormat::Csv, TextCodePage(), csv);
     CsvReader reader(csv);
     std::vector<CsvField> fields;
     ASSERT_TRUE(reader.Next(fields));
@@ -228,7 +228,7 @@ TEST(TextForms, JsonEscapes)
 {
     TDocument doc = MakeDocument({{"F", {}, {StandardRow(std::string("q\"b\\t\tn\nc\x01\x7F\x81\x9D\x80\xE9") + "x", "", "0", "0")}}});
     std::string json;
-    DumpJson(doc, TextCodePage(), json);
+    DumpText(doc, TextFormat::Json, TextCodePage(), json);
     EXPECT_NE(json.find(R"("FileName": "q\"b\\t\tn\nc\u0001\u007f\u0081\u009d€éx")"), std::string::npos) << json;
 }
 
