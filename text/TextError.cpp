@@ -9,7 +9,9 @@ TextPosition PositionOf(std::string_view text, std::size_t offset)
     if (offset > text.size())
         offset = text.size();
     TextPosition p;
-    for (std::size_t i = 0; i < offset; ++i) {
+    // A byte order mark is no character that an editor shows.
+    const std::size_t first = text.starts_with("\xEF\xBB\xBF") && offset >= 3 ? 3 : 0;
+    for (std::size_t i = first; i < offset; ++i) {
         const auto b = static_cast<unsigned char>(text[i]);
         if (b == '\n') {
             ++p.line;

@@ -117,6 +117,9 @@ TEST(TextPosition, LinesAndCharacterColumns)
         SCOPED_TRACE(c.offset);
         EXPECT_EQ(PositionOf(text, c.offset), c.position);
     }
+    const std::string marked = "\xEF\xBB\xBF" "ab";
+    EXPECT_EQ(PositionOf(marked, 3), (TextPosition{1, 1}));
+    EXPECT_EQ(PositionOf(marked, 4), (TextPosition{1, 2}));
 }
 
 } // namespace

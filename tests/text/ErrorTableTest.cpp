@@ -103,6 +103,8 @@ TEST(BuildErrors, Json)
     font(R"({"Font": "A", "Word1": 1, "Word2": 2, "Rows": [true]})", "true",
          "each entry of \"Rows\" must be an object (a row), not true or false");
     cases.push_back({"{\"Fonts\": [7]}", "line 1, column 12: each entry of \"Fonts\" must be an object (a font), not a number"});
+    cases.push_back({"\xEF\xBB\xBF{\"Fonts\": [7]}",
+                     "line 1, column 12: each entry of \"Fonts\" must be an object (a font), not a number"});
     cases.push_back({"{\"Fonts\": \"all\"}", "line 1, column 11: \"Fonts\" must be a list of fonts, not a text"});
     cases.push_back({"\n  [1]", "line 2, column 3: the text must be an object holding \"Fonts\", not a list"});
 

@@ -222,7 +222,7 @@ TEST(TextForms, TheSampleAsJsonAndCsv)
     EXPECT_FALSE(reader.Next(fields));
 }
 
-// Bytes that are invisible or special in text come out escaped in JSON, and
+// Bytes that are invisible, or that JSON gives a meaning, come out escaped, and
 // the C1 controls of the code page's undefined bytes stay visible.
 TEST(TextForms, JsonEscapes)
 {
@@ -230,6 +230,31 @@ TEST(TextForms, JsonEscapes)
     std::string json;
     DumpText(doc, TextFormat::Json, TextCodePage(), json);
     EXPECT_NE(json.find(R"("FileName": "q\"b\\t\tn\nc\u0001\u007f\u0081\u009d€éx")"), std::string::npos) << json;
+}
+
+} // namespace
+} // namespace qm::text
+
+namespace qm::text {
+namespace {
+
+// What a save cannot write, dump cannot either: it names the value's place.
+TEST(TextForms, DumpRefusesWhatASaveRefuses)
+{
+    using namespace qm::test;
+    const TDocument doc = MakeDocument(
+        {{"Sans", {}, {StandardRow("f", "l", "1", "0")}},
+         {" Mono ", {}, {StandardRow("f", "l", "1", "0"), StandardRow("f", "l", "1", "0"), StandardRow("f", "l", "1", "x")}}});
+    for (TextFormat format : {TextFormat::Json, TextFormat::Csv}) {
+        std::string text;
+        try {
+            DumpText(doc, format, TextCodePage(), text);
+            ADD_FAILURE() << "dumped a value a save refuses";
+        } catch (const Exception& e) {
+            EXPECT_STREQ(e.what(), "DrawScale in row 3 of font 2 \"Mono\": 'x' is not a valid integer value; the editor "
+                                   "cannot save this archive either.");
+        }
+    }
 }
 
 } // namespace
