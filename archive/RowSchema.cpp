@@ -89,4 +89,30 @@ const SchemaNames& NamesOf(const RowProperty& property)
 AnsiString TypeName(const RowProperty& property) { return NamesOf(property).type; }
 AnsiString PropertyName(const RowProperty& property) { return NamesOf(property).name; }
 
+SavedRow SavedValues(const TFontRow& row, const std::function<std::string()>& where)
+{
+    std::array<const AnsiString*, kRowSchema.size()> found{};
+    for (const TPropertyText& triple : row)
+        for (std::size_t k = 0; k < kRowSchema.size(); ++k)
+            if (triple.Name == NamesOf(kRowSchema[k]).name)
+                found[k] = &triple.Value;
+
+    SavedRow saved;
+    for (std::size_t k = 0; k < kRowSchema.size(); ++k) {
+        if (!found[k])
+            continue;
+        if (kRowSchema[k].kind == PropertyKind::Text)
+            saved[k].text = Trim(found[k]->view());
+        else if (const auto number = TryStrToInt(found[k]->view()))
+            saved[k].number = *number;
+        else if (where)
+            throw EConvertError("The " + std::string(kRowSchema[k].name) + " value '" +
+                                Utf16ToUtf8(AnsiToUnicode(found[k]->view())) + "' in " + where() +
+                                " is not a valid integer value.");
+        else
+            saved[k].number = StrToInt(found[k]->view());  // fails with the plain message
+    }
+    return saved;
+}
+
 } // namespace qm

@@ -6,6 +6,7 @@
 // conversion and its encoding in RowSchema.cpp and Writer.cpp).
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -60,5 +61,21 @@ AnsiString PropertyName(const RowProperty& property);
 // The decimal text of a value, as the document stores integer and boolean
 // values. Texts of common small values are shared, not allocated anew.
 AnsiString DecimalText(std::int32_t value);
+
+// One property's value as a save writes it.
+struct SavedValue {
+    std::string_view text;    // Text: trimmed, viewing the row's own value text
+    std::int32_t number = 0;  // Integer, Bool
+};
+using SavedRow = std::array<SavedValue, kRowSchema.size()>;
+
+// What a save writes for a row: for each entry of kRowSchema, in order, the
+// value of the row's last triple of that name; texts trimmed, integers and
+// booleans through StrToInt (failing with EConvertError on a value that is
+// not an integer text); a property the row lacks is an empty text or 0.
+// The texts view into the row, which must outlive the result. With `where`
+// (e.g. `row 2 of font "Sans"`) the failure says `The RefPhysicalHeight
+// value 'abc' in WHERE is not a valid integer value.`
+SavedRow SavedValues(const TFontRow& row, const std::function<std::string()>& where = {});
 
 } // namespace qm

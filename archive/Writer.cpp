@@ -142,35 +142,21 @@ void WriteRowStream(TDocument& doc, std::size_t font)
         throw Exception("The " + FontLabel(doc, font) + " has too many rows.");
     out.WriteUInt32(static_cast<std::uint32_t>(rows.size()));
 
-    std::array<AnsiString, kRowSchema.size()> names;
-    for (std::size_t k = 0; k < kRowSchema.size(); ++k)
-        names[k] = PropertyName(kRowSchema[k]);
-
     std::vector<std::uint8_t> scratch;
     for (std::size_t r = 0; r < rows.size(); ++r) {
-        // Each property from the row's last triple of that name.
-        std::array<const AnsiString*, kRowSchema.size()> found{};
-        for (const TPropertyText& triple : rows[r])
-            for (std::size_t k = 0; k < kRowSchema.size(); ++k)
-                if (triple.Name == names[k])
-                    found[k] = &triple.Value;
-
+        const SavedRow saved =
+            SavedValues(rows[r], [&] { return "row " + IntToStr(r + 1) + " of " + FontLabel(doc, font); });
         std::array<EncodedValue, kRowSchema.size()> values;
         std::size_t block = 0;
         for (std::size_t k = 0; k < kRowSchema.size(); ++k) {
             const RowProperty& property = kRowSchema[k];
             if (property.kind == PropertyKind::Text) {
-                values[k].text = found[k] ? Trim(found[k]->view()) : std::string_view();
+                values[k].text = saved[k].text;
                 if (values[k].text.size() > kMaxTextBytes)
                     throw Exception("The " + std::string(property.name) + " text in row " + IntToStr(r + 1) +
                                     " of " + FontLabel(doc, font) + " is longer than 65535 bytes.");
-            } else if (found[k]) {
-                const auto value = TryStrToInt(found[k]->view());
-                if (!value)
-                    throw EConvertError("The " + std::string(property.name) + " value '" +
-                                        Utf16ToUtf8(AnsiToUnicode(found[k]->view())) + "' in row " + IntToStr(r + 1) +
-                                        " of " + FontLabel(doc, font) + " is not a valid integer value.");
-                values[k].value = static_cast<std::uint32_t>(*value);
+            } else {
+                values[k].value = static_cast<std::uint32_t>(saved[k].number);
             }
             block += RecordSize(property, values[k]);
         }

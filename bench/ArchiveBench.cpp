@@ -38,6 +38,7 @@
 #include "platform/StringGrid.h"
 #include "table/FontTable.h"
 #include "tests/support/ArchiveBuilder.h"
+#include "text/TextForms.h"
 
 namespace fs = std::filesystem;
 using namespace qm;
@@ -60,6 +61,8 @@ struct BenchFiles {
     fs::path archive;  // the synthetic archive, written once
     fs::path saved;    // target of the save benchmarks
     fs::path phases;   // target of the save-phase benchmark
+    fs::path dumped;   // target of the dump benchmarks
+    fs::path built;    // target of the build benchmarks
     std::size_t archiveSize = 0;
 };
 
@@ -87,6 +90,8 @@ void PrepareArchive()
     g_files.archive = g_files.dir / "compiled_fonts.bin";
     g_files.saved = g_files.dir / "saved_fonts.bin";
     g_files.phases = g_files.dir / "phases_fonts.bin";
+    g_files.dumped = g_files.dir / "dumped_fonts.txt";
+    g_files.built = g_files.dir / "built_fonts.bin";
     std::fflush(nullptr);
     const pid_t pid = ::fork();
     if (pid < 0)
@@ -351,6 +356,66 @@ void BM_SavePhases(benchmark::State& state) { SavePhases(state, true); }
 void BM_SaveWithoutFsync(benchmark::State& state) { SavePhases(state, false); }
 
 // ---------------------------------------------------------------------------
+// quillmark-cli's dump and build, as the program runs them: dump opens the
+// archive, writes the text into memory and replaces the output file with it;
+// build reads the text file, builds the document and saves it with
+// SaveArchive. Compared with BM_Open and BM_Save.
+
+text::TextFormat FormatOf(const benchmark::State& state)
+{
+    return state.range(0) == 0 ? text::TextFormat::Json : text::TextFormat::Csv;
+}
+
+// The synthetic archive as text, written once per format.
+const fs::path& TextFile(text::TextFormat format)
+{
+    static std::map<text::TextFormat, fs::path> files;
+    auto it = files.find(format);
+    if (it == files.end()) {
+        const fs::path path = g_files.dir / (format == text::TextFormat::Json ? "fonts.json" : "fonts.csv");
+        const TDocument doc = LoadArchive(g_files.archive);
+        TMemoryStream out;
+        text::DumpText(doc, format, text::TextCodePage(), out);
+        out.SaveToFile(path);
+        std::fprintf(stderr, "%s: %.1f MB\n", path.filename().c_str(), out.Size() / 1e6);
+        it = files.emplace(format, path).first;
+    }
+    return it->second;
+}
+
+void BM_Dump(benchmark::State& state)
+{
+    const text::TextFormat format = FormatOf(state);
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        const TDocument doc = LoadArchive(g_files.archive);
+        TMemoryStream out;
+        text::DumpText(doc, format, text::TextCodePage(), out);
+        out.SaveToFile(g_files.dumped);
+        const auto t1 = Clock::now();
+        state.SetIterationTime(SecondsBetween(t0, t1));
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * g_files.archiveSize));
+}
+
+void BM_Build(benchmark::State& state)
+{
+    const text::TextFormat format = FormatOf(state);
+    const fs::path& input = TextFile(format);
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        TMemoryStream file;
+        file.LoadFromFile(input);
+        TDocument doc = text::BuildDocument(std::string_view(reinterpret_cast<const char*>(file.Memory()), file.Size()),
+                                            format, text::TextCodePage());
+        SaveArchive(doc, g_files.built);
+        const auto t1 = Clock::now();
+        state.SetIterationTime(SecondsBetween(t0, t1));
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * g_files.archiveSize));
+}
+
+// ---------------------------------------------------------------------------
 // Peak memory of an open, in a fresh process (this program started again
 // with --peak-open=PATH), so that nothing measured before counts.
 
@@ -561,6 +626,8 @@ QM_BENCH(BM_Open)->MinTime(2.0);
 QM_BENCH(BM_Save)->MinTime(2.0);
 QM_BENCH(BM_SavePhases)->MinTime(2.0);
 QM_BENCH(BM_SaveWithoutFsync)->MinTime(2.0);
+QM_BENCH(BM_Dump)->ArgName("csv")->Arg(0)->Arg(1)->MinTime(2.0);
+QM_BENCH(BM_Build)->ArgName("csv")->Arg(0)->Arg(1)->MinTime(2.0);
 BENCHMARK(BM_OpenPeakMemory)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 QM_BENCH(BM_ReadRowStream100k);
 QM_BENCH(BM_CommitShow100k);
@@ -580,7 +647,8 @@ public:
         for (const Run& run : runs) {
             if (run.error_occurred)
                 continue;
-            Result& r = results_[run.run_name.function_name];
+            const std::string& args = run.run_name.args;
+            Result& r = results_[run.run_name.function_name + (args.empty() ? "" : "/" + args)];
             if (run.run_type == Run::RT_Aggregate) {
                 if (run.aggregate_name == "median") {
                     r.medianMs = run.GetAdjustedRealTime();
@@ -648,6 +716,14 @@ public:
         row("  save phases: fsync", counter("BM_SavePhases", "fsync_ms"));
         row("  save phases: close, rename, fsync folder", counter("BM_SavePhases", "close_rename_ms"));
         row("save without fsync", time("BM_SaveWithoutFsync"));
+        const auto dumpJson = time("BM_Dump/csv:0");
+        const auto dumpCsv = time("BM_Dump/csv:1");
+        const auto buildJson = time("BM_Build/csv:0");
+        const auto buildCsv = time("BM_Build/csv:1");
+        row("dump to JSON (quillmark-cli dump)", dumpJson);
+        row("dump to CSV", dumpCsv);
+        row("build from JSON (quillmark-cli build)", buildJson);
+        row("build from CSV", buildCsv);
         const auto readRows = time("BM_ReadRowStream100k");
         const auto commitShow = time("BM_CommitShow100k");
         row("ReadRowStream, 100k rows", readRows);
@@ -670,6 +746,12 @@ public:
             out << line;
         }
         ratio("commit + show / ReadRowStream", commitShow, readRows, 2);
+        ratio("dump JSON / open", dumpJson, open, 3);
+        ratio("dump CSV / open", dumpCsv, open, 3);
+        ratio("build JSON / save", buildJson, save, 3);
+        ratio("build CSV / save", buildCsv, save, 3);
+        ratio("build JSON / open", buildJson, open, 3);
+        ratio("build CSV / open", buildCsv, open, 3);
     }
 
 private:

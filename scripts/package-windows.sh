@@ -2,14 +2,14 @@
 # Builds the Windows package build-test-windows/package/quillmark-VERSION-win64.zip
 # (VERSION is the CMake project's) and prints its path. The zip holds one
 # folder that runs on 64-bit Windows as it is, without an installer:
-# quillmark.exe, the Qt and MinGW runtime DLLs and Qt plugins it needs, the
-# sample archive and a readme. Installs what is missing and cross-builds the
+# quillmark.exe and quillmark-cli.exe, the Qt and MinGW runtime DLLs and Qt
+# plugins they need, the sample archive and a readme. Installs what is missing and cross-builds the
 # program in the build folder of scripts/test.sh's windows kind when needed.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$root/scripts/windows.sh"
 "$root/scripts/deps.sh" zip
-win_build quillmark
+win_build quillmark quillmark-cli
 
 version="$(sed -n 's/^project(Quillmark VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")"
 [ -n "$version" ] || { echo "no project version in CMakeLists.txt" >&2; exit 1; }
@@ -22,6 +22,7 @@ mkdir -p "$stage/platforms" "$stage/styles" "$stage/samples"
 # The program and Debian's MinGW runtime DLLs carry debug information; the
 # Qt DLLs come stripped.
 x86_64-w64-mingw32-strip --strip-unneeded -o "$stage/quillmark.exe" "$win_dir/app/quillmark.exe"
+x86_64-w64-mingw32-strip --strip-unneeded -o "$stage/quillmark-cli.exe" "$win_dir/cli/quillmark-cli.exe"
 for dll in $(win_runtime_dlls); do
   x86_64-w64-mingw32-strip --strip-unneeded -o "$stage/$(basename "$dll")" "$dll"
 done
@@ -41,7 +42,12 @@ folders platforms and styles beside it. Type an archive's path into the box
 at the top and press Open, or press Open on a path where no file is to pick
 one. samples\\compiled_fonts.bin is a small archive to try the editor on.
 Save Changes writes the archive where you choose, replacing the file only
-once the new one is complete.
+once the new one is complete. You can also drop an archive onto the window,
+or open one with quillmark.exe ("Open with...").
+
+quillmark-cli.exe turns an archive into text (JSON or CSV) and back, for
+version control and batch edits; run "quillmark-cli --help" in a command
+prompt.
 
 Qt 6.4.2 (LGPL-3.0) and the MinGW-w64 runtime (GCC runtime library
 exception) are included as the DLLs beside quillmark.exe.

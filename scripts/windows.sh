@@ -8,9 +8,11 @@ win_qt="$win_dir/qt6-mingw"         # the unpacked Qt
 win_tarball="$root/../shared/qt6-mingw/qt6-mingw-6.4.2.tar.xz"
 win_cxx=x86_64-w64-mingw32-g++-posix
 # The cross compiler and the MinGW runtime (libstdc++, libgcc, winpthread),
-# Debian's Qt for moc, rcc and uic, GoogleTest's sources, and wine.
+# Debian's Qt for moc, rcc and uic, GoogleTest's sources, wine, and the
+# header-only CLI11 and nlohmann-json (their headers serve any compiler).
 win_deps=(cmake ninja-build xz-utils g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev
-          binutils-mingw-w64-x86-64 qt6-base-dev qt6-base-dev-tools googletest wine64)
+          binutils-mingw-w64-x86-64 qt6-base-dev qt6-base-dev-tools googletest wine64
+          libcli11-dev nlohmann-json3-dev)
 
 # The MinGW runtime DLLs that every program of the build needs.
 win_runtime_dlls() {

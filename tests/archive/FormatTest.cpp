@@ -196,6 +196,41 @@ TEST(WriteRowStream, ValuesByNameLastOneWinsMissingOnesEmpty)
     EXPECT_EQ(EncodeDocument(doc), expected.b);
 }
 
+TEST(SavedValues, WhatASaveWritesForARow)
+{
+    struct Case {
+        const char* what;
+        TFontRow row;
+        std::string file, language;
+        std::int32_t height, scale;
+    };
+    const Case cases[] = {
+        {"the four properties in order", StandardRow("a.ttf", "en", "20", "1"), "a.ttf", "en", 20, 1},
+        {"texts trimmed, integer texts of any form", StandardRow(" \tb.ttf \n", "  de", " 0x10", "$2"), "b.ttf", "de", 16, 2},
+        {"values outside 0 and 1 for the switch", StandardRow("", "", "-1", "-7"), "", "", -1, -7},
+        {"the last triple of a name wins, in any order",
+         {TPropertyText{"bool", "DrawScale", "1"}, TPropertyText{"class bCString", "Language", "en"},
+          TPropertyText{"int", "RefPhysicalHeight", "3"}, TPropertyText{"class bCString", "Language", "fr"},
+          TPropertyText{"bool", "DrawScale", "0"}},
+         "", "fr", 3, 0},
+        {"the name decides, not the type",
+         {TPropertyText{"int", "FileName", "12"}, TPropertyText{"class bCString", "RefPhysicalHeight", "77"}},
+         "12", "", 77, 0},
+        {"unknown names are passed over", {TPropertyText{"CAFEBABE", "01020304", "x"}}, "", "", 0, 0},
+        {"an empty row", {}, "", "", 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const SavedRow saved = SavedValues(c.row);
+        EXPECT_EQ(saved[0].text, c.file);
+        EXPECT_EQ(saved[1].text, c.language);
+        EXPECT_EQ(saved[2].number, c.height);
+        EXPECT_EQ(saved[3].number, c.scale);
+    }
+    EXPECT_THROW(SavedValues(StandardRow("f", "l", "12.5", "0")), EConvertError);
+    EXPECT_THROW(SavedValues({TPropertyText{"CAFEBABE", "DrawScale", ""}}), EConvertError);
+}
+
 TEST(WriteRowStream, FailuresNameTheTextAndTheFont)
 {
     TDocument bad = MakeDocument({{"Sans", {}, {StandardRow("f", "l", "abc", "0")}}});

@@ -1,0 +1,271 @@
+// quillmark-cli: the archive as text and back, and what a save would keep.
+// The work is done by the text layer (text/); this file reads the command
+// line, the files and standard input, and writes the results.
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
+#include <shellapi.h>
+#endif
+
+#include "archive/Format.h"
+#include "platform/CodePage.h"
+#include "platform/Files.h"
+#include "platform/SysUtils.h"
+#include "text/Check.h"
+#include "text/TextError.h"
+#include "text/TextForms.h"
+
+namespace {
+
+using namespace qm;
+
+// Exit codes.
+constexpr int kOk = 0;
+constexpr int kFailed = 1;      // dump, build: nothing or nothing complete was written
+constexpr int kChanges = 1;     // check: a save would change the file
+constexpr int kUnreadable = 2;  // check: the file is not an archive the editor can open
+constexpr int kUsage = 64;      // the command line is wrong
+
+constexpr const char* kProgram = "quillmark-cli";
+
+// A failure whose message is complete as it is.
+struct Failure {
+    int code;
+    std::string message;
+};
+
+Path PathFromUtf8(const std::string& text) { return Path(std::u8string(text.begin(), text.end())); }
+
+bool EndsWithNoCase(const std::string& text, const char* suffix)
+{
+    const std::string lower = LowerCase(text);
+    const std::string s = suffix;
+    return lower.size() >= s.size() && lower.compare(lower.size() - s.size(), s.size(), s) == 0;
+}
+
+// The whole file, or standard input for "-".
+void ReadAll(const std::string& name, TMemoryStream& text)
+{
+    if (name != "-") {
+        text.LoadFromFile(PathFromUtf8(name));
+        return;
+    }
+#ifdef _WIN32
+    _setmode(_fileno(stdin), _O_BINARY);
+#endif
+    char buffer[1 << 16];
+    std::size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, stdin)) > 0)
+        text.WriteBuffer(buffer, n);
+    if (std::ferror(stdin))
+        throw Failure{kFailed, "cannot read standard input"};
+}
+
+// Into the file, replacing it once complete, or to standard output for ""
+// and "-".
+void WriteOut(const std::string& name, const void* data, std::size_t size)
+{
+    if (!name.empty() && name != "-") {
+        SaveFileReplacing(PathFromUtf8(name), data, size);
+        return;
+    }
+#ifdef _WIN32
+    _setmode(_fileno(stdout), _O_BINARY);
+#endif
+    if (std::fwrite(data, 1, size, stdout) != size || std::fflush(stdout) != 0)
+        throw Failure{kFailed, "cannot write to standard output"};
+}
+
+text::TextCodePage CodePage(const std::string& name)
+{
+    return name.empty() ? text::TextCodePage::Default() : text::TextCodePage::Named(name);
+}
+
+std::string DefaultCodePageText()
+{
+#ifdef _WIN32
+    return "the system's ANSI code page, here " + text::TextCodePage::Default().Name();
+#else
+    return "windows-1252";
+#endif
+}
+
+TDocument OpenArchive(const std::string& name)
+{
+    try {
+        return LoadArchive(PathFromUtf8(name));
+    } catch (const EFileError&) {
+        throw;
+    } catch (const Exception& e) {
+        throw Failure{kFailed, name + " is not an archive the editor can open: " + e.what()};
+    }
+}
+
+struct Options {
+    std::string input;
+    std::string output;
+    std::string format;
+    std::string codePage;
+};
+
+int Dump(const Options& o)
+{
+    const text::TextCodePage codePage = CodePage(o.codePage);
+    const bool csv = o.format.empty() ? EndsWithNoCase(o.output, ".csv") : o.format == "csv";
+    TDocument doc = OpenArchive(o.input);
+    TMemoryStream out;
+    text::DumpText(doc, csv ? text::TextFormat::Csv : text::TextFormat::Json, codePage, out);
+    WriteOut(o.output, out.Memory(), out.Size());
+    return kOk;
+}
+
+int Build(const Options& o)
+{
+    if (o.output == "-")
+        throw Failure{kUsage, "build writes an archive file: name it with -o FILE"};
+    const text::TextCodePage codePage = CodePage(o.codePage);
+    TMemoryStream file;
+    ReadAll(o.input, file);
+    const std::string_view input(reinterpret_cast<const char*>(file.Memory()), file.Size());
+    text::TextFormat format = text::TextFormat::Json;
+    if (!o.format.empty()) {
+        format = o.format == "csv" ? text::TextFormat::Csv : text::TextFormat::Json;
+    } else if (EndsWithNoCase(o.input, ".csv")) {
+        format = text::TextFormat::Csv;
+    } else if (!EndsWithNoCase(o.input, ".json")) {
+        // Neither name says it: JSON starts with a brace, CSV with its header.
+        std::string_view rest = input;
+        if (rest.starts_with("\xEF\xBB\xBF"))
+            rest.remove_prefix(3);
+        const auto first = rest.find_first_not_of(" \t\r\n");
+        format = first != std::string_view::npos && rest[first] == '{' ? text::TextFormat::Json : text::TextFormat::Csv;
+    }
+    TDocument doc;
+    try {
+        doc = text::BuildDocument(input, format, codePage);
+    } catch (const text::ETextError& e) {
+        throw Failure{kFailed, (o.input == "-" ? std::string("standard input") : o.input) + ": " + e.what()};
+    }
+    SaveArchive(doc, PathFromUtf8(o.output));
+    return kOk;
+}
+
+int Check(const Options& o)
+{
+    TMemoryStream file;
+    try {
+        file.LoadFromFile(PathFromUtf8(o.input));
+    } catch (const Exception& e) {
+        throw Failure{kUnreadable, e.what()};
+    }
+    text::CheckReport report;
+    try {
+        report = text::CheckArchive(file.Memory(), file.Size());
+    } catch (const Exception& e) {
+        throw Failure{kUnreadable, o.input + " is not an archive the editor can open: " + e.what()};
+    }
+    const std::string text = text::FormatCheckReport(report, o.input);
+    WriteOut("-", text.data(), text.size());
+    return report.unchanged ? kOk : kChanges;
+}
+
+int Run(int argc, char** argv)
+{
+    CLI::App app{"Quillmark's archive as text: dump compiled_fonts.bin to JSON or CSV, build it back, and check "
+                 "what the editor's save would keep.",
+                 kProgram};
+    app.set_version_flag("--version", std::string(kProgram) + " " QM_VERSION);
+    app.require_subcommand(1);
+    app.footer("Run `quillmark-cli COMMAND --help` for a command's options.\n"
+               "Exit codes: 0 success; 1 failure (dump, build) or a save would change the file (check); "
+               "2 check: the file cannot be read as an archive; 64 wrong command line.");
+
+    Options o;
+    const std::string codePageHelp =
+        "Code page of the archive's 8-bit texts (default: " + DefaultCodePageText() +
+        "). 1252 carries every byte; on Windows any installed code page can be named by number.";
+
+    CLI::App* dump = app.add_subcommand("dump", "Write the archive as JSON (default) or CSV.");
+    dump->add_option("ARCHIVE", o.input, "The archive to read.")->required();
+    dump->add_option("-o,--output", o.output, "Where to write the text; - or none: standard output. "
+                                              "An existing file is replaced only once the text is complete.");
+    dump->add_option("--format", o.format, "json or csv (default: csv for an output name ending in .csv, else json).")
+        ->check(CLI::IsMember({"json", "csv"}));
+    dump->add_option("--codepage", o.codePage, codePageHelp);
+    dump->footer("Exit codes: 0 written; 1 the archive cannot be read, the editor could not save it either, or the "
+                 "output cannot be written; 64 wrong command line.");
+
+    CLI::App* build = app.add_subcommand("build", "Write an archive from JSON or CSV, as the editor saves it.");
+    build->add_option("TEXT", o.input, "The JSON or CSV file to read; - for standard input.")->required();
+    build->add_option("-o,--output", o.output, "The archive to write (replaced atomically, as the editor saves).")
+        ->required();
+    build->add_option("--format", o.format, "json or csv (default: by the name's extension, else by the content).")
+        ->check(CLI::IsMember({"json", "csv"}));
+    build->add_option("--codepage", o.codePage, codePageHelp);
+    build->footer("Exit codes: 0 written; 1 the text has an error (named by line and column) or the archive "
+                  "cannot be written, and nothing was written; 64 wrong command line.");
+
+    CLI::App* check = app.add_subcommand(
+        "check", "Report the archive's fonts and rows, and whether opening and saving it in the editor keeps it byte "
+                 "for byte.");
+    check->add_option("ARCHIVE", o.input, "The archive to check.")->required();
+    check->footer("Exit codes: 0 a save keeps the file byte for byte; 1 a save would change it (the report says "
+                  "how) or fail; 2 the file cannot be read as an archive; 64 wrong command line.");
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        const int code = app.exit(e);
+        return code == 0 ? kOk : kUsage;
+    }
+
+    try {
+        if (*dump)
+            return Dump(o);
+        if (*build)
+            return Build(o);
+        return Check(o);
+    } catch (const Failure& f) {
+        std::cerr << kProgram << ": " << f.message << '\n';
+        return f.code;
+    } catch (const std::bad_alloc&) {
+        std::cerr << kProgram << ": out of memory\n";
+        return *check ? kUnreadable : kFailed;
+    } catch (const std::exception& e) {
+        std::cerr << kProgram << ": " << e.what() << '\n';
+        return *check ? kUnreadable : kFailed;
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+#ifdef _WIN32
+    // The arguments as UTF-8, whatever the ANSI code page holds.
+    int count = 0;
+    wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
+    std::vector<std::string> args;
+    for (int i = 0; wide && i < count; ++i)
+        args.push_back(qm::Utf16ToUtf8(std::u16string(reinterpret_cast<const char16_t*>(wide[i]))));
+    if (wide)
+        LocalFree(wide);
+    std::vector<char*> pointers;
+    for (std::string& a : args)
+        pointers.push_back(a.data());
+    pointers.push_back(nullptr);
+    if (!args.empty()) {
+        argc = static_cast<int>(args.size());
+        argv = pointers.data();
+    }
+#endif
+    return Run(argc, argv);
+}

@@ -1,0 +1,261 @@
+// dump, then build, must give the bytes the editor's save gives for the
+// document the archive opens as; for the sample, hand-made fixtures and the
+// fuzz corpus, in both text forms.
+#include "archive/Format.h"
+#include "tests/support/ArchiveBuilder.h"
+#include "tests/support/DocumentHelpers.h"
+#include "tests/support/SourceDir.h"
+#include "tests/support/TempDir.h"
+#include "text/Csv.h"
+#include "text/TextForms.h"
+#include "tools/SampleArchive.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <filesystem>
+
+namespace qm::text {
+namespace {
+
+using namespace qm::test;
+
+struct NamedArchive {
+    std::string name;
+    std::vector<std::uint8_t> bytes;
+};
+
+std::string AllBytes()
+{
+    std::string s;
+    for (int b = 0; b < 256; ++b)
+        s.push_back(static_cast<char>(b));
+    return s;
+}
+
+// Archives made field by field, each for something the text forms must carry.
+std::vector<NamedArchive> Fixtures()
+{
+    const std::string every = "<" + AllBytes() + ">";
+    const Bytes unknown = Record(0xCAFEBABE, 0x01020304, Bytes().u32(7));
+    std::vector<NamedArchive> f = {
+        {"every byte in every text",
+         Archive({{every, 0xFFFFFFFF, 0}}, {FontObject({RowStream({Row(every, every, 1, 1)})})}).b},
+        {"numbers at their limits and switches other than 0 and 1",
+         Archive({{"N", 0, 0x80000000}},
+                 {FontObject({RowStream({Row("a", "b", 0x80000000, 0xFFFFFFFF), Row("c", "d", 0x7FFFFFFF, 2),
+                                         Row("e", "f", 0, 0x80000000), Row("g", "h", 0xFFFFFFFF, 0x7FFFFFFF)})})})
+             .b},
+        {"fonts without rows, without a row stream, without an object",
+         Archive({{"rows"}, {"no rows"}, {"no stream"}, {"no object"}},
+                 {FontObject({RowStream({Row("a", "en", 1, 0)})}), FontObject({RowStream({})}), FontObject({})})
+             .b},
+        {"neighbouring fonts alike, empty names",
+         Archive({{"", 1, 2}, {"", 1, 2}, {"Same", 3, 3}, {"Same", 3, 3}},
+                 {FontObject({RowStream({Row("", "", 0, 0)})}), FontObject({RowStream({Row("", "", 0, 0)})}),
+                  FontObject({RowStream({})}), FontObject({RowStream({Row("x", "y", 5, 1)})})})
+             .b},
+        {"texts with commas, quotes, line breaks and blanks at their ends",
+         Archive({{" a,\"b\"\r\nc \t"}},
+                 {FontObject({RowStream({Row("  \"q\",\n ", "\r\n,", 3, 1), Row("x\"\"y", "\"", 4, 0)})})})
+             .b},
+        {"unknown, reordered, repeated and missing properties",
+         Archive({{"Odd"}},
+                 {FontObject({RowStream({Object(kRowClass,
+                                                {IntProp(kBool, kScale, 1), unknown, StringProp(kLanguage, "fr"),
+                                                 IntProp(kInt, kHeight, 12), StringProp(kFileName, "b.ttf"),
+                                                 StringProp(kLanguage, "de")},
+                                                RowTrailer()),
+                                         Object(kRowClass, {StringProp(kFileName, "only")}, RowTrailer()),
+                                         Object(kRowClass, {StringProp(kHeight, " 0x1F"), StringProp(kScale, "$2")},
+                                                RowTrailer())})})})
+             .b},
+        {"the longest text", Archive({{std::string(65535, 'n')}},
+                                     {FontObject({RowStream({Row(std::string(65535, 'f'), "", 1, 1)})})})
+                                 .b},
+        {"several row streams, trailing bytes", [] {
+             Bytes b = Archive({{"A"}, {"B"}}, {FontObject({RowStream({Row("first", "l", 1, 1)}),
+                                                            RowStream({Row("second", "l", 2, 0)})}),
+                                                FontObject({RowStream({Row("b", "l", 3, 1)})})});
+             b.text("trailing");
+             return b.b;
+         }()},
+        {"no fonts", Archive({}, {}).b},
+    };
+    return f;
+}
+
+std::vector<NamedArchive> Corpus()
+{
+    std::vector<NamedArchive> files;
+    for (const auto& entry : std::filesystem::directory_iterator(SourceDir() / "fuzz" / "corpus"))
+        if (entry.is_regular_file())
+            files.push_back({"corpus " + entry.path().filename().string(), ReadBytes(entry.path())});
+    std::sort(files.begin(), files.end(), [](const auto& a, const auto& b) { return a.name < b.name; });
+    return files;
+}
+
+std::optional<std::vector<std::uint8_t>> EditorSave(const std::vector<std::uint8_t>& bytes)
+{
+    try {
+        TDocument doc = ReadDocument(Bytes{bytes});
+        return EncodeDocument(doc);
+    } catch (const Exception&) {
+        return std::nullopt;  // not an archive that the editor opens and saves
+    }
+}
+
+// dump -> build -> save against the editor's save; returns false when the
+// archive is not one the editor opens and saves.
+bool CheckRoundTrip(const NamedArchive& archive, TextFormat format)
+{
+    const auto expected = EditorSave(archive.bytes);
+    if (!expected)
+        return false;
+    const TDocument doc = ReadDocument(Bytes{archive.bytes});
+    std::string text;
+    DumpText(doc, format, TextCodePage(), text);
+    EXPECT_TRUE(text.ends_with("\n"));
+    try {
+        TDocument built = BuildDocument(text, format, TextCodePage());
+        EXPECT_EQ(EncodeDocument(built), *expected);
+        // The text of the built document is the text it was built from.
+        std::string again;
+        DumpText(built, format, TextCodePage(), again);
+        EXPECT_EQ(again, text);
+    } catch (const Exception& e) {
+        ADD_FAILURE() << "build failed: " << e.what() << "\n" << text.substr(0, 2000);
+    }
+    return true;
+}
+
+void CheckAll(const std::vector<NamedArchive>& archives, std::size_t atLeast)
+{
+    for (TextFormat format : {TextFormat::Json, TextFormat::Csv}) {
+        std::size_t checked = 0;
+        for (const NamedArchive& a : archives) {
+            SCOPED_TRACE(a.name + (format == TextFormat::Json ? " as JSON" : " as CSV"));
+            checked += CheckRoundTrip(a, format) ? 1 : 0;
+        }
+        EXPECT_GE(checked, atLeast);
+    }
+}
+
+TEST(RoundTrip, Sample) { CheckAll({{"sample", ReadBytes(SourceDir() / "samples" / "compiled_fonts.bin")}}, 1); }
+
+TEST(RoundTrip, Fixtures)
+{
+    const auto fixtures = Fixtures();
+    CheckAll(fixtures, fixtures.size());  // every fixture is one the editor saves
+}
+
+TEST(RoundTrip, FuzzCorpus)
+{
+    // The seeds named ok-* and whatever else of the corpus the editor saves.
+    const auto corpus = Corpus();
+    const auto ok = std::count_if(corpus.begin(), corpus.end(), [](const auto& a) { return a.name.starts_with("corpus ok-"); });
+    ASSERT_GT(ok, 0);
+    CheckAll(corpus, static_cast<std::size_t>(ok));
+}
+
+// The JSON and the CSV of the sample hold its fonts and rows, as the tool
+// that wrote the sample has them, in the documented layout.
+TEST(TextForms, TheSampleAsJsonAndCsv)
+{
+    const TDocument doc = ReadDocument(Bytes{ReadBytes(SourceDir() / "samples" / "compiled_fonts.bin")});
+    const auto& fonts = SampleFonts();
+
+    std::string json;
+    DumpText(doc, TextFormat::Json, TextCodePage(), json);
+    const auto parsed = nlohmann::ordered_json::parse(json);
+    ASSERT_EQ(parsed["Fonts"].size(), fonts.size());
+    std::size_t rowLines = 0;
+    for (std::size_t f = 0; f < fonts.size(); ++f) {
+        const auto& font = parsed["Fonts"][f];
+        std::vector<std::string> keys;
+        for (const auto& item : font.items())
+            keys.push_back(item.key());
+        EXPECT_EQ(keys, (std::vector<std::string>{"Font", "Word1", "Word2", "Rows"}));
+        EXPECT_EQ(font["Font"], fonts[f].name);
+        EXPECT_EQ(font["Word1"], fonts[f].header.Word1);
+        EXPECT_EQ(font["Word2"], fonts[f].header.Word2);
+        ASSERT_EQ(font["Rows"].size(), fonts[f].rows.size());
+        for (std::size_t r = 0; r < fonts[f].rows.size(); ++r) {
+            const auto& row = font["Rows"][r];
+            const SampleRow& want = fonts[f].rows[r];
+            EXPECT_EQ(row.dump(), nlohmann::ordered_json({{"FileName", want.fileName},
+                                                          {"Language", want.language},
+                                                          {"RefPhysicalHeight", want.height},
+                                                          {"DrawScale", want.drawScale}})
+                                      .dump());
+            // One row per line.
+            EXPECT_NE(json.find("{\"FileName\": \"" + want.fileName + "\", \"Language\": \"" + want.language + "\""),
+                      std::string::npos);
+            ++rowLines;
+        }
+    }
+    EXPECT_EQ(static_cast<std::size_t>(std::count(json.begin(), json.end(), '\n')), 4 + 7 * fonts.size() + rowLines);
+
+    std::string csv;
+    DumpText(doc, TextFormat::Csv, TextCodePage(), csv);
+    CsvReader reader(csv);
+    std::vector<CsvField> fields;
+    ASSERT_TRUE(reader.Next(fields));
+    std::vector<std::string> header;
+    for (const auto& field : fields)
+        header.emplace_back(field.value);
+    EXPECT_EQ(header, (std::vector<std::string>{"FontNo", "Font", "Word1", "Word2", "FileName", "Language",
+                                                "RefPhysicalHeight", "DrawScale"}));
+    for (std::size_t f = 0; f < fonts.size(); ++f)
+        for (const SampleRow& want : fonts[f].rows) {
+            ASSERT_TRUE(reader.Next(fields));
+            std::vector<std::string> cells;
+            for (const auto& field : fields)
+                cells.emplace_back(field.value);
+            EXPECT_EQ(cells, (std::vector<std::string>{std::to_string(f + 1), fonts[f].name,
+                                                       std::to_string(fonts[f].header.Word1),
+                                                       std::to_string(fonts[f].header.Word2), want.fileName,
+                                                       want.language, std::to_string(want.height),
+                                                       want.drawScale ? "TRUE" : "FALSE"}));
+        }
+    EXPECT_FALSE(reader.Next(fields));
+}
+
+// Bytes that are invisible, or that JSON gives a meaning, come out escaped, and
+// the C1 controls of the code page's undefined bytes stay visible.
+TEST(TextForms, JsonEscapes)
+{
+    TDocument doc = MakeDocument({{"F", {}, {StandardRow(std::string("q\"b\\t\tn\nc\x01\x7F\x81\x9D\x80\xE9") + "x", "", "0", "0")}}});
+    std::string json;
+    DumpText(doc, TextFormat::Json, TextCodePage(), json);
+    EXPECT_NE(json.find(R"("FileName": "q\"b\\t\tn\nc\u0001\u007f\u0081\u009d€éx")"), std::string::npos) << json;
+}
+
+} // namespace
+} // namespace qm::text
+
+namespace qm::text {
+namespace {
+
+// What a save cannot write, dump cannot either: it names the value's place.
+TEST(TextForms, DumpRefusesWhatASaveRefuses)
+{
+    using namespace qm::test;
+    const TDocument doc = MakeDocument(
+        {{"Sans", {}, {StandardRow("f", "l", "1", "0")}},
+         {" Mono ", {}, {StandardRow("f", "l", "1", "0"), StandardRow("f", "l", "1", "0"), StandardRow("f", "l", "1", "x")}}});
+    for (TextFormat format : {TextFormat::Json, TextFormat::Csv}) {
+        std::string text;
+        try {
+            DumpText(doc, format, TextCodePage(), text);
+            ADD_FAILURE() << "dumped a value a save refuses";
+        } catch (const Exception& e) {
+            EXPECT_STREQ(e.what(), "DrawScale in row 3 of font 2 \"Mono\": 'x' is not a valid integer value; the editor "
+                                   "cannot save this archive either.");
+        }
+    }
+}
+
+} // namespace
+} // namespace qm::text

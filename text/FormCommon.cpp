@@ -1,0 +1,214 @@
+#include "FormCommon.h"
+
+#include "archive/Format.h"
+#include "platform/CodePage.h"
+#include "platform/SysUtils.h"
+#include "text/TextError.h"
+#include "text/TextForms.h"
+
+namespace qm::text {
+namespace {
+
+// "ł" (U+0142), or just U+0009 for a control character.
+std::string CharText(char32_t code)
+{
+    std::string hex = IntToHex(static_cast<std::uint32_t>(code), 4);
+    if (code < 0x20 || (code >= 0x7F && code < 0xA0))
+        return "U+" + hex;
+    std::string s = "\"";
+    AppendUtf8(s, code);
+    return s + "\" (U+" + hex + ")";
+}
+
+} // namespace
+
+std::string FontLabel(std::size_t font, std::string_view name)
+{
+    // As the editor shows the name, for a message.
+    return "font " + IntToStr(static_cast<std::int64_t>(font + 1)) + " \"" + Utf16ToUtf8(AnsiToUnicode(name)) + "\"";
+}
+
+void SavedFonts::Collect(std::size_t font, std::vector<SavedRow>& rows) const
+{
+    const TFontRows& source = doc_.FontRows[font];
+    rows.resize(source.size());
+    for (std::size_t r = 0; r < source.size(); ++r) {
+        try {
+            rows[r] = SavedValues(source[r]);
+        } catch (const EConvertError& e) {
+            // Which property it was, for the message.
+            std::string property = "a value";
+            for (const RowProperty& p : kRowSchema) {
+                if (p.kind == PropertyKind::Text)
+                    continue;
+                const TPropertyText* last = nullptr;
+                for (const TPropertyText& t : source[r])
+                    if (t.Name == PropertyName(p))
+                        last = &t;
+                if (last && !TryStrToInt(last->Value.view()))
+                    property = std::string(p.name);
+            }
+            throw Exception(property + " in row " + IntToStr(static_cast<std::int64_t>(r + 1)) + " of " +
+                            FontLabel(font, Trim(doc_.FontNames[font].view())) + ": " + e.what() +
+                            "; the editor cannot save this archive either.");
+        }
+    }
+}
+
+void FailDecode(const TextCodePage& codePage, const std::string& what)
+{
+    throw Exception(what + " does not come back unchanged through " + codePage.Name() +
+                        "; dump it with --codepage 1252, which carries every byte.");
+}
+
+std::size_t DocumentBuilder::RawOffset(std::string_view utf8, const FieldPlace& place, std::size_t k) const
+{
+    if (place.raw == FieldPlace::Raw::Plain)
+        return place.valueStart + k;
+    std::size_t i = place.valueStart;
+    std::size_t d = 0;
+    while (d < k && i < input_.size()) {
+        if (place.raw == FieldPlace::Raw::CsvQuoted) {
+            i += input_[i] == '"' ? 2 : 1;
+            ++d;
+            continue;
+        }
+        if (input_[i] != '\\') {
+            ++i;
+            ++d;
+            continue;
+        }
+        // A JSON escape: \x, \uXXXX, or a pair \uXXXX\uXXXX.
+        std::size_t raw = 2;
+        std::size_t decoded = 1;
+        if (i + 5 < input_.size() && input_[i + 1] == 'u') {
+            const unsigned long code = std::stoul(std::string(input_.substr(i + 2, 4)), nullptr, 16);
+            raw = 6;
+            if (code >= 0xD800 && code <= 0xDBFF) {
+                raw = 12;
+                decoded = 4;
+            } else {
+                decoded = code < 0x80 ? 1 : code < 0x800 ? 2 : 3;
+            }
+        }
+        if (d + decoded > k)
+            break;
+        i += raw;
+        d += decoded;
+    }
+    (void)utf8;
+    return i;
+}
+
+void DocumentBuilder::FailText(std::string_view utf8, const FieldPlace& place, std::string_view field,
+                               const TextCodePage::EncodeResult& result) const
+{
+    std::string name = "\"";
+    name += field;
+    name += '"';
+    if (result.status == TextCodePage::Status::InvalidUtf8)
+        throw ETextError(input_, RawOffset(utf8, place, result.offset), name + " holds bytes that are not UTF-8");
+    if (result.status == TextCodePage::Status::NotInCodePage)
+        throw ETextError(input_, RawOffset(utf8, place, result.offset),
+                         CharText(result.code) + " in " + name + " is not in " + codePage_.Name() +
+                             ", the code page of the archive's texts");
+    throw ETextError(input_, place.start,
+                     name + " is " + IntToStr(static_cast<std::int64_t>(Trim(scratch_).size())) + " bytes long in " +
+                         codePage_.Name() + "; the archive holds at most 65535");
+}
+
+AnsiString DocumentBuilder::Text(std::string_view utf8, const FieldPlace& place, std::string_view field)
+{
+    scratch_.clear();
+    const auto result = codePage_.Encode(utf8, scratch_);
+    if (result.status != TextCodePage::Status::Ok || Trim(scratch_).size() > kMaxTextBytes)
+        FailText(utf8, place, field, result);
+    if (scratch_.empty())
+        return {};
+    if (scratch_.size() > 7)
+        return AnsiString(scratch_);
+    std::size_t h = scratch_.size();
+    for (char c : scratch_)
+        h = h * 131 + static_cast<unsigned char>(c);
+    Slot& slot = shortTexts_[h % shortTexts_.size()];
+    if (slot.key != scratch_) {
+        slot.key = scratch_;
+        slot.text = AnsiString(scratch_);
+    }
+    return slot.text;
+}
+
+void DocumentBuilder::AddFont(AnsiString name, TFontHeader header)
+{
+    doc_.FontNames.push_back(std::move(name));
+    doc_.FontHeaders.push_back(header);
+    doc_.FontStreamTags.emplace_back();
+    // Fonts tend to have alike numbers of rows: room for as many as the
+    // font before has saves growing the rows step by step.
+    const std::size_t likely = doc_.FontRows.empty() ? 0 : doc_.FontRows.back().size();
+    doc_.FontRows.emplace_back().reserve(likely);
+}
+
+TFontRow& DocumentBuilder::AddRow()
+{
+    TFontRow& row = doc_.FontRows.back().emplace_back(kRowSchema.size());
+    for (std::size_t k = 0; k < kRowSchema.size(); ++k) {
+        row[k].Type = TypeName(kRowSchema[k]);
+        row[k].Name = PropertyName(kRowSchema[k]);
+    }
+    return row;
+}
+
+WholeNumber ParseWholeNumber(std::string_view text, std::int64_t min, std::int64_t max)
+{
+    std::size_t i = 0;
+    bool negative = false;
+    if (!text.empty() && (text[0] == '-' || text[0] == '+')) {
+        negative = text[0] == '-';
+        ++i;
+    }
+    if (i == text.size())
+        return {WholeNumber::Status::NotWhole, 0};
+    bool tooLarge = false;
+    std::int64_t value = 0;
+    for (; i < text.size(); ++i) {
+        if (text[i] < '0' || text[i] > '9')
+            return {WholeNumber::Status::NotWhole, 0};
+        if (value > 10000000000LL)
+            tooLarge = true;
+        else
+            value = value * 10 + (text[i] - '0');
+    }
+    if (negative)
+        value = -value;
+    if (tooLarge || value < min || value > max)
+        return {WholeNumber::Status::OutOfRange, 0};
+    return {WholeNumber::Status::Ok, value};
+}
+
+std::string RangeText(std::int64_t min, std::int64_t max)
+{
+    return "outside the range " + IntToStr(min) + " to " + IntToStr(max);
+}
+
+void DumpText(const TDocument& doc, TextFormat format, const TextCodePage& codePage, std::string& out)
+{
+    TMemoryStream stream;
+    DumpText(doc, format, codePage, stream);
+    out.append(reinterpret_cast<const char*>(stream.Memory()), stream.Size());
+}
+
+void DumpText(const TDocument& doc, TextFormat format, const TextCodePage& codePage, TMemoryStream& out)
+{
+    if (format == TextFormat::Json)
+        DumpJson(doc, codePage, out);
+    else
+        DumpCsv(doc, codePage, out);
+}
+
+TDocument BuildDocument(std::string_view text, TextFormat format, const TextCodePage& codePage)
+{
+    return format == TextFormat::Json ? BuildFromJson(text, codePage) : BuildFromCsv(text, codePage);
+}
+
+} // namespace qm::text

@@ -1,0 +1,500 @@
+// The JSON form: written by hand for its fixed layout (one row per line),
+// read with nlohmann::json's SAX parser, which keeps no tree of the whole
+// text and lets every value be checked where it stands.
+#include <nlohmann/json.hpp>
+
+#include <charconv>
+#include <iterator>
+#include <vector>
+
+#include "platform/SysUtils.h"
+#include "text/FormCommon.h"
+#include "text/TextError.h"
+#include "text/TextForms.h"
+
+namespace qm::text {
+namespace {
+
+// ---------------------------------------------------------------------------
+// Writing
+
+template <class Out>
+void AppendNumber(Out& out, std::int64_t value)
+{
+    char buf[24];
+    const auto end = std::to_chars(buf, buf + sizeof buf, value).ptr;
+    out.append(buf, static_cast<std::size_t>(end - buf));
+}
+
+// A JSON string of UTF-8 text. Besides the quote, the backslash and the
+// controls below U+0020 that JSON requires escaped, DEL and the C1 controls
+// (U+007F to U+009F) are escaped too, so that no invisible character hides
+// in a diff.
+template <class Out>
+void AppendString(Out& out, std::string_view utf8)
+{
+    static constexpr char kHex[] = "0123456789abcdef";
+    out.push_back('"');
+    std::size_t run = 0;  // start of the bytes not yet copied
+    const auto escape = [&](std::size_t at, std::size_t length, const char* text) {
+        out.append(utf8.data() + run, at - run);
+        out += text;
+        run = at + length;
+    };
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        const auto b = static_cast<unsigned char>(utf8[i]);
+        if (b >= 0x20 && b != '"' && b != '\\' && b < 0x7F)
+            continue;
+        if (b == '"') {
+            escape(i, 1, "\\\"");
+        } else if (b == '\\') {
+            escape(i, 1, "\\\\");
+        } else if (b == '\n') {
+            escape(i, 1, "\\n");
+        } else if (b == '\r') {
+            escape(i, 1, "\\r");
+        } else if (b == '\t') {
+            escape(i, 1, "\\t");
+        } else if (b == '\b') {
+            escape(i, 1, "\\b");
+        } else if (b == '\f') {
+            escape(i, 1, "\\f");
+        } else if (b < 0x20 || b == 0x7F) {
+            const char u[] = {'\\', 'u', '0', '0', kHex[b >> 4], kHex[b & 0xF], '\0'};
+            escape(i, 1, u);
+        } else if (b == 0xC2 && i + 1 < utf8.size() && static_cast<unsigned char>(utf8[i + 1]) < 0xA0) {
+            const auto c = static_cast<unsigned char>(utf8[i + 1]);  // U+0080 to U+009F
+            const char u[] = {'\\', 'u', '0', '0', kHex[c >> 4], kHex[c & 0xF], '\0'};
+            escape(i, 2, u);
+            ++i;
+        }
+    }
+    out.append(utf8.data() + run, utf8.size() - run);
+    out.push_back('"');
+}
+
+// ---------------------------------------------------------------------------
+// Reading
+
+// An iterator over the text that keeps, where the parser cannot overwrite
+// it, how far the parser has read: nlohmann's SAX events tell no position.
+class CountingIterator {
+public:
+    using iterator_category = std::input_iterator_tag;
+    using value_type = char;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const char*;
+    using reference = const char&;
+
+    CountingIterator(const char* p, const char** read) : p_(p), read_(read) {}
+    reference operator*() const { return *p_; }
+    CountingIterator& operator++()
+    {
+        *read_ = ++p_;
+        return *this;
+    }
+    CountingIterator operator++(int)
+    {
+        CountingIterator old = *this;
+        ++*this;
+        return old;
+    }
+    friend bool operator==(const CountingIterator& a, const CountingIterator& b) { return a.p_ == b.p_; }
+    friend bool operator!=(const CountingIterator& a, const CountingIterator& b) { return a.p_ != b.p_; }
+
+private:
+    const char* p_;
+    const char** read_;
+};
+
+enum class Scope { Top, Root, FontList, Font, RowList, Row };
+
+// The fields of each object, by scope; a row's fields are the row schema's.
+enum FontFieldIndex { kFontName, kWord1, kWord2, kRows, kFontFieldCount };
+constexpr std::array<std::string_view, kFontFieldCount> kFontFields = {kFontField, kWord1Field, kWord2Field, kRowsField};
+
+using json = nlohmann::json;
+
+class Handler {
+public:
+    Handler(std::string_view text, const TextCodePage& codePage, const char** read)
+        : text_(text), read_(read), builder_(text, codePage)
+    {
+        if (text.starts_with("\xEF\xBB\xBF"))
+            lastEnd_ = 3;
+    }
+
+    TDocument Take() { return builder_.Take(); }
+
+    // Events
+    bool null() { return Value(Kind::Null); }
+    bool boolean(bool value)
+    {
+        boolean_ = value;
+        return Value(Kind::Boolean);
+    }
+    bool number_integer(json::number_integer_t value)
+    {
+        integer_ = value;
+        return Value(Kind::Integer);
+    }
+    bool number_unsigned(json::number_unsigned_t value)
+    {
+        // Beyond the signed 64-bit range is beyond every range here.
+        integer_ = value > static_cast<json::number_unsigned_t>(INT64_MAX) ? INT64_MAX : static_cast<std::int64_t>(value);
+        return Value(Kind::Integer);
+    }
+    bool number_float(json::number_float_t, const std::string& text)
+    {
+        numberText_ = text;
+        return Value(Kind::Float);
+    }
+    bool string(std::string& value)
+    {
+        string_ = &value;
+        return Value(Kind::String);
+    }
+    bool binary(json::binary_t&) { return Value(Kind::Null); }  // not produced by the JSON parser
+    bool start_object(std::size_t)
+    {
+        const std::size_t at = TokenStart();
+        switch (Current()) {
+        case Scope::Top:
+            Push(Scope::Root, at);
+            break;
+        case Scope::FontList:
+            builder_.AddFont({}, {});
+            Push(Scope::Font, at);
+            break;
+        case Scope::RowList:
+            row_ = &builder_.AddRow();
+            Push(Scope::Row, at);
+            break;
+        default:
+            WrongValue(at, "an object");
+        }
+        return true;
+    }
+    bool key(std::string& name)
+    {
+        const std::size_t at = TokenStart();
+        Frame& frame = stack_.back();
+        int field = -1;
+        switch (frame.scope) {
+        case Scope::Root:
+            field = name == kFontsField ? 0 : -1;
+            break;
+        case Scope::Font:
+            for (std::size_t i = 0; i < kFontFields.size(); ++i)
+                if (name == kFontFields[i])
+                    field = static_cast<int>(i);
+            break;
+        default:  // Scope::Row
+            for (std::size_t i = 0; i < kRowSchema.size(); ++i)
+                if (name == kRowSchema[i].name)
+                    field = static_cast<int>(i);
+            break;
+        }
+        if (field < 0)
+            throw ETextError(text_, at, "unknown field \"" + name + "\" in " + ObjectName(frame.scope) + "; " +
+                                            ExpectedFields(frame.scope));
+        if (frame.seen & (1u << field))
+            throw ETextError(text_, at, "\"" + name + "\" appears twice in " + ObjectName(frame.scope));
+        frame.seen |= 1u << field;
+        frame.field = field;
+        return true;
+    }
+    bool end_object()
+    {
+        lastEnd_ = Read();
+        const Frame& frame = stack_.back();
+        const std::size_t fields = FieldCount(frame.scope);
+        for (std::size_t i = 0; i < fields; ++i)
+            if (!(frame.seen & (1u << i)))
+                throw ETextError(text_, frame.start,
+                                 ObjectName(frame.scope) + " has no \"" + std::string(FieldName(frame.scope, i)) + "\"");
+        stack_.pop_back();
+        return true;
+    }
+    bool start_array(std::size_t)
+    {
+        const std::size_t at = TokenStart();
+        if (Current() == Scope::Root)
+            Push(Scope::FontList, at);
+        else if (Current() == Scope::Font && stack_.back().field == kRows)
+            Push(Scope::RowList, at);
+        else
+            WrongValue(at, "a list");
+        return true;
+    }
+    bool end_array()
+    {
+        lastEnd_ = Read();
+        stack_.pop_back();
+        return true;
+    }
+    bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& e)
+    {
+        // nlohmann's message names its own line and column; ours count
+        // characters, so only the explanation after them is kept.
+        std::string message = e.what();
+        if (const auto colon = message.find(": "); message.find("parse error") != std::string::npos &&
+                                                    colon != std::string::npos)
+            message.erase(0, colon + 2);
+        else if (const auto bracket = message.find("] "); bracket != std::string::npos)
+            message.erase(0, bracket + 2);
+        // `position` counts the characters read, the offending one included.
+        throw ETextError(text_, position > 0 ? position - 1 : 0, message);
+    }
+
+private:
+    enum class Kind { Null, Boolean, Integer, Float, String };
+
+    struct Frame {
+        Scope scope;
+        std::size_t start;  // offset of the opening bracket
+        unsigned seen = 0;  // fields given so far
+        int field = -1;     // the field whose value comes next
+    };
+
+    std::size_t Read() const { return static_cast<std::size_t>(*read_ - text_.data()); }
+
+    // Where the token just parsed begins: the first character after the
+    // previous token that is not blank, a comma or a colon. Numbers are
+    // followed by the one character the parser read past them, which is
+    // one of those or a closing bracket, so that this still holds.
+    std::size_t TokenStart()
+    {
+        std::size_t i = lastEnd_;
+        while (i < text_.size() &&
+               (text_[i] == ' ' || text_[i] == '\t' || text_[i] == '\n' || text_[i] == '\r' || text_[i] == ',' ||
+                text_[i] == ':'))
+            ++i;
+        lastEnd_ = Read();
+        return i;
+    }
+
+    Scope Current() const { return stack_.empty() ? Scope::Top : stack_.back().scope; }
+    void Push(Scope scope, std::size_t at) { stack_.push_back({scope, at}); }
+
+    static std::size_t FieldCount(Scope scope)
+    {
+        return scope == Scope::Root ? 1 : scope == Scope::Font ? kFontFields.size() : kRowSchema.size();
+    }
+    static std::string_view FieldName(Scope scope, std::size_t i)
+    {
+        return scope == Scope::Root ? kFontsField : scope == Scope::Font ? kFontFields[i] : kRowSchema[i].name;
+    }
+    static std::string ObjectName(Scope scope)
+    {
+        return scope == Scope::Root ? "the document" : scope == Scope::Font ? "the font" : "the row";
+    }
+    static std::string ExpectedFields(Scope scope)
+    {
+        if (FieldCount(scope) == 1)
+            return "the only field is \"" + std::string(FieldName(scope, 0)) + "\"";
+        std::string s = "the fields are ";
+        for (std::size_t i = 0; i < FieldCount(scope); ++i)
+            s += (i == 0 ? "\"" : i + 1 == FieldCount(scope) ? " and \"" : ", \"") + std::string(FieldName(scope, i)) + "\"";
+        return s;
+    }
+
+    // What the value at `at` should have been, and what it is.
+    [[noreturn]] void WrongValue(std::size_t at, const std::string& what) const
+    {
+        switch (Current()) {
+        case Scope::Top:
+            throw ETextError(text_, at, "the text must be an object holding \"Fonts\", not " + what);
+        case Scope::FontList:
+            throw ETextError(text_, at, "each entry of \"Fonts\" must be an object (a font), not " + what);
+        case Scope::RowList:
+            throw ETextError(text_, at, "each entry of \"Rows\" must be an object (a row), not " + what);
+        default:
+            break;
+        }
+        const Frame& frame = stack_.back();
+        const std::string name = "\"" + std::string(FieldName(frame.scope, static_cast<std::size_t>(frame.field))) + "\"";
+        std::string expected;
+        if (frame.scope == Scope::Root)
+            expected = "a list of fonts";
+        else if (frame.scope == Scope::Font)
+            expected = frame.field == kFontName ? "a text" : frame.field == kRows ? "a list of rows" : "a whole number";
+        else
+            switch (kRowSchema[static_cast<std::size_t>(frame.field)].kind) {
+            case PropertyKind::Text: expected = "a text"; break;
+            case PropertyKind::Integer: expected = "a whole number"; break;
+            case PropertyKind::Bool: expected = "true, false or a whole number"; break;
+            }
+        throw ETextError(text_, at, name + " must be " + expected + ", not " + what);
+    }
+
+    static std::string KindName(Kind kind)
+    {
+        switch (kind) {
+        case Kind::Null: return "null";
+        case Kind::Boolean: return "true or false";
+        case Kind::Integer: return "a number";
+        case Kind::Float: return "a number with a fraction or an exponent";
+        case Kind::String: return "a text";
+        }
+        return {};
+    }
+
+    // A whole number in [min, max] from the value just parsed.
+    std::int64_t Number(Kind kind, std::size_t at, std::string_view field, std::int64_t min, std::int64_t max)
+    {
+        if (kind == Kind::Integer) {
+            if (integer_ >= min && integer_ <= max)
+                return integer_;
+        } else if (kind == Kind::Float) {
+            // Digits alone that did not fit 64 bits arrive as a float too.
+            if (ParseWholeNumber(numberText_, min, max).status == WholeNumber::Status::NotWhole)
+                WrongValue(at, KindName(kind));
+        } else {
+            WrongValue(at, KindName(kind));
+        }
+        const std::size_t end = std::min(Read(), text_.size());
+        std::size_t stop = at;
+        while (stop < end && (text_[stop] == '-' || text_[stop] == '+' || (text_[stop] >= '0' && text_[stop] <= '9') ||
+                              text_[stop] == '.' || text_[stop] == 'e' || text_[stop] == 'E'))
+            ++stop;
+        throw ETextError(text_, at, "\"" + std::string(field) + "\" " + std::string(text_.substr(at, stop - at)) +
+                                        " is " + RangeText(min, max));
+    }
+
+    bool Value(Kind kind)
+    {
+        const std::size_t at = TokenStart();
+        const Scope scope = Current();
+        if (scope != Scope::Root && scope != Scope::Font && scope != Scope::Row)
+            WrongValue(at, KindName(kind));
+        const Frame& frame = stack_.back();
+        if (scope == Scope::Root)
+            WrongValue(at, KindName(kind));
+        if (scope == Scope::Font) {
+            TDocument& doc = builder_.Doc();
+            switch (frame.field) {
+            case kFontName:
+                if (kind != Kind::String)
+                    WrongValue(at, KindName(kind));
+                doc.FontNames.back() = builder_.Text(*string_, StringPlace(at), kFontField);
+                break;
+            case kWord1:
+                doc.FontHeaders.back().Word1 =
+                    static_cast<std::uint32_t>(Number(kind, at, kWord1Field, 0, kWordMax));
+                break;
+            case kWord2:
+                doc.FontHeaders.back().Word2 =
+                    static_cast<std::uint32_t>(Number(kind, at, kWord2Field, 0, kWordMax));
+                break;
+            default:
+                WrongValue(at, KindName(kind));
+            }
+            return true;
+        }
+        const auto k = static_cast<std::size_t>(frame.field);
+        const RowProperty& property = kRowSchema[k];
+        TPropertyText& triple = (*row_)[k];
+        switch (property.kind) {
+        case PropertyKind::Text:
+            if (kind != Kind::String)
+                WrongValue(at, KindName(kind));
+            triple.Value = builder_.Text(*string_, StringPlace(at), property.name);
+            break;
+        case PropertyKind::Integer:
+            triple.Value = DecimalText(static_cast<std::int32_t>(
+                Number(kind, at, property.name, kInt32Min, kInt32Max)));
+            break;
+        case PropertyKind::Bool:
+            if (kind == Kind::Boolean)
+                triple.Value = DecimalText(boolean_ ? 1 : 0);
+            else
+                triple.Value = DecimalText(static_cast<std::int32_t>(
+                    Number(kind, at, property.name, kInt32Min, kInt32Max)));
+            break;
+        }
+        return true;
+    }
+
+    DocumentBuilder::FieldPlace StringPlace(std::size_t at) const
+    {
+        return {at, at + 1, DocumentBuilder::FieldPlace::Raw::JsonString};
+    }
+
+    std::string_view text_;
+    const char** read_;
+    DocumentBuilder builder_;
+    std::vector<Frame> stack_;
+    std::size_t lastEnd_ = 0;
+    TFontRow* row_ = nullptr;
+
+    bool boolean_ = false;
+    std::int64_t integer_ = 0;
+    std::string numberText_;
+    std::string* string_ = nullptr;
+};
+
+} // namespace
+
+void DumpJson(const TDocument& doc, const TextCodePage& codePage, TMemoryStream& stream)
+{
+    TextOut out(stream);
+    std::string utf8;
+    out += "{\n  \"Fonts\": [";
+    SavedFonts(doc).ForEach([&](std::size_t f, std::string_view name, const TFontHeader& header,
+                                const std::vector<SavedRow>& rows) {
+        out += f == 0 ? "\n    {\n      \"Font\": " : ",\n    {\n      \"Font\": ";
+        DecodeOr(codePage, name, utf8, [&] { return "The name of " + FontLabel(f, name); });
+        AppendString(out, utf8);
+        out += ",\n      \"Word1\": ";
+        AppendNumber(out, header.Word1);
+        out += ",\n      \"Word2\": ";
+        AppendNumber(out, header.Word2);
+        out += ",\n      \"Rows\": [";
+        for (std::size_t r = 0; r < rows.size(); ++r) {
+            out += r == 0 ? "\n        {" : ",\n        {";
+            for (std::size_t k = 0; k < kRowSchema.size(); ++k) {
+                const RowProperty& property = kRowSchema[k];
+                if (k != 0)
+                    out += ", ";
+                out.push_back('"');
+                out += property.name;
+                out += "\": ";
+                const SavedValue& value = rows[r][k];
+                switch (property.kind) {
+                case PropertyKind::Text:
+                    DecodeOr(codePage, value.text, utf8, [&] {
+                        return "The " + std::string(property.name) + " of row " +
+                               IntToStr(static_cast<std::int64_t>(r + 1)) + " of " + FontLabel(f, name);
+                    });
+                    AppendString(out, utf8);
+                    break;
+                case PropertyKind::Integer:
+                    AppendNumber(out, value.number);
+                    break;
+                case PropertyKind::Bool:
+                    if (value.number == 0 || value.number == 1)
+                        out += value.number ? "true" : "false";
+                    else
+                        AppendNumber(out, value.number);
+                    break;
+                }
+            }
+            out.push_back('}');
+            out.Break();
+        }
+        out += rows.empty() ? "]\n    }" : "\n      ]\n    }";
+    });
+    out += doc.FontCount() == 0 ? "]\n}\n" : "\n  ]\n}\n";
+    out.Flush();
+}
+
+TDocument BuildFromJson(std::string_view text, const TextCodePage& codePage)
+{
+    const char* read = text.data();
+    Handler handler(text, codePage, &read);
+    json::sax_parse(CountingIterator(text.data(), &read), CountingIterator(text.data() + text.size(), &read), &handler);
+    return handler.Take();
+}
+
+} // namespace qm::text

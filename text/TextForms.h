@@ -1,0 +1,61 @@
+#pragma once
+// The archive as text: JSON for version control and scripts, CSV for
+// spreadsheets. Both hold exactly what the editor's save writes (see
+// SavedValues): each font's name and its two directory words, and each
+// row's FileName, Language, RefPhysicalHeight and DrawScale. Building a
+// document from either and saving it gives the bytes that saving the
+// document it was dumped from gives.
+//
+// JSON:
+//   {
+//     "Fonts": [
+//       {
+//         "Font": "Quill Serif",
+//         "Word1": 1,
+//         "Word2": 1065353216,
+//         "Rows": [
+//           {"FileName": "fonts/quill_serif.ttf", "Language": "en", "RefPhysicalHeight": 20, "DrawScale": true}
+//         ]
+//       }
+//     ]
+//   }
+// Keys in this order, one row per line, a final line feed. DrawScale is
+// true or false for 1 and 0, and the number itself for any other value.
+//
+// CSV (RFC 4180, lines ending in CR LF): a header line, then one line per
+// row with the columns FontNo, Font, Word1, Word2, FileName, Language,
+// RefPhysicalHeight, DrawScale. FontNo numbers the fonts from 1; a font
+// without rows has one line whose four row columns are empty. DrawScale is
+// TRUE or FALSE for 1 and 0, and the number itself otherwise.
+#include <string>
+#include <string_view>
+
+#include "archive/Document.h"
+#include "platform/MemoryStream.h"
+#include "text/TextCodePage.h"
+
+namespace qm::text {
+
+enum class TextFormat { Json, Csv };
+
+// The text form of everything a save of the document would write, appended
+// to `out`. Fails with qm::Exception when the save would fail (a value that
+// is not an integer) or when a text cannot be carried through the code page.
+void DumpText(const TDocument& doc, TextFormat format, const TextCodePage& codePage, TMemoryStream& out);
+void DumpText(const TDocument& doc, TextFormat format, const TextCodePage& codePage, std::string& out);
+
+// A document that saves as the text describes: one row stream per font,
+// every row with the four properties. Fails with ETextError (line and
+// column) on anything it cannot take exactly: malformed JSON or CSV, a
+// missing, unknown or repeated field, a number of the wrong kind or range,
+// a character the code page lacks, a text longer than 65535 bytes. A UTF-8
+// byte order mark at the start is skipped.
+TDocument BuildDocument(std::string_view text, TextFormat format, const TextCodePage& codePage);
+
+// The JSON and CSV halves, also used alone by the tests.
+void DumpJson(const TDocument& doc, const TextCodePage& codePage, TMemoryStream& out);
+void DumpCsv(const TDocument& doc, const TextCodePage& codePage, TMemoryStream& out);
+TDocument BuildFromJson(std::string_view text, const TextCodePage& codePage);
+TDocument BuildFromCsv(std::string_view text, const TextCodePage& codePage);
+
+} // namespace qm::text
