@@ -182,6 +182,9 @@ int Run(int argc, char** argv)
     CLI::App app{"Quillmark's archive as text: dump compiled_fonts.bin to JSON or CSV, build it back, and check "
                  "what the editor's save would keep.",
                  kProgram};
+    // Options are -x and --xx on every system: a path such as /work/a.json
+    // is a path, also on Windows.
+    app.allow_windows_style_options(false);
     app.set_version_flag("--version", std::string(kProgram) + " " QM_VERSION);
     app.require_subcommand(1);
     app.footer("Run `quillmark-cli COMMAND --help` for a command's options.\n"
