@@ -89,12 +89,15 @@ const SchemaNames& NamesOf(const RowProperty& property)
 AnsiString TypeName(const RowProperty& property) { return NamesOf(property).type; }
 AnsiString PropertyName(const RowProperty& property) { return NamesOf(property).name; }
 
-SavedRow SavedValues(const TFontRow& row, const std::function<std::string()>& where)
+SavedRow SavedValues(const TFontRow& row, std::size_t rowNumber, const std::string* fontLabel)
 {
+    const SchemaNames* names[kRowSchema.size()];
+    for (std::size_t k = 0; k < kRowSchema.size(); ++k)
+        names[k] = &NamesOf(kRowSchema[k]);
     std::array<const AnsiString*, kRowSchema.size()> found{};
     for (const TPropertyText& triple : row)
         for (std::size_t k = 0; k < kRowSchema.size(); ++k)
-            if (triple.Name == NamesOf(kRowSchema[k]).name)
+            if (triple.Name == names[k]->name)
                 found[k] = &triple.Value;
 
     SavedRow saved;
@@ -105,10 +108,10 @@ SavedRow SavedValues(const TFontRow& row, const std::function<std::string()>& wh
             saved[k].text = Trim(found[k]->view());
         else if (const auto number = TryStrToInt(found[k]->view()))
             saved[k].number = *number;
-        else if (where)
+        else if (fontLabel)
             throw EConvertError("The " + std::string(kRowSchema[k].name) + " value '" +
-                                Utf16ToUtf8(AnsiToUnicode(found[k]->view())) + "' in " + where() +
-                                " is not a valid integer value.");
+                                Utf16ToUtf8(AnsiToUnicode(found[k]->view())) + "' in row " + IntToStr(rowNumber) +
+                                " of " + *fontLabel + " is not a valid integer value.");
         else
             saved[k].number = StrToInt(found[k]->view());  // fails with the plain message
     }

@@ -6,7 +6,6 @@
 // conversion and its encoding in RowSchema.cpp and Writer.cpp).
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -73,9 +72,9 @@ using SavedRow = std::array<SavedValue, kRowSchema.size()>;
 // value of the row's last triple of that name; texts trimmed, integers and
 // booleans through StrToInt (failing with EConvertError on a value that is
 // not an integer text); a property the row lacks is an empty text or 0.
-// The texts view into the row, which must outlive the result. With `where`
-// (e.g. `row 2 of font "Sans"`) the failure says `The RefPhysicalHeight
-// value 'abc' in WHERE is not a valid integer value.`
-SavedRow SavedValues(const TFontRow& row, const std::function<std::string()>& where = {});
+// The texts view into the row, which must outlive the result. With a
+// `fontLabel` (e.g. `font "Sans"`) the failure says `The RefPhysicalHeight
+// value 'abc' in row ROWNUMBER of FONTLABEL is not a valid integer value.`
+SavedRow SavedValues(const TFontRow& row, std::size_t rowNumber = 0, const std::string* fontLabel = nullptr);
 
 } // namespace qm

@@ -142,10 +142,10 @@ void WriteRowStream(TDocument& doc, std::size_t font)
         throw Exception("The " + FontLabel(doc, font) + " has too many rows.");
     out.WriteUInt32(static_cast<std::uint32_t>(rows.size()));
 
+    const std::string label = FontLabel(doc, font);  // for a message
     std::vector<std::uint8_t> scratch;
     for (std::size_t r = 0; r < rows.size(); ++r) {
-        const SavedRow saved =
-            SavedValues(rows[r], [&] { return "row " + IntToStr(r + 1) + " of " + FontLabel(doc, font); });
+        const SavedRow saved = SavedValues(rows[r], r + 1, &label);
         std::array<EncodedValue, kRowSchema.size()> values;
         std::size_t block = 0;
         for (std::size_t k = 0; k < kRowSchema.size(); ++k) {
