@@ -89,6 +89,23 @@ std::string UnicodeToAnsi(std::u16string_view text)
 }
 #endif
 
+#ifdef _WIN32
+std::u16string AnsiPrefixToUnicode(std::string_view ansi, std::size_t)
+{
+    // A character may take more than one byte: the whole text.
+    return AnsiToUnicode(ansi);
+}
+
+bool AnsiRoundTrips(std::string_view ansi) { return UnicodeToAnsi(AnsiToUnicode(ansi)) == ansi; }
+#else
+std::u16string AnsiPrefixToUnicode(std::string_view ansi, std::size_t length)
+{
+    return AnsiToUnicode(ansi.substr(0, length));  // one byte, one character
+}
+
+bool AnsiRoundTrips(std::string_view) { return true; }
+#endif
+
 std::u16string CodePageName()
 {
 #ifdef _WIN32
