@@ -265,6 +265,7 @@ void TForm1::Button1Click(QObject*)
     // The whole file is read into a new document first: a file that cannot
     // be read leaves the open document, the list and the grid as they were.
     TDocument loaded = LoadArchive(path);
+    CloseShownFont(Document, grid_);  // the grid reads the shown font where it is
     Document = std::move(loaded);
     openedPath_ = ToQString(path);
     FillFontList();
@@ -316,6 +317,10 @@ void TForm1::Button3Click(QObject*)
 
 void TForm1::Button4Click(QObject*) { AddRow(grid_); }
 
-void TForm1::FormClose(QObject*) { Document.Clear(); }
+void TForm1::FormClose(QObject*)
+{
+    CloseShownFont(Document, grid_);
+    Document.Clear();
+}
 
 } // namespace qm
