@@ -1,7 +1,8 @@
 // The font table's fast paths against its plain ones. SelectFont shows a
 // font by reading its rows where they are and commits by building only the
 // rows that change; ShowRows and CommitGrid hold a copy and build every
-// triple from the cell that shows it. On every archive of the fixtures and
+// triple from the cell that shows it. SaveArchive writes the archive in
+// pieces; EncodeArchive assembles it. On every archive of the fixtures and
 // of the fuzz corpus, for every font and every kind of edit, both must give
 // the same cells, the same FontRows and the same saved bytes.
 #include <gtest/gtest.h>
@@ -19,6 +20,7 @@
 #include "tests/support/DocumentHelpers.h"
 #include "tests/support/GridHelpers.h"
 #include "tests/support/SourceDir.h"
+#include "tests/support/TempDir.h"
 #include "tools/SampleArchive.h"
 
 namespace qm {
@@ -146,7 +148,20 @@ std::vector<std::vector<std::u16string>> ExpectedCells(const TFontRows& rows)
     return cells;
 }
 
-// The saved bytes, or the message of the save's failure.
+// The bytes SaveArchive writes (in pieces, never assembled), or the
+// message of its failure.
+std::string SavedToFile(TDocument& doc, const TempDir& dir)
+{
+    try {
+        SaveArchive(doc, dir / "saved.bin");
+        const std::vector<std::uint8_t> bytes = ReadBytes(dir / "saved.bin");
+        return std::string(bytes.begin(), bytes.end());
+    } catch (const Exception& e) {
+        return std::string("failed: ") + e.what();
+    }
+}
+
+// The bytes EncodeArchive assembles, or the message of its failure.
 std::string Saved(TDocument& doc)
 {
     try {
@@ -230,6 +245,7 @@ void ExpectGridShows(const TStringGrid& g, const std::vector<std::vector<std::u1
 // One archive: every font, every edit, both paths.
 void CompareOn(const NamedArchive& archive)
 {
+    const TempDir dir;
     const TDocument read = ReadDocument(Bytes{archive.bytes});
     for (std::size_t f = 0; f < read.FontCount(); ++f) {
         const auto expected = ExpectedCells(read.FontRows[f]);
@@ -253,7 +269,7 @@ void CompareOn(const NamedArchive& archive)
             ASSERT_EQ(fast.FontRows.size(), plain.FontRows.size()) << where;
             for (std::size_t other = 0; other < read.FontCount(); ++other)
                 ASSERT_EQ(Texts(fast.FontRows[other]), Texts(plain.FontRows[other])) << where << ", font " << other;
-            ASSERT_EQ(Saved(fast), Saved(plain)) << where;
+            ASSERT_EQ(SavedToFile(fast, dir), Saved(plain)) << where;
         }
     }
 }
