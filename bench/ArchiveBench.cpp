@@ -246,15 +246,15 @@ private:
 
 // What "Save Changes" does once the file is chosen, step by step as
 // TForm1::SaveChanges runs it (the dialogs and the font list left out):
-// commit and show the shown font again, save, open the saved file again
-// and show its first font.
+// commit and show the shown font again, save, free the document, open the
+// saved file again and show its first font.
 void SaveLikeTheWindow(TDocument& doc, TStringGrid& grid, TUnsavedChanges& changes, const fs::path& target)
 {
     SelectFont(doc, grid, doc.ShownFont, changes);
     SaveArchive(doc, target);
     changes.Clear(grid);
-    TDocument loaded = LoadArchive(target);
-    doc = std::move(loaded);
+    CloseDocument(doc, grid);
+    doc = LoadArchive(target);
     SelectFont(doc, grid, doc.FontCount() > 0 ? 0 : -1, changes);
     changes.Clear(grid);
 }
@@ -467,6 +467,7 @@ void BM_WholeSave(benchmark::State& state)
         pairs.Add("save_archive", save);
         pairs.Add("whole_save", whole);
         state.SetIterationTime(whole);
+        CloseDocument(doc, grid);  // the grid reads the document: it goes first
     }
     pairs.Ratio("whole_per_open_and_save", "whole_save", {"open", "save_archive"});
     pairs.Report(state);

@@ -402,6 +402,12 @@ void CloseShownFont(TDocument& doc, TStringGrid& grid)
     grid.SetModified(false);
 }
 
+void CloseDocument(TDocument& doc, TStringGrid& grid)
+{
+    CloseShownFont(doc, grid);
+    doc = TDocument();
+}
+
 void AddRow(TStringGrid& grid)
 {
     grid.SetRowCount(grid.RowCount() + 1);

@@ -87,6 +87,8 @@ void SelectFont(TDocument& doc, TStringGrid& grid, int itemIndex, TUnsavedChange
 // shown font's rows and shows the empty header, and no font is shown
 // (ShownFont -1). What the grid held is dropped, uncommitted.
 void CloseShownFont(TDocument& doc, TStringGrid& grid);
+// The same, and the document is emptied, all its memory freed.
+void CloseDocument(TDocument& doc, TStringGrid& grid);
 
 // Appends an empty, numbered row and makes its column 1 current.
 void AddRow(TStringGrid& grid);

@@ -369,6 +369,16 @@ TEST(FastPaths, CloseShownFontLeavesTheGridOnItsOwn)
     EXPECT_EQ(GridRow(g, 0), (std::vector<std::string>{"#", "FileName", "Language", "RefPhysicalHeight", "DrawScale"}));
     EXPECT_EQ(g.RowCount(), 1);
     EXPECT_EQ(g.Source(), nullptr);
+
+    // CloseDocument also empties the document.
+    TDocument open = ReadDocument(Bytes{Fixtures()[0].bytes});
+    SelectFont(open, g, 1);
+    CloseDocument(open, g);
+    EXPECT_EQ(open.FontCount(), 0u);
+    EXPECT_TRUE(open.FontStreams.empty() && open.FontRows.empty() && open.FontHeaders.empty());
+    EXPECT_EQ(open.ShownFont, -1);
+    EXPECT_EQ(g.RowCount(), 1);
+    EXPECT_EQ(g.Source(), nullptr);
 }
 
 } // namespace
