@@ -9,8 +9,9 @@
 // Rows need not be held by the grid: rows taken from a source
 // (SetSourceRows) are read from it cell by cell when a cell is read, and
 // the grid keeps only the texts set since. A column can number the rows
-// (NumberRows). So showing, adding and deleting rows costs the same for a
-// million rows as for ten, and only what is read is converted.
+// (NumberRows). So the grid holds one reference per row and the texts set,
+// showing, adding and deleting rows move references only, and only what is
+// read is converted.
 #include <cstddef>
 #include <cstdint>
 #include <map>

@@ -35,8 +35,7 @@ void CommitGrid(const TStringGrid& grid, TFontRows& rows);
 // widths 20/150/64/150/64..., current cell (1, 1), and asks for the focus.
 // A font without rows shows the header alone. The grid keeps the rows (a
 // copy of them, or the rows moved in) and converts a cell to its display
-// value when the cell is read, so that showing costs little more than what
-// is read.
+// value only when the cell is read.
 void ShowRows(TStringGrid& grid, const TFontRows& rows);
 void ShowRows(TStringGrid& grid, TFontRows&& rows);
 
