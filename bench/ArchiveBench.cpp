@@ -228,7 +228,7 @@ public:
     }
 
 private:
-    struct RatioSpec {
+    struct RatioOf {
         std::string label, a;
         std::vector<std::string> b;
     };
@@ -241,7 +241,7 @@ private:
         return v.size() % 2 ? v[m] : (v[m - 1] + v[m]) / 2;
     }
     std::map<std::string, std::vector<double>> ms_;
-    std::vector<RatioSpec> ratios_;
+    std::vector<RatioOf> ratios_;
 };
 
 // What "Save Changes" does once the file is chosen, step by step as
