@@ -100,7 +100,9 @@ QVariant TStringGridModel::data(const QModelIndex& index, int role) const
 {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid))
         return {};
-    if (role == Qt::DisplayRole || role == Qt::EditRole)
+    if (role == Qt::DisplayRole)
+        return DisplayText(GridCol(index), GridRow(index));
+    if (role == Qt::EditRole)  // the editor gets the whole text
         return ToQString(grid_.Cell(GridCol(index), GridRow(index)));
     if (role == Qt::BackgroundRole || role == Qt::ToolTipRole) {
         const auto mark = GridCellMark(grid_, GridCol(index), GridRow(index));
@@ -109,6 +111,25 @@ QVariant TStringGridModel::data(const QModelIndex& index, int role) const
         return role == Qt::ToolTipRole ? QVariant(ToQString(*mark)) : QVariant(QBrush(kMarkedCell));
     }
     return {};
+}
+
+QString TStringGridModel::DisplayText(int col, int row) const
+{
+    if (narrowestAdvance_ <= 0)
+        return ToQString(grid_.Cell(col, row));
+    // More characters than fit into the column at the narrowest advance:
+    // the text overflows the cell and is cut where the whole text would be.
+    const std::size_t length = static_cast<std::size_t>(std::max(grid_.ColWidth(col), 0) / narrowestAdvance_) + 2;
+    std::u16string text = grid_.CellPrefix(col, row, length + 1);
+    if (text.size() <= length)
+        return ToQString(text);
+    text.resize(length);
+    // Only where every character is one whose advance was measured; any
+    // other (a control or a character beyond Latin-1) may be narrower.
+    for (const char16_t c : text)
+        if (c < 0x20 || (c >= 0x7F && c < 0xA0) || c > 0xFF)
+            return ToQString(grid_.Cell(col, row));
+    return ToQString(text);
 }
 
 bool TStringGridModel::setData(const QModelIndex& index, const QVariant& value, int role)
@@ -218,8 +239,30 @@ TStringGridView::TStringGridView(TStringGrid& grid, QWidget* parent)
     connect(model_, &TStringGridModel::CurrentChanged, this, &TStringGridView::SyncCurrent);
     connect(model_, &TStringGridModel::FocusRequested, this, [this] { setFocus(Qt::OtherFocusReason); });
 
+    MeasureFont();
     SyncLayout();
     SyncCurrent();
+}
+
+void TStringGridView::MeasureFont()
+{
+    const QFontMetrics metrics(font());
+    int narrowest = 0;
+    for (char16_t c = 0x20; c <= 0xFF; ++c) {
+        if (c >= 0x7F && c < 0xA0)
+            continue;
+        const int advance = metrics.horizontalAdvance(QChar(c));
+        narrowest = narrowest == 0 ? advance : std::min(narrowest, advance);
+    }
+    model_->SetNarrowestAdvance(std::max(narrowest, 0));
+    viewport()->update();
+}
+
+void TStringGridView::changeEvent(QEvent* event)
+{
+    QTableView::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        MeasureFont();
 }
 
 QLineEdit* TStringGridView::CurrentEditor() const

@@ -27,6 +27,13 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
     TStringGrid& Grid() const { return grid_; }
+    // The narrowest advance of a character of the cells' font, in pixels,
+    // over the printable characters of Latin-1; 0 when unknown. With it the
+    // display text of a long cell is cut to what the cell can show.
+    void SetNarrowestAdvance(int pixels) { narrowestAdvance_ = pixels; }
+    // What a cell shows: its text, or of a text too long for the cell a
+    // part that still overflows it, so that the cell looks the same.
+    QString DisplayText(int col, int row) const;
     // Grid cell <-> model index.
     QModelIndex IndexOfCell(int col, int row) const;
     int GridCol(const QModelIndex& index) const { return index.column() + grid_.FixedCols(); }
@@ -47,6 +54,7 @@ private:
     void GridFocusRequested() override;
 
     TStringGrid& grid_;
+    int narrowestAdvance_ = 0;
 };
 
 class TStringGridView final : public QTableView {
@@ -67,8 +75,11 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    // Tells the model the narrowest advance of the cells' font.
+    void MeasureFont();
     void SyncLayout();
     // Widens column 0 where the numbers of the given rows would not fit;
     // narrows it back only when `mayShrink`.

@@ -51,7 +51,8 @@ QPushButton* MakeButton(QWidget* parent, const QString& caption, QRect geometry)
 
 } // namespace
 
-TForm1::TForm1(IDialogs& dialogs, QWidget* parent) : QWidget(parent), dialogs_(dialogs)
+TForm1::TForm1(IDialogs& dialogs, QWidget* parent)
+    : QWidget(parent), ReadArchiveFile([](const Path& path) { return LoadArchive(path); }), dialogs_(dialogs)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(kWindowCaption);
@@ -201,7 +202,7 @@ void TForm1::OpenPath(const QString& path)
     Edit1->setText(path);
     Guarded([this, &path] {
         if (!FileExists(ToPath(path)))
-            LoadArchive(ToPath(path));  // fails with the file's own error
+            ReadArchiveFile(ToPath(path));  // fails with the file's own error
         Button1Click(Button1);
     });
 }
@@ -259,7 +260,8 @@ void TForm1::Button1Click(QObject*)
 
     // The whole file is read into a new document first: a file that cannot
     // be read leaves the open document, the list and the grid as they were.
-    TDocument loaded = LoadArchive(path);
+    TDocument loaded = ReadArchiveFile(path);
+    CloseShownFont(Document, grid_);  // the grid reads the shown font where it is
     Document = std::move(loaded);
     openedPath_ = ToQString(path);
     FillFontList();
@@ -291,9 +293,26 @@ bool TForm1::SaveChanges()
     SaveArchive(Document, target);
     Changes.Clear(grid_);
     Edit1->setText(SaveDialog1.FileName);
+    // The saved file is read back into a new document, and the old one goes
+    // first, so that the two never take memory at once. If the reading
+    // fails, the error box says why, the file holds everything, the path
+    // box names it, and the window holds no document.
+    CloseDocument();
     Button1Click(this);
     dialogs_.Information(this, kApplicationTitle, QStringLiteral("Done!"));
     return true;
+}
+
+void TForm1::CloseDocument()
+{
+    qm::CloseDocument(Document, grid_);
+    {
+        const QSignalBlocker block(ListBox1);
+        ListBox1->clear();
+    }
+    Button2->setEnabled(false);
+    Button3->setEnabled(false);
+    Button4->setEnabled(false);
 }
 
 void TForm1::Button3Click(QObject*)
@@ -311,6 +330,10 @@ void TForm1::Button3Click(QObject*)
 
 void TForm1::Button4Click(QObject*) { AddRow(grid_); }
 
-void TForm1::FormClose(QObject*) { Document.Clear(); }
+void TForm1::FormClose(QObject*)
+{
+    CloseShownFont(Document, grid_);
+    Document.Clear();
+}
 
 } // namespace qm

@@ -4,9 +4,12 @@
 // they make live in archive/ and table/.
 #include <QWidget>
 
+#include <functional>
+
 #include "Dialogs.h"
 #include "StringGridView.h"
 #include "archive/Document.h"
+#include "platform/Files.h"
 #include "platform/StringGrid.h"
 #include "table/FontTable.h"
 
@@ -43,6 +46,8 @@ public:
     // The open archive, and what of it no save has written yet.
     TDocument Document;
     TUnsavedChanges Changes;
+    // How an archive file is read (LoadArchive); tests put a failing read here.
+    std::function<TDocument(const Path&)> ReadArchiveFile;
 
     // The handlers. Each may fail with an exception; the window's events
     // reach them through the error box (see Guarded).
@@ -79,6 +84,9 @@ private:
     bool ConfirmUnsaved();
     // "Save Changes"; true when the archive was saved and opened again.
     bool SaveChanges();
+    // The window as it is before any open: no fonts, the empty header, and
+    // Save Changes, Delete Row and Add Row disabled. The document is freed.
+    void CloseDocument();
 
     IDialogs& dialogs_;
     TStringGrid grid_;

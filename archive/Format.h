@@ -53,7 +53,9 @@ TDocument ReadArchive(TMemoryStream& archive);
 TDocument LoadArchive(const Path& path);
 
 // EncodeArchive, then replaces the file with the archive. Nothing reaches
-// the disk unless every font was encoded.
+// the disk unless every font was encoded. The archive goes to the file
+// without being assembled in memory: the directory and the objects' heads
+// and trailers, and between them the row streams where they are.
 void SaveArchive(TDocument& doc, const Path& path);
 
 } // namespace qm

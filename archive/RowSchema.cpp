@@ -39,6 +39,15 @@ AnsiString CellValue(PropertyKind kind, std::u16string_view cell)
     return {};
 }
 
+namespace {
+
+std::u16string OutsideCodePageMark() { return u"Characters outside " + CodePageName() + u" are saved as ?"; }
+constexpr char16_t kTooLongMark[] = u"Longer than 65535 bytes: the save will refuse it";
+constexpr char16_t kNotIntegerMark[] = u"Not a whole number of the 32-bit range: saved as 0";
+constexpr char16_t kNotBoolMark[] = u"Not True or False: saved as False";
+
+} // namespace
+
 std::optional<std::u16string> CellMark(PropertyKind kind, std::u16string_view cell)
 {
     const std::u16string_view text = Trim(cell);
@@ -46,19 +55,45 @@ std::optional<std::u16string> CellMark(PropertyKind kind, std::u16string_view ce
     case PropertyKind::Text: {
         const std::string ansi = UnicodeToAnsi(text);
         if (AnsiToUnicode(ansi) != text)
-            return u"Characters outside " + CodePageName() + u" are saved as ?";
+            return OutsideCodePageMark();
         if (ansi.size() > 0xFFFF)
-            return u"Longer than 65535 bytes: the save will refuse it";
+            return kTooLongMark;
         return std::nullopt;
     }
     case PropertyKind::Integer:
         if (!TryStrToInt(text))
-            return u"Not a whole number of the 32-bit range: saved as 0";
+            return kNotIntegerMark;
         return std::nullopt;
     case PropertyKind::Bool: {
         const std::u16string lower = LowerCase(text);
         if (lower != u"true" && lower != u"false")
-            return u"Not True or False: saved as False";
+            return kNotBoolMark;
+        return std::nullopt;
+    }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::u16string> ValueMark(PropertyKind kind, std::string_view value)
+{
+    if (!AnsiRoundTrips(value))
+        return CellMark(kind, AnsiToUnicode(value));
+    // The text comes back from the code page as it is, and the rules look
+    // only at blanks and ASCII characters, which are the same bytes in it.
+    const std::string_view text = Trim(value);
+    switch (kind) {
+    case PropertyKind::Text:
+        if (text.size() > 0xFFFF)
+            return kTooLongMark;
+        return std::nullopt;
+    case PropertyKind::Integer:
+        if (!TryStrToInt(text))
+            return kNotIntegerMark;
+        return std::nullopt;
+    case PropertyKind::Bool: {
+        const std::string lower = LowerCase(text);
+        if (lower != "true" && lower != "false")
+            return kNotBoolMark;
         return std::nullopt;
     }
     }
@@ -88,6 +123,12 @@ const SchemaNames& NamesOf(const RowProperty& property)
 
 AnsiString TypeName(const RowProperty& property) { return NamesOf(property).type; }
 AnsiString PropertyName(const RowProperty& property) { return NamesOf(property).name; }
+
+TPropertyText CommittedTriple(const RowProperty& property, std::u16string_view cell)
+{
+    const SchemaNames& names = NamesOf(property);
+    return {names.type, names.name, CellValue(property.kind, cell)};
+}
 
 SavedRow SavedValues(const TFontRow& row, std::size_t rowNumber, const std::string* fontLabel)
 {

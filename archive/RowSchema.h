@@ -52,6 +52,15 @@ AnsiString CellValue(PropertyKind kind, std::u16string_view cell);
 // as CellValue, so that the mark and the commit never disagree.
 std::optional<std::u16string> CellMark(PropertyKind kind, std::u16string_view cell);
 
+// CellMark of a cell that shows the 8-bit text `value` (AnsiToUnicode of
+// it), worked out on the 8-bit text without converting it where the code
+// page allows.
+std::optional<std::u16string> ValueMark(PropertyKind kind, std::string_view value);
+
+// The triple a committed cell becomes: the property's type and name, and
+// CellValue of the cell.
+TPropertyText CommittedTriple(const RowProperty& property, std::u16string_view cell);
+
 // The names of an entry of kRowSchema (and only of those), as HashNameAnsi
 // gives them, looked up once.
 AnsiString TypeName(const RowProperty& property);

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstring>
+#include <span>
 #include <stdexcept>
 #include <string_view>
 
@@ -28,7 +29,9 @@ constexpr std::size_t kFontRecords = 1;
 // that arithmetic and fails loudly rather than writing a wrong archive.
 class ByteWriter {
 public:
-    ByteWriter(std::uint8_t* out, std::size_t size) : p_(out), end_(out + size) {}
+    ByteWriter(std::uint8_t* out, std::size_t size) : start_(out), p_(out), end_(out + size) {}
+    // The bytes written so far.
+    std::size_t Written() const { return static_cast<std::size_t>(p_ - start_); }
     void U16(std::uint32_t v)
     {
         std::uint8_t* p = Take(2);
@@ -90,6 +93,7 @@ private:
         return p;
     }
 
+    std::uint8_t* start_;
     std::uint8_t* p_;
     std::uint8_t* end_;
 };
@@ -174,77 +178,132 @@ void WriteRowStream(TDocument& doc, std::size_t font)
     }
 }
 
+namespace {
+
+// The complete archive in pieces: the directory and the head and trailer of
+// every font object, written here, and between them the row streams
+// FontStreams[f] where they are. Written one after another, the pieces are
+// the archive byte for byte.
+class ArchivePieces {
+public:
+    explicit ArchivePieces(const TDocument& doc)
+    {
+        const std::size_t n = doc.FontCount();
+        if (doc.FontStreams.size() < n)
+            throw std::logic_error("every font needs a row stream");
+        if (n > 0xFFFFFFFFu)
+            throw Exception("The archive has too many fonts.");
+
+        constexpr std::size_t kFontObjectHead = layout::kObjectHeader + kFontRecords * layout::kRecordHead;
+        constexpr std::uint64_t kMaxStream = 0xFFFFFFFFu - layout::kPropertyCount - layout::kBlockSize -
+                                             layout::kRecordHead;
+        std::vector<std::string_view> names(n);
+        std::uint64_t directorySize = 4;  // the font count
+        std::uint64_t streams = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            names[i] = Trim(doc.FontNames[i].view());
+            if (names[i].size() > kMaxTextBytes)
+                throw Exception("The name of the font at position " + IntToStr(i + 1) +
+                                " in the list is longer than 65535 bytes.");
+            directorySize += layout::kDirectoryEntry + names[i].size();
+            const std::uint64_t streamSize = doc.FontStreams[i]->Size();
+            if (streamSize > kMaxStream)
+                throw Exception("The rows of " + FontLabel(doc, i) + " do not fit in the archive.");
+            streams += streamSize;
+        }
+        if (directorySize > 0xFFFFFFFFu)
+            throw Exception("The font directory does not fit in the archive.");
+        // The header's last word, the font count, is counted in the directory;
+        // then the object count and the objects without their streams.
+        const std::uint64_t own =
+            layout::kArchiveHeader - 4 + directorySize + 4 + n * (kFontObjectHead + kFontTrailerSize);
+        size_ = static_cast<std::size_t>(own + streams);
+
+        own_.resize(static_cast<std::size_t>(own));
+        ByteWriter w(own_.data(), own_.size());
+        std::size_t pending = 0;  // where the own bytes not yet in a piece begin
+        const auto flush = [&] {
+            if (w.Written() > pending)
+                pieces_.emplace_back(own_.data() + pending, w.Written() - pending);
+            pending = w.Written();
+        };
+        w.Magic("GAR3");
+        w.U32(0);
+        w.Magic("DOC5");
+        w.U32(static_cast<std::uint32_t>(directorySize));
+        w.U32(static_cast<std::uint32_t>(n));
+        for (std::size_t i = 0; i < n; ++i) {
+            w.U16(1);
+            w.U32(doc.FontHeaders[i].Word1);
+            w.U32(doc.FontHeaders[i].Word2);
+            w.U16(static_cast<std::uint32_t>(names[i].size()));
+            w.Bytes(names[i].data(), names[i].size());
+        }
+        w.U32(static_cast<std::uint32_t>(n));
+        for (std::size_t i = 0; i < n; ++i) {
+            const TMemoryStream& rows = *doc.FontStreams[i];
+            const auto size = static_cast<std::uint32_t>(rows.Size());
+            w.ObjectHeader(hash::kFontClass, kFontRecords * layout::kRecordHead + size, kFontTrailerSize, kFontRecords);
+            w.U32(hash::kRowStreamType);
+            w.U32(hash::kRowStreamName);
+            w.U32(size);
+            if (size != 0) {
+                flush();
+                pieces_.emplace_back(rows.Memory(), size);
+            }
+            w.Trailer(kFontTrailer);
+        }
+        w.Finish();
+        flush();
+    }
+
+    const std::vector<std::span<const std::uint8_t>>& Pieces() const { return pieces_; }
+    std::size_t Size() const { return size_; }
+
+private:
+    std::vector<std::uint8_t> own_;
+    std::vector<std::span<const std::uint8_t>> pieces_;
+    std::size_t size_ = 0;
+};
+
+// The first writing phase: appends empty streams for fonts without one and
+// re-encodes every font's rows into its stream.
+void EncodeRowStreams(TDocument& doc)
+{
+    while (doc.FontStreams.size() < doc.FontCount())
+        doc.FontStreams.push_back(std::make_unique<TMemoryStream>());
+    for (std::size_t font = 0; font < doc.FontCount(); ++font)
+        WriteRowStream(doc, font);
+}
+
+} // namespace
+
 std::unique_ptr<TMemoryStream> WriteArchive(const TDocument& doc)
 {
-    const std::size_t n = doc.FontCount();
-    if (doc.FontStreams.size() < n)
-        throw std::logic_error("every font needs a row stream");
-    if (n > 0xFFFFFFFFu)
-        throw Exception("The archive has too many fonts.");
-
-    constexpr std::size_t kFontObjectFixed =
-        layout::kObjectHeader + kFontRecords * layout::kRecordHead + kFontTrailerSize;
-    constexpr std::uint64_t kMaxStream = 0xFFFFFFFFu - layout::kPropertyCount - layout::kBlockSize -
-                                         layout::kRecordHead;
-    std::vector<std::string_view> names(n);
-    std::uint64_t directorySize = 4;  // the font count
-    std::uint64_t objects = 4;        // the object count
-    for (std::size_t i = 0; i < n; ++i) {
-        names[i] = Trim(doc.FontNames[i].view());
-        if (names[i].size() > kMaxTextBytes)
-            throw Exception("The name of the font at position " + IntToStr(i + 1) +
-                            " in the list is longer than 65535 bytes.");
-        directorySize += layout::kDirectoryEntry + names[i].size();
-        const std::uint64_t streamSize = doc.FontStreams[i]->Size();
-        if (streamSize > kMaxStream)
-            throw Exception("The rows of " + FontLabel(doc, i) + " do not fit in the archive.");
-        objects += kFontObjectFixed + streamSize;
-    }
-    if (directorySize > 0xFFFFFFFFu)
-        throw Exception("The font directory does not fit in the archive.");
-    // The header's last word, the font count, is counted in the directory.
-    const std::uint64_t total = layout::kArchiveHeader - 4 + directorySize + objects;
-
+    const ArchivePieces pieces(doc);
     auto archive = std::make_unique<TMemoryStream>();
-    archive->SetSize(static_cast<std::size_t>(total));
-    ByteWriter w(archive->Memory(), archive->Size());
-    w.Magic("GAR3");
-    w.U32(0);
-    w.Magic("DOC5");
-    w.U32(static_cast<std::uint32_t>(directorySize));
-    w.U32(static_cast<std::uint32_t>(n));
-    for (std::size_t i = 0; i < n; ++i) {
-        w.U16(1);
-        w.U32(doc.FontHeaders[i].Word1);
-        w.U32(doc.FontHeaders[i].Word2);
-        w.U16(static_cast<std::uint32_t>(names[i].size()));
-        w.Bytes(names[i].data(), names[i].size());
-    }
-    w.U32(static_cast<std::uint32_t>(n));
-    for (std::size_t i = 0; i < n; ++i) {
-        const TMemoryStream& rows = *doc.FontStreams[i];
-        const auto size = static_cast<std::uint32_t>(rows.Size());
-        w.ObjectHeader(hash::kFontClass, kFontRecords * layout::kRecordHead + size, kFontTrailerSize, kFontRecords);
-        w.U32(hash::kRowStreamType);
-        w.U32(hash::kRowStreamName);
-        w.U32(size);
-        w.Bytes(rows.Memory(), size);
-        w.Trailer(kFontTrailer);
-    }
-    w.Finish();
+    archive->Reserve(pieces.Size());
+    for (const auto& piece : pieces.Pieces())
+        archive->WriteBuffer(piece.data(), piece.size());
+    if (archive->Size() != pieces.Size())
+        throw std::logic_error("the archive writer left bytes of its buffer unwritten");
     archive->SetPosition(0);
     return archive;
 }
 
 std::unique_ptr<TMemoryStream> EncodeArchive(TDocument& doc)
 {
-    while (doc.FontStreams.size() < doc.FontCount())
-        doc.FontStreams.push_back(std::make_unique<TMemoryStream>());
-    for (std::size_t font = 0; font < doc.FontCount(); ++font)
-        WriteRowStream(doc, font);
+    EncodeRowStreams(doc);
     return WriteArchive(doc);
 }
 
-void SaveArchive(TDocument& doc, const Path& path) { EncodeArchive(doc)->SaveToFile(path); }
+void SaveArchive(TDocument& doc, const Path& path)
+{
+    // The pieces go to the file as they are: the archive is never assembled
+    // in memory (another copy of the file's size).
+    EncodeRowStreams(doc);
+    const ArchivePieces pieces(doc);
+    SaveFileReplacing(path, pieces.Pieces());
+}
 
 } // namespace qm

@@ -198,8 +198,7 @@ ManyNamesData& ManyNames()
 }
 
 // ---------------------------------------------------------------------------
-// Archive benchmarks. Every one times itself, so that freeing what an
-// iteration built is not counted.
+// Measuring helpers
 
 // Fresh memory exactly as the system hands it out (4 KB pages, each
 // faulted in on first touch): what std::malloc gives for a block this size
@@ -223,40 +222,126 @@ private:
     std::size_t size_;
 };
 
-// What any open must at least do: the file into a fresh buffer, and one
-// copy of it into fresh memory.
+// The baseline: the file read into fresh memory and copied once into fresh
+// memory, both under the page policy this program uses for large buffers
+// (TMemoryStream: mapped directly, on huge pages). Returns its seconds; the
+// buffers are released after the clock has stopped.
+double TimeBaseline(const fs::path& path)
+{
+    TMemoryStream file;
+    TMemoryStream copy;
+    const auto t0 = Clock::now();
+    file.LoadFromFile(path);
+    copy.WriteBuffer(file.Memory(), file.Size());
+    benchmark::DoNotOptimize(copy.Memory());
+    benchmark::ClobberMemory();
+    return SecondsBetween(t0, Clock::now());
+}
+
+// Reading the file alone, into a TMemoryStream.
+double TimeLoad(const fs::path& path)
+{
+    TMemoryStream file;
+    const auto t0 = Clock::now();
+    file.LoadFromFile(path);
+    benchmark::DoNotOptimize(file.Memory());
+    benchmark::ClobberMemory();
+    return SecondsBetween(t0, Clock::now());
+}
+
+// Times of several operations measured side by side, one of each per
+// iteration, so that the load of a busy machine weighs on all of them
+// alike. Reported as counters: the median of each operation (NAME_ms) and
+// the median of the per-iteration ratios.
+class SideBySide {
+public:
+    void Add(const std::string& name, double seconds) { ms_[name].push_back(seconds * 1e3); }
+    // The ratio of `a` to the sum of the operations in `b`, iteration by iteration.
+    void Ratio(const std::string& label, const std::string& a, std::initializer_list<std::string> b)
+    {
+        ratios_.push_back({label, a, std::vector<std::string>(b)});
+    }
+    void Report(benchmark::State& state) const
+    {
+        for (const auto& [name, values] : ms_)
+            state.counters[name + "_ms"] = Median(values);
+        for (const auto& r : ratios_) {
+            const auto& top = ms_.at(r.a);
+            std::vector<double> values;
+            for (std::size_t i = 0; i < top.size(); ++i) {
+                double bottom = 0;
+                for (const auto& b : r.b)
+                    bottom += ms_.at(b).at(i);
+                values.push_back(top[i] / bottom);
+            }
+            state.counters[r.label] = Median(values);
+        }
+    }
+
+private:
+    struct RatioOf {
+        std::string label, a;
+        std::vector<std::string> b;
+    };
+    static double Median(std::vector<double> v)
+    {
+        if (v.empty())
+            return 0;
+        std::sort(v.begin(), v.end());
+        const std::size_t m = v.size() / 2;
+        return v.size() % 2 ? v[m] : (v[m - 1] + v[m]) / 2;
+    }
+    std::map<std::string, std::vector<double>> ms_;
+    std::vector<RatioOf> ratios_;
+};
+
+// What "Save Changes" does once the file is chosen, step by step as
+// TForm1::SaveChanges runs it (the dialogs and the font list left out):
+// commit and show the shown font again, save, free the document, open the
+// saved file again and show its first font.
+void SaveLikeTheWindow(TDocument& doc, TStringGrid& grid, TUnsavedChanges& changes, const fs::path& target)
+{
+    SelectFont(doc, grid, doc.ShownFont, changes);
+    SaveArchive(doc, target);
+    changes.Clear(grid);
+    CloseDocument(doc, grid);
+    doc = LoadArchive(target);
+    SelectFont(doc, grid, doc.FontCount() > 0 ? 0 : -1, changes);
+    changes.Clear(grid);
+}
+
+// ---------------------------------------------------------------------------
+// Baselines and the archive benchmarks. Every benchmark times itself, so
+// that freeing what an iteration built is not counted.
+
+void BM_Baseline_Load(benchmark::State& state)
+{
+    for (auto _ : state)
+        state.SetIterationTime(TimeLoad(g_files.archive));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * g_files.archiveSize));
+}
+
 void BM_Baseline_LoadAndCopy(benchmark::State& state)
 {
+    for (auto _ : state)
+        state.SetIterationTime(TimeBaseline(g_files.archive));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * g_files.archiveSize));
+}
+
+// The baseline of the earlier figures, for comparison with them: the same
+// with the copy going into fresh 4 KB pages, which this program never uses
+// for a block this large.
+void BM_Baseline_LoadAndCopy4K(benchmark::State& state)
+{
     for (auto _ : state) {
-        const auto t0 = Clock::now();
         TMemoryStream file;
+        const auto t0 = Clock::now();
         file.LoadFromFile(g_files.archive);
         FreshBuffer copy(file.Size());
         std::memcpy(copy.data(), file.Memory(), file.Size());
         benchmark::DoNotOptimize(copy.data());
         benchmark::ClobberMemory();
-        const auto t1 = Clock::now();
-        state.SetIterationTime(SecondsBetween(t0, t1));
-        // Both buffers are released here, outside the measured time.
-    }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * g_files.archiveSize));
-}
-
-// For reference only: the same with the copy going into a second
-// TMemoryStream, i.e. into memory allocated the way this program allocates
-// large buffers.
-void BM_Baseline_LoadAndCopyToStream(benchmark::State& state)
-{
-    for (auto _ : state) {
-        const auto t0 = Clock::now();
-        TMemoryStream file;
-        file.LoadFromFile(g_files.archive);
-        TMemoryStream copy;
-        copy.WriteBuffer(file.Memory(), file.Size());
-        benchmark::DoNotOptimize(copy.Memory());
-        benchmark::ClobberMemory();
-        const auto t1 = Clock::now();
-        state.SetIterationTime(SecondsBetween(t0, t1));
+        state.SetIterationTime(SecondsBetween(t0, Clock::now()));
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * g_files.archiveSize));
 }
@@ -274,6 +359,36 @@ void BM_Open(benchmark::State& state)
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * g_files.archiveSize));
 }
 
+// Open side by side with the baseline and with reading the file alone.
+//
+// Each iteration first runs the baseline once unmeasured. The first large
+// block on huge pages after a document was freed costs several times what
+// later ones do (the kernel gathers free 2 MB blocks for it), so whatever
+// comes first after the freeing would pay for the others; this way the
+// baseline, the read and the open all run with huge pages at hand.
+void BM_OpenVsBaseline(benchmark::State& state)
+{
+    SideBySide pairs;
+    for (auto _ : state) {
+        TimeBaseline(g_files.archive);
+        const double baseline = TimeBaseline(g_files.archive);
+        const double load = TimeLoad(g_files.archive);
+        const auto t0 = Clock::now();
+        {
+            TDocument doc = LoadArchive(g_files.archive);
+            benchmark::DoNotOptimize(doc);
+            const double open = SecondsBetween(t0, Clock::now());
+            pairs.Add("baseline", baseline);
+            pairs.Add("load", load);
+            pairs.Add("open", open);
+            state.SetIterationTime(baseline + load + open);
+        }
+    }
+    pairs.Ratio("open_per_baseline", "open", {"baseline"});
+    pairs.Ratio("open_per_load", "open", {"load"});
+    pairs.Report(state);
+}
+
 void BM_Save(benchmark::State& state)
 {
     TDocument& doc = SaveDocument();
@@ -284,6 +399,28 @@ void BM_Save(benchmark::State& state)
         state.SetIterationTime(SecondsBetween(t0, t1));
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * g_files.archiveSize));
+}
+
+// SaveArchive side by side with the baseline and with reading the file alone.
+void BM_SaveVsBaseline(benchmark::State& state)
+{
+    TDocument& doc = SaveDocument();
+    SideBySide pairs;
+    for (auto _ : state) {
+        TimeBaseline(g_files.archive);  // as in BM_OpenVsBaseline
+        const double baseline = TimeBaseline(g_files.archive);
+        const double load = TimeLoad(g_files.archive);
+        const auto t0 = Clock::now();
+        SaveArchive(doc, g_files.saved);
+        const double save = SecondsBetween(t0, Clock::now());
+        pairs.Add("baseline", baseline);
+        pairs.Add("load", load);
+        pairs.Add("save", save);
+        state.SetIterationTime(baseline + load + save);
+    }
+    pairs.Ratio("save_per_baseline", "save", {"baseline"});
+    pairs.Ratio("save_per_load", "save", {"load"});
+    pairs.Report(state);
 }
 
 [[noreturn]] void Fail(const char* what, const fs::path& path)
@@ -355,6 +492,38 @@ void SavePhases(benchmark::State& state, bool syncToDisk)
 void BM_SavePhases(benchmark::State& state) { SavePhases(state, true); }
 void BM_SaveWithoutFsync(benchmark::State& state) { SavePhases(state, false); }
 
+// The whole of "Save Changes" (see SaveLikeTheWindow) on the opened
+// archive, side by side with what it is measured against: an open plus a
+// SaveArchive. Each iteration opens the archive (timed: "open"), shows its
+// first font, saves it (timed: "save_archive"), then runs the whole save
+// over the same target (timed: "whole_save"); the document it leaves is
+// destroyed outside the clock.
+void BM_WholeSave(benchmark::State& state)
+{
+    SideBySide pairs;
+    TStringGrid grid;
+    TUnsavedChanges changes;
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        TDocument doc = LoadArchive(g_files.archive);
+        const double open = SecondsBetween(t0, Clock::now());
+        SelectFont(doc, grid, 0, changes);
+        t0 = Clock::now();
+        SaveArchive(doc, g_files.saved);
+        const double save = SecondsBetween(t0, Clock::now());
+        t0 = Clock::now();
+        SaveLikeTheWindow(doc, grid, changes, g_files.saved);
+        const double whole = SecondsBetween(t0, Clock::now());
+        pairs.Add("open", open);
+        pairs.Add("save_archive", save);
+        pairs.Add("whole_save", whole);
+        state.SetIterationTime(whole);
+        CloseDocument(doc, grid);  // the grid reads the document: it goes first
+    }
+    pairs.Ratio("whole_per_open_and_save", "whole_save", {"open", "save_archive"});
+    pairs.Report(state);
+}
+
 // ---------------------------------------------------------------------------
 // quillmark-cli's dump and build, as the program runs them: dump opens the
 // archive, writes the text into memory and replaces the output file with it;
@@ -416,8 +585,8 @@ void BM_Build(benchmark::State& state)
 }
 
 // ---------------------------------------------------------------------------
-// Peak memory of an open, in a fresh process (this program started again
-// with --peak-open=PATH), so that nothing measured before counts.
+// Fresh processes: this program started again with a --child-... argument,
+// so that nothing measured before counts (memory, reused heap).
 
 long StatusKb(const char* field)
 {
@@ -430,6 +599,15 @@ long StatusKb(const char* field)
     return -1;
 }
 
+// Sets the process's peak resident size (VmHWM) back to its current size.
+void ResetPeak()
+{
+    std::ofstream clear("/proc/self/clear_refs");
+    clear << "5";
+}
+
+// --peak-open=PATH: one LoadArchive; prints VmRSS before, VmHWM before and
+// after (kB) and the seconds.
 int PeakOpenChild(const char* path)
 {
     const long rssBefore = StatusKb("VmRSS");
@@ -444,17 +622,57 @@ int PeakOpenChild(const char* path)
     std::_Exit(0);  // the document need not be taken apart
 }
 
-struct PeakResult {
+// --baseline-once=PATH: the baseline once; prints VmRSS before, VmHWM
+// before and after (kB) and the seconds.
+int BaselineChild(const char* path)
+{
+    const long rssBefore = StatusKb("VmRSS");
+    const long hwmBefore = StatusKb("VmHWM");
+    TMemoryStream file;
+    TMemoryStream copy;
+    const auto t0 = Clock::now();
+    file.LoadFromFile(path);
+    copy.WriteBuffer(file.Memory(), file.Size());
+    benchmark::DoNotOptimize(copy.Memory());
+    const auto t1 = Clock::now();
+    const long hwmAfter = StatusKb("VmHWM");
+    std::printf("%ld %ld %ld %.9f\n", rssBefore, hwmBefore, hwmAfter, SecondsBetween(t0, t1));
+    std::fflush(stdout);
+    std::_Exit(0);
+}
+
+// --peak-save=PATH: opens PATH and shows its first font, then runs the whole
+// save (SaveLikeTheWindow) onto PATH.saved; prints VmRSS before the save,
+// VmHWM during it (kB) and its seconds.
+int PeakSaveChild(const char* path)
+{
+    TStringGrid grid;
+    TUnsavedChanges changes;
+    TDocument doc = LoadArchive(path);
+    SelectFont(doc, grid, 0, changes);
+    ResetPeak();
+    const long rssBefore = StatusKb("VmRSS");
+    const auto t0 = Clock::now();
+    SaveLikeTheWindow(doc, grid, changes, std::string(path) + ".saved");
+    const auto t1 = Clock::now();
+    const long hwmAfter = StatusKb("VmHWM");
+    std::printf("%ld %ld %ld %.9f\n", rssBefore, rssBefore, hwmAfter, SecondsBetween(t0, t1));
+    std::fflush(stdout);
+    std::_Exit(0);
+}
+
+struct ChildResult {
     long rssBeforeKb = 0, hwmBeforeKb = 0, hwmAfterKb = 0;
-    double openSeconds = 0;
+    double seconds = 0;
 };
 
-PeakResult RunPeakChild()
+ChildResult RunChild(const std::string& option)
 {
     int fds[2];
     if (::pipe(fds) != 0)
         throw std::runtime_error("pipe failed");
-    const std::string arg = "--peak-open=" + g_files.archive.string();
+    const std::string arg = option + "=" + g_files.archive.string();
+    std::fflush(nullptr);
     const pid_t pid = ::fork();
     if (pid < 0)
         throw std::runtime_error("fork failed");
@@ -474,30 +692,62 @@ PeakResult RunPeakChild()
     ::close(fds[0]);
     int status = 0;
     ::waitpid(pid, &status, 0);
-    PeakResult r;
+    ChildResult r;
     std::istringstream in(out);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 ||
-        !(in >> r.rssBeforeKb >> r.hwmBeforeKb >> r.hwmAfterKb >> r.openSeconds))
-        throw std::runtime_error("the peak-memory child failed: " + out);
+        !(in >> r.rssBeforeKb >> r.hwmBeforeKb >> r.hwmAfterKb >> r.seconds))
+        throw std::runtime_error("the child " + option + " failed: " + out);
     return r;
 }
 
+double FileRatio(long kb) { return static_cast<double>(kb) * 1024.0 / static_cast<double>(g_files.archiveSize); }
+
+// An open in a fresh process, and its peak memory.
 void BM_OpenPeakMemory(benchmark::State& state)
 {
-    PeakResult last;
+    ChildResult last;
     for (auto _ : state) {
-        last = RunPeakChild();
-        state.SetIterationTime(last.openSeconds);
+        last = RunChild("--peak-open");
+        state.SetIterationTime(last.seconds);
     }
-    const double file = static_cast<double>(g_files.archiveSize);
     const double peak = static_cast<double>(last.hwmAfterKb - last.rssBeforeKb) * 1024.0;
     state.counters["peak_MB"] = peak / 1e6;
-    state.counters["peak_ratio"] = peak / file;
-    state.counters["process_peak_ratio"] = static_cast<double>(last.hwmAfterKb) * 1024.0 / file;
+    state.counters["peak_ratio"] = peak / static_cast<double>(g_files.archiveSize);
+    state.counters["process_peak_ratio"] = FileRatio(last.hwmAfterKb);
+}
+
+// The baseline and an open, each in a fresh process, side by side.
+void BM_FreshProcessOpenVsBaseline(benchmark::State& state)
+{
+    SideBySide pairs;
+    for (auto _ : state) {
+        const ChildResult baseline = RunChild("--baseline-once");
+        const ChildResult open = RunChild("--peak-open");
+        pairs.Add("baseline", baseline.seconds);
+        pairs.Add("open", open.seconds);
+        state.SetIterationTime(open.seconds);
+    }
+    pairs.Ratio("open_per_baseline", "open", {"baseline"});
+    pairs.Report(state);
+}
+
+// The whole save in a fresh process that has just opened the archive: the
+// peak of the process during the save, against the file's size.
+void BM_WholeSavePeakMemory(benchmark::State& state)
+{
+    ChildResult last;
+    for (auto _ : state) {
+        last = RunChild("--peak-save");
+        state.SetIterationTime(last.seconds);
+    }
+    state.counters["before_ratio"] = FileRatio(last.rssBeforeKb);
+    state.counters["process_peak_ratio"] = FileRatio(last.hwmAfterKb);
+    state.counters["added_ratio"] = FileRatio(last.hwmAfterKb - last.rssBeforeKb);
 }
 
 // ---------------------------------------------------------------------------
-// Font table benchmarks.
+// Font table benchmarks, 100,000 rows: the commit and the show as the
+// plain paths run them (a grid committed into rows it does not show).
 
 void BM_ReadRowStream100k(benchmark::State& state)
 {
@@ -612,23 +862,144 @@ void BM_LeaveFont60kNames(benchmark::State& state)
     }
 }
 
+// ---------------------------------------------------------------------------
+// The font table as the window drives it, on a font of 1,000,000 rows: font
+// switches (SelectFont, which commits the shown font and shows the selected
+// one) and the row commands.
+
+constexpr std::size_t kBigRows = 1000000;
+constexpr int kEditedRow = 500000;
+
+struct BigFontData {
+    TDocument doc;  // font 0 "Big": kBigRows rows; font 1 "Small": 100 rows
+    TStringGrid grid;
+    TUnsavedChanges changes;
+};
+
+BigFontData& BigFont()
+{
+    static std::unique_ptr<BigFontData> big = [] {
+        auto b = std::make_unique<BigFontData>();
+        for (const char* name : {"Big", "Small"}) {
+            b->doc.FontNames.emplace_back(name);
+            b->doc.FontHeaders.emplace_back();
+            b->doc.FontStreamTags.emplace_back();
+            b->doc.FontStreams.push_back(std::make_unique<TMemoryStream>());
+        }
+        b->doc.FontRows.push_back(bench::MakeRows(kBigRows, 91));
+        b->doc.FontRows.push_back(bench::MakeRows(100, 92));
+        return b;
+    }();
+    return *big;
+}
+
+// Shows font `font` without committing what the grid holds (as after an open).
+void ShowAfresh(BigFontData& b, int font)
+{
+    b.doc.ShownFont = -1;
+    SelectFont(b.doc, b.grid, font, b.changes);
+}
+
+// Small to Big: committing 100 rows, showing 1,000,000.
+void BM_SwitchTo1M(benchmark::State& state)
+{
+    BigFontData& b = BigFont();
+    ShowAfresh(b, 1);
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        SelectFont(b.doc, b.grid, 0, b.changes);
+        state.SetIterationTime(SecondsBetween(t0, Clock::now()));
+        SelectFont(b.doc, b.grid, 1, b.changes);
+    }
+}
+
+// Big to Small, Big not edited: committing 1,000,000 rows, showing 100.
+void BM_SwitchFrom1M(benchmark::State& state)
+{
+    BigFontData& b = BigFont();
+    for (auto _ : state) {
+        SelectFont(b.doc, b.grid, 0, b.changes);
+        const auto t0 = Clock::now();
+        SelectFont(b.doc, b.grid, 1, b.changes);
+        state.SetIterationTime(SecondsBetween(t0, Clock::now()));
+    }
+}
+
+// The same with one cell of Big edited (each time to another text).
+void BM_SwitchFrom1MEdited(benchmark::State& state)
+{
+    BigFontData& b = BigFont();
+    bool other = false;
+    for (auto _ : state) {
+        SelectFont(b.doc, b.grid, 0, b.changes);
+        other = !other;
+        b.grid.SetCell(1, kEditedRow, other ? u"fonts/latin/Edited_A.ttf" : u"fonts/latin/Edited_B.ttf");
+        const auto t0 = Clock::now();
+        SelectFont(b.doc, b.grid, 1, b.changes);
+        state.SetIterationTime(SecondsBetween(t0, Clock::now()));
+    }
+}
+
+void BM_AddRow1M(benchmark::State& state)
+{
+    BigFontData& b = BigFont();
+    ShowAfresh(b, 0);
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        AddRow(b.grid);
+        state.SetIterationTime(SecondsBetween(t0, Clock::now()));
+        DeleteRow(b.grid, b.grid.RowCount() - 1);
+    }
+    ShowAfresh(b, 0);  // the edits are not committed
+}
+
+// Deleting the second row: every row below it moves up.
+void BM_DeleteRow1M(benchmark::State& state)
+{
+    BigFontData& b = BigFont();
+    ShowAfresh(b, 0);
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        DeleteRow(b.grid, 2);
+        state.SetIterationTime(SecondsBetween(t0, Clock::now()));
+        AddRow(b.grid);
+    }
+    ShowAfresh(b, 0);
+}
+
+// Statistics of the repetitions besides mean, median and deviation: their
+// spread.
+void WithSpread(benchmark::internal::Benchmark* b)
+{
+    b->ComputeStatistics("min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); })
+        ->ComputeStatistics("max", [](const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); });
+}
+
 // Each benchmark first runs unmeasured for a second: on a virtual machine the
 // first touches of memory (and of page cache) the process has not used yet
 // can cost several times what later ones do, which would make the first
-// repetitions outliers. The fresh-process figure of BM_OpenPeakMemory shows
-// the cold case.
+// repetitions outliers. The fresh-process benchmarks show the cold case.
 // The archive benchmarks also run for at least two seconds per repetition, so
 // that every repetition averages several opens or saves.
-#define QM_BENCH(fn) BENCHMARK(fn)->UseManualTime()->Unit(benchmark::kMillisecond)->MinWarmUpTime(1.0)
+#define QM_BENCH(fn) \
+    BENCHMARK(fn)->Apply(WithSpread)->UseManualTime()->Unit(benchmark::kMillisecond)->MinWarmUpTime(1.0)
+#define QM_CHILD_BENCH(fn, n) \
+    BENCHMARK(fn)->Apply(WithSpread)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(n)
+QM_BENCH(BM_Baseline_Load)->MinTime(2.0);
 QM_BENCH(BM_Baseline_LoadAndCopy)->MinTime(2.0);
-QM_BENCH(BM_Baseline_LoadAndCopyToStream)->MinTime(2.0);
+QM_BENCH(BM_Baseline_LoadAndCopy4K)->MinTime(2.0);
 QM_BENCH(BM_Open)->MinTime(2.0);
+QM_BENCH(BM_OpenVsBaseline)->MinTime(3.0);
 QM_BENCH(BM_Save)->MinTime(2.0);
+QM_BENCH(BM_SaveVsBaseline)->MinTime(2.0);
 QM_BENCH(BM_SavePhases)->MinTime(2.0);
 QM_BENCH(BM_SaveWithoutFsync)->MinTime(2.0);
 QM_BENCH(BM_Dump)->ArgName("csv")->Arg(0)->Arg(1)->MinTime(2.0);
 QM_BENCH(BM_Build)->ArgName("csv")->Arg(0)->Arg(1)->MinTime(2.0);
-BENCHMARK(BM_OpenPeakMemory)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+QM_BENCH(BM_WholeSave)->MinTime(3.0);
+QM_CHILD_BENCH(BM_OpenPeakMemory, 1);
+QM_CHILD_BENCH(BM_FreshProcessOpenVsBaseline, 2);
+QM_CHILD_BENCH(BM_WholeSavePeakMemory, 1);
 QM_BENCH(BM_ReadRowStream100k);
 QM_BENCH(BM_CommitShow100k);
 QM_BENCH(BM_Commit100k);
@@ -636,9 +1007,16 @@ QM_BENCH(BM_Show100k);
 QM_BENCH(BM_Show60kNames);
 QM_BENCH(BM_SelectFont60kNames);
 QM_BENCH(BM_LeaveFont60kNames);
+QM_BENCH(BM_SwitchTo1M)->MinTime(1.0);
+QM_BENCH(BM_SwitchFrom1M)->MinTime(1.0);
+QM_BENCH(BM_SwitchFrom1MEdited)->MinTime(1.0);
+QM_BENCH(BM_AddRow1M)->MinTime(1.0);
+QM_BENCH(BM_DeleteRow1M)->MinTime(1.0);
 
 // ---------------------------------------------------------------------------
-// Console output as usual, plus a summary of medians and target ratios.
+// Console output as usual, plus a summary: for every figure the median of
+// the repetitions and their spread (lowest to highest), and the ratios
+// against the targets.
 
 class SummaryReporter : public benchmark::ConsoleReporter {
 public:
@@ -650,12 +1028,10 @@ public:
             const std::string& args = run.run_name.args;
             Result& r = results_[run.run_name.function_name + (args.empty() ? "" : "/" + args)];
             if (run.run_type == Run::RT_Aggregate) {
-                if (run.aggregate_name == "median") {
-                    r.medianMs = run.GetAdjustedRealTime();
-                    r.medianCounters.clear();
-                    for (const auto& [name, counter] : run.counters)
-                        r.medianCounters[name] = counter.value;
-                }
+                Stat& s = r.stats[run.aggregate_name];
+                s.timeMs = run.GetAdjustedRealTime();
+                for (const auto& [name, counter] : run.counters)
+                    s.counters[name] = counter.value;
             } else {
                 r.timesMs.push_back(run.GetAdjustedRealTime());
                 for (const auto& [name, counter] : run.counters)
@@ -667,108 +1043,129 @@ public:
 
     void PrintSummary(std::ostream& out) const
     {
-        const auto time = [&](const char* name) -> std::optional<double> {
+        char line[320];
+        // A figure: median and spread of a benchmark's time (counter empty)
+        // or of one of its counters.
+        struct Figure {
+            double median = 0, min = 0, max = 0;
+        };
+        const auto figure = [&](const char* name, const char* counterName = nullptr) -> std::optional<Figure> {
             auto it = results_.find(name);
             if (it == results_.end())
                 return std::nullopt;
-            if (it->second.medianMs)
-                return it->second.medianMs;
-            return Median(it->second.timesMs);
-        };
-        const auto counter = [&](const char* name, const char* counterName) -> std::optional<double> {
-            auto it = results_.find(name);
-            if (it == results_.end())
+            const Result& r = it->second;
+            const auto stat = [&](const char* which) -> std::optional<double> {
+                auto s = r.stats.find(which);
+                if (s == r.stats.end())
+                    return std::nullopt;
+                if (!counterName)
+                    return s->second.timeMs;
+                auto c = s->second.counters.find(counterName);
+                return c == s->second.counters.end() ? std::nullopt : std::optional<double>(c->second);
+            };
+            if (auto median = stat("median"))
+                return Figure{*median, stat("min").value_or(*median), stat("max").value_or(*median)};
+            std::vector<double> v = counterName ? std::vector<double>() : r.timesMs;
+            if (counterName)
+                if (auto c = r.counters.find(counterName); c != r.counters.end())
+                    v = c->second;
+            if (v.empty())
                 return std::nullopt;
-            if (auto c = it->second.medianCounters.find(counterName); c != it->second.medianCounters.end())
-                return c->second;
-            if (auto c = it->second.counters.find(counterName); c != it->second.counters.end())
-                return Median(c->second);
-            return std::nullopt;
+            std::sort(v.begin(), v.end());
+            const std::size_t m = v.size() / 2;
+            return Figure{v.size() % 2 ? v[m] : (v[m - 1] + v[m]) / 2, v.front(), v.back()};
         };
-        char line[256];
-        const auto row = [&](const char* label, std::optional<double> ms) {
-            if (!ms)
+        const auto row = [&](const char* label, std::optional<Figure> f, const char* unit = "ms") {
+            if (!f)
                 return;
-            std::snprintf(line, sizeof line, "  %-40s %10.1f ms\n", label, *ms);
+            std::snprintf(line, sizeof line, "  %-52s %9.2f %-2s  (%.2f - %.2f)\n", label, f->median, unit, f->min,
+                          f->max);
             out << line;
         };
-        const auto ratio = [&](const char* label, std::optional<double> a, std::optional<double> b, double target) {
-            if (!a || !b || *b <= 0)
+        const auto target = [&](const char* label, std::optional<Figure> f, double limit, const char* unit) {
+            if (!f)
                 return;
-            const double r = *a / *b;
-            std::snprintf(line, sizeof line, "  %-40s %10.2f x   target <= %.0fx: %s\n", label, r, target,
-                          r <= target ? "met" : "MISSED");
+            std::snprintf(line, sizeof line, "  %-52s %9.2f %-2s  (%.2f - %.2f)  target <= %g%s: %s\n", label,
+                          f->median, unit, f->min, f->max, limit, unit, f->median <= limit ? "met" : "MISSED");
             out << line;
+        };
+        const auto quotient = [&](std::optional<Figure> a, std::optional<Figure> b) -> std::optional<Figure> {
+            if (!a || !b || b->median <= 0)
+                return std::nullopt;
+            return Figure{a->median / b->median, a->min / b->max, a->max / b->min};
         };
 
-        out << "\nSummary (medians; archive " << kFonts << " fonts x " << kRowsPerFont << " rows, "
-            << g_files.archiveSize / 1000000.0 << " MB)\n";
-        const auto baseline = time("BM_Baseline_LoadAndCopy");
-        const auto open = time("BM_Open");
-        const auto save = time("BM_Save");
-        row("baseline (load file + one copy)", baseline);
-        row("  for reference: copy into a TMemoryStream", time("BM_Baseline_LoadAndCopyToStream"));
-        row("open (LoadArchive)", open);
-        row("open in a fresh process", time("BM_OpenPeakMemory"));
-        row("save (SaveArchive)", save);
-        row("  save phases: encode and assemble", counter("BM_SavePhases", "encode_ms"));
-        row("  save phases: write file", counter("BM_SavePhases", "write_ms"));
-        row("  save phases: fsync", counter("BM_SavePhases", "fsync_ms"));
-        row("  save phases: close, rename, fsync folder", counter("BM_SavePhases", "close_rename_ms"));
-        row("save without fsync", time("BM_SaveWithoutFsync"));
-        const auto dumpJson = time("BM_Dump/csv:0");
-        const auto dumpCsv = time("BM_Dump/csv:1");
-        const auto buildJson = time("BM_Build/csv:0");
-        const auto buildCsv = time("BM_Build/csv:1");
-        row("dump to JSON (quillmark-cli dump)", dumpJson);
-        row("dump to CSV", dumpCsv);
-        row("build from JSON (quillmark-cli build)", buildJson);
-        row("build from CSV", buildCsv);
-        const auto readRows = time("BM_ReadRowStream100k");
-        const auto commitShow = time("BM_CommitShow100k");
-        row("ReadRowStream, 100k rows", readRows);
-        row("CommitGrid + ShowRows, 100k rows", commitShow);
-        row("  CommitGrid alone", time("BM_Commit100k"));
-        row("  ShowRows alone", time("BM_Show100k"));
-        row("ShowRows, 60,000 property names", time("BM_Show60kNames"));
-        row("  SelectFont to that font", time("BM_SelectFont60kNames"));
-        row("  SelectFont away from it", time("BM_LeaveFont60kNames"));
-        out << "\n";
-        ratio("open / baseline", open, baseline, 2);
-        ratio("open in a fresh process / baseline", time("BM_OpenPeakMemory"), baseline, 2);
-        ratio("save / baseline", save, baseline, 2);
-        ratio("save without fsync / baseline", time("BM_SaveWithoutFsync"), baseline, 2);
-        if (auto peak = counter("BM_OpenPeakMemory", "peak_ratio")) {
-            std::snprintf(line, sizeof line, "  %-40s %10.2f x   target <= 5x: %s  (%.0f MB; whole process %.2f x)\n",
-                          "peak memory of an open / file size", *peak, *peak <= 5 ? "met" : "MISSED",
-                          counter("BM_OpenPeakMemory", "peak_MB").value_or(0),
-                          counter("BM_OpenPeakMemory", "process_peak_ratio").value_or(0));
-            out << line;
-        }
-        ratio("commit + show / ReadRowStream", commitShow, readRows, 2);
-        ratio("dump JSON / open", dumpJson, open, 3);
-        ratio("dump CSV / open", dumpCsv, open, 3);
-        ratio("build JSON / save", buildJson, save, 3);
-        ratio("build CSV / save", buildCsv, save, 3);
-        ratio("build JSON / open", buildJson, open, 3);
-        ratio("build CSV / open", buildCsv, open, 3);
+        out << "\nSummary: medians of the repetitions (lowest - highest); archive " << kFonts << " fonts x "
+            << kRowsPerFont << " rows, " << g_files.archiveSize / 1000000.0 << " MB\n";
+        out << "Baselines\n";
+        row("read the file (LoadFromFile)", figure("BM_Baseline_Load"));
+        row("baseline: read the file + one copy (huge pages)", figure("BM_Baseline_LoadAndCopy"));
+        row("earlier baseline: read + copy into 4 KB pages", figure("BM_Baseline_LoadAndCopy4K"));
+        out << "Open and save\n";
+        row("open (LoadArchive)", figure("BM_Open"));
+        row("open in a fresh process", figure("BM_OpenPeakMemory"));
+        row("save (SaveArchive)", figure("BM_Save"));
+        row("  encode and assemble", figure("BM_SavePhases", "encode_ms"));
+        row("  write file", figure("BM_SavePhases", "write_ms"));
+        row("  fsync", figure("BM_SavePhases", "fsync_ms"));
+        row("  close, rename, fsync folder", figure("BM_SavePhases", "close_rename_ms"));
+        row("save without fsync", figure("BM_SaveWithoutFsync"));
+        row("whole Save Changes, re-open included", figure("BM_WholeSave", "whole_save_ms"));
+        row("  beside it: open", figure("BM_WholeSave", "open_ms"));
+        row("  beside it: SaveArchive", figure("BM_WholeSave", "save_archive_ms"));
+        out << "Ratios, measured side by side (median of the per-iteration ratios)\n";
+        row("open / baseline", figure("BM_OpenVsBaseline", "open_per_baseline"), "x");
+        row("open / read the file", figure("BM_OpenVsBaseline", "open_per_load"), "x");
+        row("open / baseline, each in a fresh process", figure("BM_FreshProcessOpenVsBaseline", "open_per_baseline"),
+            "x");
+        row("save / baseline", figure("BM_SaveVsBaseline", "save_per_baseline"), "x");
+        row("save / read the file", figure("BM_SaveVsBaseline", "save_per_load"), "x");
+        target("whole Save / (open + SaveArchive)", figure("BM_WholeSave", "whole_per_open_and_save"), 1.5, "x");
+        row("open / earlier baseline (4 KB pages)", quotient(figure("BM_Open"), figure("BM_Baseline_LoadAndCopy4K")),
+            "x");
+        out << "Memory, against the file's size\n";
+        row("peak of an open (added by it)", figure("BM_OpenPeakMemory", "peak_ratio"), "x");
+        row("peak of an open (whole process)", figure("BM_OpenPeakMemory", "process_peak_ratio"), "x");
+        row("before a whole Save (document open)", figure("BM_WholeSavePeakMemory", "before_ratio"), "x");
+        target("peak during a whole Save (whole process)", figure("BM_WholeSavePeakMemory", "process_peak_ratio"), 3,
+               "x");
+        out << "Font table, 100,000 rows (plain paths)\n";
+        row("ReadRowStream", figure("BM_ReadRowStream100k"));
+        row("CommitGrid + ShowRows", figure("BM_CommitShow100k"));
+        row("  CommitGrid alone", figure("BM_Commit100k"));
+        row("  ShowRows alone", figure("BM_Show100k"));
+        row("commit + show / ReadRowStream", quotient(figure("BM_CommitShow100k"), figure("BM_ReadRowStream100k")),
+            "x");
+        row("ShowRows, 60,000 property names", figure("BM_Show60kNames"));
+        row("  SelectFont to that font", figure("BM_SelectFont60kNames"));
+        row("  SelectFont away from it", figure("BM_LeaveFont60kNames"));
+        out << "Font table, a font of 1,000,000 rows\n";
+        target("switch to it (commit 100 rows, show it)", figure("BM_SwitchTo1M"), 100, "ms");
+        target("switch away, not edited (commit it)", figure("BM_SwitchFrom1M"), 100, "ms");
+        target("switch away, one cell edited", figure("BM_SwitchFrom1MEdited"), 200, "ms");
+        target("Add Row", figure("BM_AddRow1M"), 50, "ms");
+        target("Delete Row (the second row)", figure("BM_DeleteRow1M"), 50, "ms");
+        out << "quillmark-cli\n";
+        row("dump to JSON", figure("BM_Dump/csv:0"));
+        row("dump to CSV", figure("BM_Dump/csv:1"));
+        row("build from JSON", figure("BM_Build/csv:0"));
+        row("build from CSV", figure("BM_Build/csv:1"));
+        row("dump JSON / open", quotient(figure("BM_Dump/csv:0"), figure("BM_Open")), "x");
+        row("dump CSV / open", quotient(figure("BM_Dump/csv:1"), figure("BM_Open")), "x");
+        row("build JSON / save", quotient(figure("BM_Build/csv:0"), figure("BM_Save")), "x");
+        row("build CSV / save", quotient(figure("BM_Build/csv:1"), figure("BM_Save")), "x");
     }
 
 private:
+    struct Stat {
+        double timeMs = 0;
+        std::map<std::string, double> counters;
+    };
     struct Result {
-        std::optional<double> medianMs;
-        std::map<std::string, double> medianCounters;
+        std::map<std::string, Stat> stats;  // by aggregate: "median", "min", "max", ...
         std::vector<double> timesMs;
         std::map<std::string, std::vector<double>> counters;
     };
-    static std::optional<double> Median(std::vector<double> v)
-    {
-        if (v.empty())
-            return std::nullopt;
-        std::sort(v.begin(), v.end());
-        const std::size_t m = v.size() / 2;
-        return v.size() % 2 ? v[m] : (v[m - 1] + v[m]) / 2;
-    }
     std::map<std::string, Result> results_;
 };
 
@@ -795,6 +1192,10 @@ int main(int argc, char** argv)
     }
     if (argc == 2 && std::strncmp(argv[1], "--peak-open=", 12) == 0)
         return PeakOpenChild(argv[1] + 12);
+    if (argc == 2 && std::strncmp(argv[1], "--baseline-once=", 16) == 0)
+        return BaselineChild(argv[1] + 16);
+    if (argc == 2 && std::strncmp(argv[1], "--peak-save=", 12) == 0)
+        return PeakSaveChild(argv[1] + 12);
 
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

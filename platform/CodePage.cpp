@@ -107,6 +107,72 @@ std::string UnicodeToAnsi(std::u16string_view text)
 }
 #endif
 
+#ifdef _WIN32
+namespace {
+
+// The longest character of the system's code page, in bytes: 1 for the
+// Western, Cyrillic, Greek and other single-byte code pages, 2 for the East
+// Asian ones, 4 for UTF-8.
+unsigned MaxCharBytes()
+{
+    static const unsigned bytes = [] {
+        CPINFO info{};
+        return GetCPInfo(CP_ACP, &info) ? std::max<unsigned>(info.MaxCharSize, 1) : 4u;
+    }();
+    return bytes;
+}
+
+// In a single-byte code page, whether each byte comes back from the way
+// through UTF-16 unchanged.
+const std::array<bool, 256>& SingleBytesThatRoundTrip()
+{
+    static const std::array<bool, 256> table = [] {
+        std::array<bool, 256> t{};
+        for (int b = 0; b < 256; ++b) {
+            const std::string one(1, static_cast<char>(b));
+            t[static_cast<std::size_t>(b)] = UnicodeToAnsi(AnsiToUnicode(one)) == one;
+        }
+        return t;
+    }();
+    return table;
+}
+
+} // namespace
+
+std::u16string AnsiPrefixToUnicode(std::string_view ansi, std::size_t length)
+{
+    const unsigned max = MaxCharBytes();
+    if (max == 1)
+        return AnsiToUnicode(ansi.substr(0, length));  // one byte, one character
+    // Enough bytes for length + 1 whole characters before any character cut
+    // at the end; of what they give, the first length + 1 code units (one
+    // more, so that a surrogate pair is never split) agree with the whole
+    // conversion.
+    if (length >= ansi.size() / max)
+        return AnsiToUnicode(ansi);
+    std::u16string prefix = AnsiToUnicode(ansi.substr(0, (length + 2) * max));
+    prefix.resize(std::min(prefix.size(), length + 1));
+    return prefix;
+}
+
+bool AnsiRoundTrips(std::string_view ansi)
+{
+    if (MaxCharBytes() == 1) {
+        const auto& table = SingleBytesThatRoundTrip();
+        return std::all_of(ansi.begin(), ansi.end(),
+                           [&](char c) { return table[static_cast<unsigned char>(c)]; });
+    }
+    return UnicodeToAnsi(AnsiToUnicode(ansi)) == ansi;
+}
+#else
+std::u16string AnsiPrefixToUnicode(std::string_view ansi, std::size_t length)
+{
+    return AnsiToUnicode(ansi.substr(0, length));  // one byte, one character
+}
+
+bool AnsiRoundTrips(std::string_view) { return true; }
+#endif
+
 std::u16string CodePageName()
 {
 #ifdef _WIN32

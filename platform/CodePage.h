@@ -21,6 +21,14 @@ inline constexpr std::array<char16_t, 32> kWindows1252High = {
 std::u16string AnsiToUnicode(std::string_view ansi);
 std::string UnicodeToAnsi(std::u16string_view text);
 
+// At least the first `length` characters of AnsiToUnicode(ansi), or all of
+// it when it is shorter, converting little more than those.
+std::u16string AnsiPrefixToUnicode(std::string_view ansi, std::size_t length);
+
+// Whether UnicodeToAnsi(AnsiToUnicode(ansi)) gives `ansi` back: always
+// outside Windows, where the code page is Windows-1252.
+bool AnsiRoundTrips(std::string_view ansi);
+
 // The code page's name for people: "Windows-1252", or on Windows with
 // another system code page "code page N".
 std::u16string CodePageName();

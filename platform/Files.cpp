@@ -374,6 +374,11 @@ void ReadWholeFile(const Path& path, const std::function<std::uint8_t*(std::size
 
 void SaveFileReplacing(const Path& path, const void* data, std::size_t size)
 {
+    SaveFileReplacing(path, {std::span<const std::uint8_t>(static_cast<const std::uint8_t*>(data), size)});
+}
+
+void SaveFileReplacing(const Path& path, const std::vector<std::span<const std::uint8_t>>& pieces)
+{
     // A link stays; the file it names, existing or not, is written.
     const Path target = FollowLinks(path);
     const Path folder = target.parent_path();
@@ -410,8 +415,9 @@ void SaveFileReplacing(const Path& path, const void* data, std::size_t size)
         };
         if (exists)
             KeepOwnerAndMode(fd.Get(), st);
-        if (!WriteAll(fd.Get(), static_cast<const std::uint8_t*>(data), size))
-            discard(kCannotWrite, errno);
+        for (const auto& piece : pieces)
+            if (!WriteAll(fd.Get(), piece.data(), piece.size()))
+                discard(kCannotWrite, errno);
         if (!FlushToDisk(fd.Get()))
             discard(kCannotWrite, errno);
         if (!fd.Close())

@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <span>
 #include <string>
+#include <vector>
 
 namespace qm {
 
@@ -55,5 +57,7 @@ void ReadWholeFile(const Path& path, const std::function<std::uint8_t*(std::size
 // or the target cannot be replaced; REASON may be "The file is read-only" or
 // "Not a regular file") or `Cannot write file "PATH". REASON`.
 void SaveFileReplacing(const Path& path, const void* data, std::size_t size);
+// The same for bytes in pieces, written one after another as one file.
+void SaveFileReplacing(const Path& path, const std::vector<std::span<const std::uint8_t>>& pieces);
 
 } // namespace qm

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
+#include <memory>
 #include <unordered_map>
 
 #include "archive/RowSchema.h"
@@ -17,12 +19,13 @@ std::u16string Number(int value)
     return std::u16string(digits.begin(), digits.end());
 }
 
+char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
+
 std::string LowerAscii(std::string_view name)
 {
     std::string lower(name);
     for (char& c : lower)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c + 32);
+        c = LowerAscii(c);
     return lower;
 }
 
@@ -52,6 +55,18 @@ public:
         if (Find(name) < 0)
             Add(name);
     }
+    // Whether Find(name) == col, without building a key: the headers differ
+    // from one another regardless of letter case.
+    bool IsColumnOf(const AnsiString& name, int col) const
+    {
+        if (col < 1 || static_cast<std::size_t>(col) > headers_.size())
+            return false;
+        const std::string_view a = name.view();
+        const std::string_view b = headers_[static_cast<std::size_t>(col) - 1].view();
+        return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+                   return x == y || LowerAscii(x) == LowerAscii(y);
+               });
+    }
     const std::vector<AnsiString>& Headers() const { return headers_; }
 
 private:
@@ -65,10 +80,258 @@ private:
     std::unordered_map<std::string, int> columns_;
 };
 
-void Renumber(TStringGrid& grid)
+// A font's rows as the grid reads them: a row's cell in a data column
+// shows the display value of the row's last triple whose name has that
+// column; column 0 is numbered by the grid.
+class FontRowsSource final : public IGridRowSource {
+public:
+    // Reads `rows`, which stay alive and unchanged while a grid shows them.
+    static std::shared_ptr<FontRowsSource> Borrowing(const TFontRows& rows, HeaderIndex index)
+    {
+        return std::shared_ptr<FontRowsSource>(new FontRowsSource(&rows, nullptr, std::move(index)));
+    }
+    // Holds `rows` itself.
+    static std::shared_ptr<FontRowsSource> Holding(TFontRows rows, HeaderIndex index)
+    {
+        auto held = std::make_shared<TFontRows>(std::move(rows));
+        const TFontRows* p = held.get();
+        return std::shared_ptr<FontRowsSource>(new FontRowsSource(p, std::move(held), std::move(index)));
+    }
+
+    std::u16string Cell(int col, std::size_t row) const override
+    {
+        const TPropertyText* triple = Shown(col, row);
+        return triple ? DisplayValue(*triple) : std::u16string();
+    }
+    std::u16string CellPrefix(int col, std::size_t row, std::size_t length) const override
+    {
+        const TPropertyText* triple = Shown(col, row);
+        if (!triple)
+            return {};
+        if (triple->Type == kBoolTypeName)
+            return DisplayValue(*triple);
+        return AnsiPrefixToUnicode(triple->Value.view(), length);
+    }
+    // GridCellMark of a cell that reads from here.
+    std::optional<std::u16string> Mark(PropertyKind kind, int col, std::size_t row) const
+    {
+        const TPropertyText* triple = Shown(col, row);
+        if (!triple)
+            return CellMark(kind, u"");
+        if (triple->Type == kBoolTypeName)
+            return CellMark(kind, DisplayValue(*triple));
+        return ValueMark(kind, triple->Value.view());
+    }
+
+    // Whether these are `rows` themselves, read where they are.
+    bool Reads(const TFontRows& rows) const { return rows_ == &rows && !held_; }
+    // The number of data columns the rows are shown in.
+    int DataColumns() const { return static_cast<int>(index_.Headers().size()); }
+
+    // The rows are about to change while a grid still shows them: it goes
+    // on reading `old`, their content until now, which it now holds.
+    void KeepShowing(TFontRows&& old) const
+    {
+        held_ = std::make_shared<TFontRows>(std::move(old));
+        rows_ = held_.get();
+    }
+
+private:
+    FontRowsSource(const TFontRows* rows, std::shared_ptr<TFontRows> held, HeaderIndex index)
+        : rows_(rows), held_(std::move(held)), index_(std::move(index))
+    {
+    }
+
+    // The triple a cell shows, if any.
+    const TPropertyText* Shown(int col, std::size_t row) const
+    {
+        const TFontRow& triples = (*rows_)[row];
+        for (auto it = triples.rbegin(); it != triples.rend(); ++it)
+            if (index_.IsColumnOf(it->Name, col))
+                return &*it;
+        return nullptr;
+    }
+
+    mutable const TFontRows* rows_;
+    mutable std::shared_ptr<TFontRows> held_;
+    HeaderIndex index_;
+};
+
+HeaderIndex IndexOf(const TFontRows& rows)
 {
-    for (int r = 1; r < grid.RowCount(); ++r)
-        grid.SetCell(kNumberColumn, r, Number(r));
+    HeaderIndex index;
+    for (const TFontRow& row : rows)
+        for (const TPropertyText& triple : row)
+            index.AddIfNew(triple.Name);
+    return index;
+}
+
+const FontRowsSource* SourceOf(const TStringGrid& grid) { return dynamic_cast<const FontRowsSource*>(grid.Source()); }
+
+// Rebuilds the grid (within BeginUpdate) to show `rows` through `source`,
+// with the headers of `index`: everything of ShowRows but the end.
+void Build(TStringGrid& grid, const std::vector<AnsiString>& headers, std::shared_ptr<FontRowsSource> source,
+           std::size_t rowCount)
+{
+    if (rowCount > static_cast<std::size_t>(std::numeric_limits<int>::max() - 1))
+        throw EGridError("Invalid row count");
+    grid.SetSourceRows(1, nullptr, 0);  // the header row alone
+    grid.SetColCount(1);  // every rebuilt cell starts empty, every width at its default
+    grid.SetCell(kNumberColumn, kHeaderRow, u"#");
+    grid.SetColCount(static_cast<int>(headers.size()) + 1);
+    for (std::size_t c = 0; c < headers.size(); ++c)
+        grid.SetCell(static_cast<int>(c) + 1, kHeaderRow, AnsiToUnicode(headers[c].view()));
+    grid.SetSourceRows(1, std::move(source), static_cast<int>(rowCount));
+    grid.NumberRows(kNumberColumn);
+    grid.SetFixedRows(1);
+    grid.SetFixedCols(1);
+    grid.SetColWidth(0, kNumberColumnWidth);
+    grid.SetColWidth(1, kFirstDataColumnWidth);
+    grid.SetColWidth(3, kFirstDataColumnWidth);
+    grid.SetRow(std::min(1, grid.RowCount() - 1));
+    grid.SetCol(1);
+}
+
+// BeginUpdate, `build`, EndUpdate; then the grid counts as unmodified and
+// asks for the focus.
+template <class Steps>
+void Rebuild(TStringGrid& grid, Steps&& steps)
+{
+    grid.BeginUpdate();
+    try {
+        steps();
+    } catch (...) {
+        grid.EndUpdate();
+        throw;
+    }
+    grid.EndUpdate();
+    grid.SetModified(false);
+    grid.SetFocus();
+}
+
+// The triples the commit makes of grid row `r`.
+TFontRow CommittedRow(const TStringGrid& grid, int r)
+{
+    const int colCount = grid.ColCount();
+    TFontRow row(static_cast<std::size_t>(colCount - 1));
+    // Columns past the schema carry no meaning: their triples stay empty.
+    const int schemaCols = std::min(colCount - 1, static_cast<int>(kRowSchema.size()));
+    for (int c = 1; c <= schemaCols; ++c)
+        row[static_cast<std::size_t>(c - 1)] = CommittedTriple(kRowSchema[static_cast<std::size_t>(c - 1)], grid.Cell(c, r));
+    return row;
+}
+
+// What a value is once committed from the cell that shows it: whether the
+// commit gives back the same text.
+bool IsCommittedValue(PropertyKind kind, const AnsiString& value)
+{
+    const std::string_view v = value.view();
+    switch (kind) {
+    case PropertyKind::Text:
+        // Trimmed (a blank is a byte of at most 32 in the code page as in
+        // UTF-16), and unchanged by the way through UTF-16.
+        return (v.empty() || (static_cast<unsigned char>(v.front()) > 0x20 &&
+                              static_cast<unsigned char>(v.back()) > 0x20)) &&
+               AnsiRoundTrips(v);
+    case PropertyKind::Integer: {
+        // The number's own decimal text.
+        const auto number = TryStrToInt(v);
+        return number && IntToStr(*number) == v;
+    }
+    case PropertyKind::Bool:
+        return v == "0" || v == "1";
+    }
+    return false;
+}
+
+// Rows as a commit leaves them: one triple per data column, the schema's
+// names in order with committed values, then empty triples.
+class CommittedForm {
+public:
+    explicit CommittedForm(std::size_t dataColumns) : dataColumns_(dataColumns)
+    {
+        for (std::size_t k = 0; k < kRowSchema.size(); ++k) {
+            types_[k] = TypeName(kRowSchema[k]);
+            names_[k] = PropertyName(kRowSchema[k]);
+        }
+    }
+    // Whether the commit of the cells that show `row` gives `row` back.
+    bool Holds(const TFontRow& row) const
+    {
+        if (row.size() != dataColumns_ || dataColumns_ < kRowSchema.size())
+            return false;
+        for (std::size_t k = 0; k < kRowSchema.size(); ++k) {
+            const TPropertyText& t = row[k];
+            if (!(t.Name == names_[k]) || !(t.Type == types_[k]) || !IsCommittedValue(kRowSchema[k].kind, t.Value))
+                return false;
+        }
+        for (std::size_t k = kRowSchema.size(); k < row.size(); ++k)
+            if (!row[k].Type.empty() || !row[k].Name.empty() || !row[k].Value.empty())
+                return false;
+        return true;
+    }
+
+private:
+    std::size_t dataColumns_;
+    std::array<AnsiString, kRowSchema.size()> types_;
+    std::array<AnsiString, kRowSchema.size()> names_;
+};
+
+// Whether the grid shows `rows` where they are, as SelectFont shows a font,
+// with nothing changed about it but row counts and cell texts.
+bool ShowsInPlace(const TStringGrid& grid, const TFontRows& rows)
+{
+    const FontRowsSource* source = SourceOf(grid);
+    return source && source->Reads(rows) && grid.ColCount() - 1 == source->DataColumns() &&
+           grid.SourceColumns() == grid.ColCount() && grid.NumberedCol() <= kNumberColumn;
+}
+
+// The commit of a grid that shows `rows` in place (see ShowsInPlace), into
+// them: what CommitGrid would leave in `rows`, building only the rows the
+// commit changes (rows added or edited, rows not yet in committed form) and
+// moving the others into place. Leaves the grid on its header alone. Nothing
+// changes if it fails.
+void CommitInPlace(TStringGrid& grid, TFontRows& rows)
+{
+    const std::size_t count = static_cast<std::size_t>(grid.RowCount() - 1);
+    const CommittedForm committed(static_cast<std::size_t>(grid.ColCount() - 1));
+
+    // The rows built anew, by position; whether every other row stays where it is.
+    std::vector<std::pair<std::size_t, TFontRow>> built;
+    bool inPlace = count == rows.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const int r = static_cast<int>(i) + 1;
+        if (!grid.HasOwnTexts(r)) {
+            const std::size_t from = *grid.SourceRowOf(r);
+            if (committed.Holds(rows[from])) {
+                inPlace = inPlace && from == i;
+                continue;
+            }
+        }
+        built.emplace_back(i, CommittedRow(grid, r));
+    }
+    rows.reserve(count);
+
+    // Nothing from here on can fail. Rows only move up: a row's source row
+    // is never above its position, and each is read once.
+    if (!inPlace || !built.empty()) {
+        if (count > rows.size())
+            rows.resize(count);
+        auto next = built.begin();
+        for (std::size_t i = 0; i < count; ++i) {
+            if (next != built.end() && next->first == i) {
+                ++next;
+                continue;
+            }
+            const std::size_t from = *grid.SourceRowOf(static_cast<int>(i) + 1);
+            if (from != i)
+                rows[i] = std::move(rows[from]);
+        }
+        rows.resize(count);
+        for (auto& [i, row] : built)
+            rows[i] = std::move(row);
+    }
+    grid.SetSourceRows(1, nullptr, 0);
 }
 
 } // namespace
@@ -82,66 +345,23 @@ std::u16string DisplayValue(const TPropertyText& triple)
 
 void CommitGrid(const TStringGrid& grid, TFontRows& rows)
 {
-    const int rowCount = grid.RowCount();
-    const int colCount = grid.ColCount();
-    // Columns past the schema carry no meaning: their triples stay empty.
-    const int schemaCols = std::min(colCount - 1, static_cast<int>(kRowSchema.size()));
-    std::array<TPropertyText, kRowSchema.size()> names;
-    for (std::size_t k = 0; k < kRowSchema.size(); ++k)
-        names[k] = {TypeName(kRowSchema[k]), PropertyName(kRowSchema[k]), {}};
-
-    rows.clear();
-    rows.resize(static_cast<std::size_t>(std::max(rowCount - 1, 0)));
-    for (int r = 1; r < rowCount; ++r) {
-        TFontRow& row = rows[static_cast<std::size_t>(r - 1)];
-        row.resize(static_cast<std::size_t>(colCount - 1));
-        for (int c = 1; c <= schemaCols; ++c) {
-            const auto k = static_cast<std::size_t>(c - 1);
-            TPropertyText& triple = row[k];
-            triple.Type = names[k].Type;
-            triple.Name = names[k].Name;
-            triple.Value = CellValue(kRowSchema[k].kind, grid.Cell(c, r));
-        }
-    }
+    TFontRows committed(static_cast<std::size_t>(std::max(grid.RowCount() - 1, 0)));
+    for (int r = 1; r < grid.RowCount(); ++r)
+        committed[static_cast<std::size_t>(r - 1)] = CommittedRow(grid, r);
+    // A grid that shows these very rows goes on showing what it showed.
+    if (const FontRowsSource* source = SourceOf(grid); source && source->Reads(rows))
+        source->KeepShowing(std::move(rows));
+    rows = std::move(committed);
 }
 
-void ShowRows(TStringGrid& grid, const TFontRows& rows)
-{
-    HeaderIndex index;
-    for (const TFontRow& row : rows)
-        for (const TPropertyText& triple : row)
-            index.AddIfNew(triple.Name);
-    const std::vector<AnsiString>& headers = index.Headers();
+void ShowRows(TStringGrid& grid, const TFontRows& rows) { ShowRows(grid, TFontRows(rows)); }
 
-    grid.BeginUpdate();
-    try {
-        grid.SetRowCount(1);
-        grid.SetColCount(1);  // every rebuilt cell starts empty, every width at its default
-        grid.SetCell(kNumberColumn, kHeaderRow, u"#");
-        grid.SetColCount(static_cast<int>(headers.size()) + 1);
-        grid.SetRowCount(static_cast<int>(rows.size()) + 1);
-        for (std::size_t c = 0; c < headers.size(); ++c)
-            grid.SetCell(static_cast<int>(c) + 1, kHeaderRow, AnsiToUnicode(headers[c].view()));
-        for (std::size_t i = 0; i < rows.size(); ++i) {
-            const int r = static_cast<int>(i) + 1;
-            grid.SetCell(kNumberColumn, r, Number(r));
-            for (const TPropertyText& triple : rows[i])
-                grid.SetCell(index.Find(triple.Name), r, DisplayValue(triple));
-        }
-        grid.SetFixedRows(1);
-        grid.SetFixedCols(1);
-        grid.SetColWidth(0, kNumberColumnWidth);
-        grid.SetColWidth(1, kFirstDataColumnWidth);
-        grid.SetColWidth(3, kFirstDataColumnWidth);
-        grid.SetRow(std::min(1, grid.RowCount() - 1));
-        grid.SetCol(1);
-    } catch (...) {
-        grid.EndUpdate();
-        throw;
-    }
-    grid.EndUpdate();
-    grid.SetModified(false);
-    grid.SetFocus();
+void ShowRows(TStringGrid& grid, TFontRows&& rows)
+{
+    HeaderIndex index = IndexOf(rows);
+    const std::vector<AnsiString> headers = index.Headers();
+    const std::size_t count = rows.size();
+    Rebuild(grid, [&] { Build(grid, headers, FontRowsSource::Holding(std::move(rows), std::move(index)), count); });
 }
 
 std::optional<std::u16string> GridCellMark(const TStringGrid& grid, int col, int row)
@@ -149,16 +369,30 @@ std::optional<std::u16string> GridCellMark(const TStringGrid& grid, int col, int
     if (row < 1 || col < 1 || col > static_cast<int>(kRowSchema.size()) || row >= grid.RowCount() ||
         col >= grid.ColCount())
         return std::nullopt;
-    return CellMark(kRowSchema[static_cast<std::size_t>(col - 1)].kind, grid.Cell(col, row));
+    const PropertyKind kind = kRowSchema[static_cast<std::size_t>(col - 1)].kind;
+    if (const FontRowsSource* source = SourceOf(grid))
+        if (const auto from = grid.SourceRowOfCell(col, row))
+            return source->Mark(kind, col, *from);
+    return CellMark(kind, grid.Cell(col, row));
 }
 
 void SelectFont(TDocument& doc, TStringGrid& grid, int itemIndex)
 {
-    if (doc.HasFont(doc.ShownFont))
-        CommitGrid(grid, doc.FontRows[static_cast<std::size_t>(doc.ShownFont)]);
-    doc.ShownFont = doc.HasFont(itemIndex) ? itemIndex : -1;
-    static const TFontRows kNoRows;
-    ShowRows(grid, doc.ShownFont >= 0 ? doc.FontRows[static_cast<std::size_t>(doc.ShownFont)] : kNoRows);
+    Rebuild(grid, [&] {
+        if (doc.HasFont(doc.ShownFont)) {
+            TFontRows& rows = doc.FontRows[static_cast<std::size_t>(doc.ShownFont)];
+            if (ShowsInPlace(grid, rows))
+                CommitInPlace(grid, rows);
+            else
+                CommitGrid(grid, rows);
+        }
+        doc.ShownFont = doc.HasFont(itemIndex) ? itemIndex : -1;
+        static const TFontRows kNoRows;
+        const TFontRows& shown = doc.ShownFont >= 0 ? doc.FontRows[static_cast<std::size_t>(doc.ShownFont)] : kNoRows;
+        HeaderIndex index = IndexOf(shown);
+        const std::vector<AnsiString> headers = index.Headers();
+        Build(grid, headers, FontRowsSource::Borrowing(shown, std::move(index)), shown.size());
+    });
 }
 
 void SelectFont(TDocument& doc, TStringGrid& grid, int itemIndex, TUnsavedChanges& changes)
@@ -167,13 +401,33 @@ void SelectFont(TDocument& doc, TStringGrid& grid, int itemIndex, TUnsavedChange
     SelectFont(doc, grid, itemIndex);
 }
 
+void CloseShownFont(TDocument& doc, TStringGrid& grid)
+{
+    doc.ShownFont = -1;
+    grid.BeginUpdate();
+    try {
+        Build(grid, HeaderIndex().Headers(), nullptr, 0);
+    } catch (...) {
+        grid.EndUpdate();
+        throw;
+    }
+    grid.EndUpdate();
+    grid.SetModified(false);
+}
+
+void CloseDocument(TDocument& doc, TStringGrid& grid)
+{
+    CloseShownFont(doc, grid);
+    doc = TDocument();
+}
+
 void AddRow(TStringGrid& grid)
 {
     grid.SetRowCount(grid.RowCount() + 1);
     const int last = grid.RowCount() - 1;
     for (int c = 1; c < grid.ColCount(); ++c)
         grid.SetCell(c, last, u"");
-    Renumber(grid);
+    grid.NumberRows(kNumberColumn);
     grid.SetFocus();
     grid.SetRow(last);
     grid.SetCol(std::min(1, grid.ColCount() - 1));
@@ -188,10 +442,8 @@ void DeleteRow(TStringGrid& grid, int row)
     if (row < 2 || row >= grid.RowCount())
         return;
     grid.BeginUpdate();
-    for (int i = row; i <= grid.RowCount() - 2; ++i)
-        grid.CopyRow(i, i + 1);
-    grid.SetRowCount(grid.RowCount() - 1);
-    Renumber(grid);
+    grid.DeleteRow(row);
+    grid.NumberRows(kNumberColumn);
     grid.SetRow(std::min(row, grid.RowCount() - 1));
     grid.EndUpdate();
     grid.SetFocus();

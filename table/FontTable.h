@@ -27,12 +27,17 @@ std::u16string DisplayValue(const TPropertyText& triple);
 // Replaces `rows` with the grid's data rows: one triple per data column,
 // columns 1 to 4 converted by their fixed meaning (trimmed texts, an integer
 // or "0", "1" for "true" in any letter case or "0"), further columns empty.
+// Every triple is built from the cell that shows it. A grid that shows
+// `rows` themselves (see SelectFont) goes on showing what it showed.
 void CommitGrid(const TStringGrid& grid, TFontRows& rows);
 
 // Rebuilds the grid from `rows`: header, row numbers, display values, column
 // widths 20/150/64/150/64..., current cell (1, 1), and asks for the focus.
-// A font without rows shows the header alone.
+// A font without rows shows the header alone. The grid keeps the rows (a
+// copy of them, or the rows moved in) and converts a cell to its display
+// value only when the cell is read.
 void ShowRows(TStringGrid& grid, const TFontRows& rows);
+void ShowRows(TStringGrid& grid, TFontRows&& rows);
 
 // The mark of a data cell of the schema's columns 1 to 4: what its commit
 // would change beyond trimming (see CellMark); nothing for other cells.
@@ -66,9 +71,23 @@ private:
 // font shown so far (if any), makes the selected font the shown one and shows
 // it; with no font selected (-1), ShownFont becomes -1 and the grid shows an
 // empty header.
+//
+// The grid reads the shown font's rows where they are, in the document,
+// until the next SelectFont or CloseShownFont: meanwhile the document must
+// not drop them or change them otherwise. The commit then builds only the
+// rows it changes (rows added or edited, rows it tidies) and leaves the
+// others where they are; the document ends up exactly as CommitGrid would
+// leave it.
 void SelectFont(TDocument& doc, TStringGrid& grid, int itemIndex);
 // The same, keeping count of the edits the commit carries into the document.
 void SelectFont(TDocument& doc, TStringGrid& grid, int itemIndex, TUnsavedChanges& changes);
+
+// Before the document is emptied or replaced: the grid stops reading the
+// shown font's rows and shows the empty header, and no font is shown
+// (ShownFont -1). What the grid held is dropped, uncommitted.
+void CloseShownFont(TDocument& doc, TStringGrid& grid);
+// The same, and the document is emptied, all its memory freed.
+void CloseDocument(TDocument& doc, TStringGrid& grid);
 
 // Appends an empty, numbered row and makes its column 1 current.
 void AddRow(TStringGrid& grid);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "WindowFixture.h"
+#include "archive/Format.h"
 #include "tests/support/SourceDir.h"
 #include "tools/SampleArchive.h"
 
@@ -286,6 +287,46 @@ private slots:
         QCOMPARE(ReadBytes(w.dir / "compiled_fonts.bin"), file.b);
         QCOMPARE(w.form->Edit1->text(), path);
         QCOMPARE(TreeEntries(w.dir), failed.entries);
+    }
+
+    // The old document goes before the saved file is read back. When that
+    // read fails: the error box, the file holds everything, the path box
+    // names it, and the window holds no document (and nothing unsaved).
+    void aFailedReadBackKeepsTheSavedFile()
+    {
+        WindowFixture w;
+        const QString path = w.WriteFile("compiled_fonts.bin", SampleBytes());
+        w.OpenPath(path);
+        w.TypeInto(3, 3, "$20");
+        const QString target = Q(w.dir / "saved.bin");
+        std::vector<std::size_t> fontsWhenRead;
+        w.form->ReadArchiveFile = [&](const Path& p) -> TDocument {
+            fontsWhenRead.push_back(w.form->Document.FontCount());
+            throw EReadError("\"" + PathToUtf8(p) + "\" ends at byte 4 of 4, in the directory");
+        };
+        w.dialogs.saveAnswers.push_back(target);
+        w.Click(w.form->Button2);
+        QCOMPARE(fontsWhenRead, std::vector<std::size_t>{0});  // the old document was gone
+        QCOMPARE(w.dialogs.Kinds(), QStringLiteral("save error"));
+        QCOMPARE(w.dialogs.Last().text, "Stream read error: \"" + target + "\" ends at byte 4 of 4, in the directory.");
+        const Bytes expected = SampleBytes([](std::vector<SampleFont>& fonts) { fonts[0].rows[2].height = 32; });
+        QCOMPARE(ReadBytes(w.dir / "saved.bin"), expected.b);
+        QCOMPARE(ReadBytes(w.dir / "compiled_fonts.bin"), SampleBytes().b);
+        QCOMPARE(w.form->Edit1->text(), target);
+        QCOMPARE(w.form->ListBox1->count(), 0);
+        QCOMPARE(w.Grid().RowCount(), 1);
+        QCOMPARE(w.form->Document.FontCount(), std::size_t(0));
+        QVERIFY(!w.form->Button2->isEnabled() && !w.form->Button3->isEnabled() && !w.form->Button4->isEnabled());
+        QVERIFY(!w.form->Changes.Any(w.Grid()));
+
+        // Open reads it then, with the edit.
+        w.form->ReadArchiveFile = [](const Path& p) { return LoadArchive(p); };
+        w.Click(w.form->Button1);
+        QCOMPARE(w.ListItems().size(), 4);
+        QCOMPARE(w.Cell(3, 3), QStringLiteral("32"));
+        QVERIFY(w.form->Button2->isEnabled());
+        w.form->close();
+        QCOMPARE(w.dialogs.Kinds(), QStringLiteral("save error"));  // nothing was asked
     }
 
     void endToEndOnTheSample()

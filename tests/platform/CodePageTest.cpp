@@ -162,6 +162,27 @@ TEST(CodePage, CharactersOutsideTheBasicPlaneBecomeOneQuestionMark)
         EXPECT_EQ(UnicodeToAnsi(c.text), c.ansi) << c.what;
 }
 
+TEST(CodePage, PrefixesAndRoundTripsAgreeWithTheWholeConversion)
+{
+    std::string all;
+    for (int b = 0; b < 256; ++b)
+        all.push_back(static_cast<char>(b));
+    const std::string texts[] = {"", "a", "fonts/serif.ttf", all, std::string(70000, '\xE9'), "\x80\x81 x \x9F"};
+    for (const std::string& text : texts) {
+        const std::u16string whole = AnsiToUnicode(text);
+        for (std::size_t length : {std::size_t(0), std::size_t(1), std::size_t(5), std::size_t(300), whole.size()}) {
+            const std::u16string prefix = AnsiPrefixToUnicode(text, length);
+            EXPECT_GE(prefix.size(), std::min(length, whole.size())) << text.size() << " " << length;
+            EXPECT_EQ(whole.substr(0, prefix.size()), prefix) << text.size() << " " << length;
+        }
+        EXPECT_EQ(AnsiRoundTrips(text), UnicodeToAnsi(whole) == text) << text.size();
+    }
+    for (int b = 0; b < 256; ++b) {
+        const std::string one(1, static_cast<char>(b));
+        EXPECT_EQ(AnsiRoundTrips(one), UnicodeToAnsi(AnsiToUnicode(one)) == one) << b;
+    }
+}
+
 TEST(CodePage, Utf16ToUtf8)
 {
     const std::u16string text = u"A\u00E9\u20AC\U0001F600";

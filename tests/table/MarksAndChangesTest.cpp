@@ -78,6 +78,23 @@ TEST(CellMarks, ShownExactlyWhenTheCommitChangesTheMeaning)
     EXPECT_FALSE(CellMark(PropertyKind::Text, std::u16string(65535, u'x')));
 }
 
+// A cell that shows a value of the document gets its mark from the 8-bit
+// value without converting it; the mark is the one of the shown text.
+TEST(CellMarks, OfADocumentValueAsOfTheTextShown)
+{
+    std::string all;
+    for (int b = 1; b < 256; ++b)
+        all.push_back(static_cast<char>(b));
+    const std::string values[] = {"", " ", "fonts/a.ttf", "  padded.ttf\t", "caf\xE9 \x80", all, "\x81\x8D\x90",
+                                  "12", " -3 ", "$1F", "0x7FFFFFFF", "2147483648", "12.5", "1\xB2", "True", " tRuE ",
+                                  "false", "yes", "1", "0", std::string(65535, 'x'), std::string(65536, 'x'),
+                                  " " + std::string(65535, 'x') + " ", std::string(65536, '\xE9')};
+    for (const PropertyKind kind : {PropertyKind::Text, PropertyKind::Integer, PropertyKind::Bool})
+        for (const std::string& value : values)
+            EXPECT_EQ(ValueMark(kind, value), CellMark(kind, AnsiToUnicode(value)))
+                << static_cast<int>(kind) << " " << value.substr(0, 40) << " (" << value.size() << " bytes)";
+}
+
 TEST(CellMarks, OnlyTheSchemaColumnsOfDataRows)
 {
     TStringGrid g;
@@ -90,6 +107,37 @@ TEST(CellMarks, OnlyTheSchemaColumnsOfDataRows)
         EXPECT_EQ(GridCellMark(g, col, 1).has_value(), col == 3 || col == 4) << col;
     }
     EXPECT_FALSE(GridCellMark(g, 3, 2));  // past the last row
+}
+
+// Cells read from the rows and cells typed are marked alike.
+TEST(CellMarks, TheSameForCellsReadFromTheRowsAndForTypedCells)
+{
+    const TFontRows rows = {
+        StandardRow("  a.ttf ", "\xE9", "12", "1"),
+        StandardRow(std::string(70000, 'x'), "", "-3", "2"),
+        {TPropertyText{"class bCString", "RefPhysicalHeight", " abc "}, TPropertyText{"int", "DrawScale", "1"},
+         TPropertyText{"int", "FileName", "7"}, TPropertyText{"XYZ", "Language", ""}},
+        {},
+    };
+    TStringGrid shown;
+    ShowRows(shown, rows);
+    TStringGrid typed;
+    ShowRows(typed, TFontRows(rows.size()));
+    for (int r = 1; r < shown.RowCount(); ++r)
+        for (int c = 0; c < shown.ColCount(); ++c)
+            typed.SetCell(c, r, shown.Cell(c, r));
+    for (int r = 0; r < shown.RowCount(); ++r)
+        for (int c = 0; c < shown.ColCount(); ++c) {
+            EXPECT_EQ(GridCellMark(shown, c, r), GridCellMark(typed, c, r)) << c << "," << r;
+            if (r > 0 && c > 0) {
+                const PropertyKind kind = kRowSchema[static_cast<std::size_t>(c - 1)].kind;
+                EXPECT_EQ(GridCellMark(shown, c, r), CellMark(kind, shown.Cell(c, r))) << c << "," << r;
+            }
+        }
+    EXPECT_TRUE(GridCellMark(shown, 1, 2));   // the save would refuse it
+    EXPECT_FALSE(GridCellMark(shown, 4, 2));  // a "bool" of 2 shows False
+    EXPECT_TRUE(GridCellMark(shown, 3, 3));   // a text where a number belongs
+    EXPECT_TRUE(GridCellMark(shown, 4, 3));   // an "int" switch shows its number
 }
 
 TEST(UnsavedChanges, WhenAChangeIsAChange)

@@ -1,0 +1,215 @@
+// quillmark_viewbench: what the user waits for in the window itself, on
+// large fonts: font switches, Add Row and Delete Row, paging through texts
+// of 100 bytes and of 60 kB, and Save Changes. A real TForm1 with scripted
+// dialogs is driven the way a user drives it, and every step is timed until
+// the events it caused (the repaint of the grid included) are handled.
+// It prints medians and spreads and asserts nothing.
+//
+//   cmake -S . -B build-viewbench -DCMAKE_BUILD_TYPE=Release -DQM_BUILD_BENCHMARKS=ON -DQM_BUILD_TESTS=OFF
+//   cmake --build build-viewbench -j2 --target quillmark_viewbench
+//   QT_QPA_PLATFORM=offscreen build-viewbench/bench/quillmark_viewbench [repetitions [steps]]
+// where steps, for profiling one of them, is any of "switch", "rows",
+// "pages", "save" joined by commas (default: all).
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "Dialogs.h"
+#include "SyntheticData.h"
+#include "Unit1.h"
+#include "archive/Format.h"
+
+namespace fs = std::filesystem;
+using namespace qm;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Answers every dialog at once: Yes to questions, the given path to the
+// save dialog; errors are printed.
+class ScriptedDialogs final : public IDialogs {
+public:
+    QString savePath;
+    std::optional<QString> OpenFile(QWidget*, const QString&, const QString&) override { return std::nullopt; }
+    std::optional<QString> SaveFile(QWidget*, const QString&, const QString&) override { return savePath; }
+    void Error(QWidget*, const QString&, const QString& text) override
+    {
+        std::fprintf(stderr, "error box: %s\n", qPrintable(text));
+    }
+    void Information(QWidget*, const QString&, const QString&) override {}
+    bool YesNo(QWidget*, const QString&, const QString&) override { return true; }
+    SaveAnswer SaveQuestion(QWidget*, const QString&, const QString&) override { return SaveAnswer::DontSave; }
+};
+
+constexpr int kSmall = 0, kBig = 1, kShortTexts = 2, kLongTexts = 3;
+constexpr std::size_t kBigRows = 1000000;
+constexpr std::size_t kTextRows = 500;
+
+// Rows whose FileName and Language are `length` bytes long.
+TFontRows TextRows(std::size_t length, std::uint64_t seed)
+{
+    TFontRows rows = bench::MakeRows(kTextRows, seed);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        std::string text = std::string(rows[i][0].Value.view()) + "/";
+        while (text.size() < length)
+            text += static_cast<char>('a' + (text.size() * 7 + i) % 26);
+        text.resize(length);
+        rows[i][0].Value = AnsiString(text);
+        rows[i][1].Value = AnsiString(std::string(text.rbegin(), text.rend()));
+    }
+    return rows;
+}
+
+void WriteArchive(const fs::path& path)
+{
+    TDocument doc;
+    const char* names[] = {"Small", "Big", "Short texts", "Long texts"};
+    for (const char* name : names) {
+        doc.FontNames.emplace_back(name);
+        doc.FontHeaders.emplace_back();
+        doc.FontStreamTags.emplace_back();
+        doc.FontStreams.push_back(std::make_unique<TMemoryStream>());
+    }
+    doc.FontRows.push_back(bench::MakeRows(100, 1));
+    doc.FontRows.push_back(bench::MakeRows(kBigRows, 2));
+    doc.FontRows.push_back(TextRows(100, 3));
+    doc.FontRows.push_back(TextRows(60000, 4));
+    SaveArchive(doc, path);
+}
+
+// Handles what is pending: the events a step posted, the repaint included.
+void Settle()
+{
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents(QEventLoop::AllEvents);
+}
+
+double TimeMs(const std::function<void()>& step)
+{
+    const auto t0 = Clock::now();
+    step();
+    Settle();
+    return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+}
+
+void Report(const char* label, std::vector<double> ms)
+{
+    std::sort(ms.begin(), ms.end());
+    const std::size_t m = ms.size() / 2;
+    const double median = ms.size() % 2 ? ms[m] : (ms[m - 1] + ms[m]) / 2;
+    std::printf("  %-58s %9.2f ms  (%.2f - %.2f, n=%zu)\n", label, median, ms.front(), ms.back(), ms.size());
+    std::fflush(stdout);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    const int repetitions = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+    const std::string steps = argc > 2 ? argv[2] : "switch,rows,pages,save";
+    const auto runs = [&](const char* step) { return steps.find(step) != std::string::npos; };
+
+    std::string templ = (fs::temp_directory_path() / "quillmark-viewbench.XXXXXX").string();
+    if (!::mkdtemp(templ.data()))
+        return 1;
+    const fs::path dir = templ;
+    const fs::path archive = dir / "compiled_fonts.bin";
+    WriteArchive(archive);
+    std::printf("archive: %.1f MB; fonts: 100 rows, %zu rows, %zu rows of 100-byte texts, %zu rows of 60 kB texts\n",
+                static_cast<double>(fs::file_size(archive)) / 1e6, kBigRows, kTextRows, kTextRows);
+
+    ScriptedDialogs dialogs;
+    dialogs.savePath = QString::fromStdString((dir / "saved_fonts.bin").string());
+    TForm1 form(dialogs);
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form))
+        std::fprintf(stderr, "the window was not exposed\n");
+    const auto select = [&](int font) { form.ListBox1->setCurrentRow(font); };
+    std::vector<double> open;
+    open.push_back(TimeMs([&] { form.OpenPath(QString::fromStdString(archive.string())); }));
+    Report("open the archive", open);
+
+    std::vector<double> to, from, fromEdited, add, del;
+    for (int i = 0; i < repetitions && runs("switch"); ++i) {
+        to.push_back(TimeMs([&] { select(kBig); }));
+        from.push_back(TimeMs([&] { select(kSmall); }));
+        select(kBig);
+        Settle();
+        form.Grid().SetCell(1, 500000, i % 2 ? u"fonts/latin/Edited_A.ttf" : u"fonts/latin/Edited_B.ttf");
+        Settle();
+        fromEdited.push_back(TimeMs([&] { select(kSmall); }));
+    }
+    if (runs("switch")) {
+        Report("switch to the 1M-row font", to);
+        Report("switch away from it, not edited", from);
+        Report("switch away from it, one cell edited", fromEdited);
+    }
+
+    select(kBig);
+    Settle();
+    for (int i = 0; i < repetitions && runs("rows"); ++i) {
+        add.push_back(TimeMs([&] { QTest::mouseClick(form.Button4, Qt::LeftButton); }));
+        form.Grid().SetRow(2);
+        Settle();
+        del.push_back(TimeMs([&] { QTest::mouseClick(form.Button3, Qt::LeftButton); }));
+    }
+    if (runs("rows")) {
+        Report("Add Row on the 1M-row font", add);
+        Report("Delete Row (row 2) on the 1M-row font", del);
+    }
+
+    // With the current cell (and so the open editor) in the FileName column,
+    // whose whole text the editor holds, and in the RefPhysicalHeight column.
+    for (const auto& [font, what] : {std::pair{kShortTexts, "100-byte texts"}, std::pair{kLongTexts, "60 kB texts"}}) {
+        for (const auto& [col, where] : {std::pair{1, "in FileName"}, std::pair{3, "in RefPhysicalHeight"}}) {
+            if (!runs("pages"))
+                break;
+            select(font);
+            Settle();
+            form.Grid().SetCol(col);
+            Settle();
+            std::vector<double> pages, repaints;
+            for (int i = 0; i < 3 * repetitions; ++i) {
+                if (form.Grid().Row() > static_cast<int>(kTextRows) - 40) {
+                    form.Grid().SetRow(1);
+                    Settle();
+                }
+                QLineEdit* editor = form.StringGrid1->CurrentEditor();
+                pages.push_back(TimeMs([&] {
+                    if (editor)
+                        QTest::keyClick(editor, Qt::Key_PageDown);
+                }));
+                repaints.push_back(TimeMs([&] { form.StringGrid1->viewport()->repaint(); }));
+            }
+            Report((std::string(what) + ", editor " + where + ": PageDown").c_str(), pages);
+            Report((std::string(what) + ", editor " + where + ": repaint").c_str(), repaints);
+        }
+    }
+
+    select(kSmall);
+    Settle();
+    std::vector<double> save;
+    for (int i = 0; i < std::max(1, repetitions / 2) && runs("save"); ++i)
+        save.push_back(TimeMs([&] { QTest::mouseClick(form.Button2, Qt::LeftButton); }));
+    if (runs("save"))
+        Report("Save Changes (save and open again)", save);
+
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+    return 0;
+}

@@ -1,0 +1,385 @@
+// The font table's fast paths against its plain ones. SelectFont shows a
+// font by reading its rows where they are and commits by building only the
+// rows that change; ShowRows and CommitGrid hold a copy and build every
+// triple from the cell that shows it. SaveArchive writes the archive in
+// pieces; EncodeArchive assembles it. On every archive of the fixtures and
+// of the fuzz corpus, for every font and every kind of edit, both must give
+// the same cells, the same FontRows and the same saved bytes.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "archive/Format.h"
+#include "platform/SysUtils.h"
+#include "table/FontTable.h"
+#include "tests/support/DocumentHelpers.h"
+#include "tests/support/GridHelpers.h"
+#include "tests/support/SourceDir.h"
+#include "tests/support/TempDir.h"
+#include "tools/SampleArchive.h"
+
+namespace qm {
+namespace {
+
+using namespace qm::test;
+
+struct NamedArchive {
+    std::string name;
+    std::vector<std::uint8_t> bytes;
+};
+
+Bytes SampleBytes()
+{
+    std::vector<DirEntry> dir;
+    std::vector<Bytes> objects;
+    for (const SampleFont& f : SampleFonts()) {
+        dir.push_back({f.name, f.header.Word1, f.header.Word2});
+        std::vector<Bytes> rows;
+        for (const SampleRow& r : f.rows)
+            rows.push_back(Row(r.fileName, r.language, static_cast<std::uint32_t>(r.height), r.drawScale ? 1 : 0));
+        objects.push_back(FontObject({RowStream(rows)}));
+    }
+    return Archive(dir, objects);
+}
+
+// Archives of every kind of row the reader accepts.
+std::vector<NamedArchive> Fixtures()
+{
+    const Bytes tidy = Archive({{"Serif", 1, 2}, {"Sans", 3, 4}, {"Blank", 5, 6}},
+                               {FontObject({RowStream({Row("serif.ttf", "en", 20, 1), Row("serif_ce.ttf", "pl", 22, 0),
+                                                       Row("serif_cyr.ttf", "ru", 24, 1)})}),
+                                FontObject({RowStream({Row("sans.ttf", "ja", 16, 1)})}), FontObject({RowStream({})})});
+    const Bytes untidy = Archive(
+        {{"Untidy"}},
+        {FontObject({RowStream({Row("  padded.ttf  ", "en", 20, 1), Row("\ttab\r\n", " de", 0, 0),
+                                Row("caf\xE9 \x80\x81\x9F.ttf", "", 0xFFFFFFFF, 2), Row("", "", 0x7FFFFFFF, 0xFFFFFFFF),
+                                Row(std::string(65535, 'x'), std::string(300, 'y'), 0x80000000, 1)})})});
+    const Bytes odd = Archive(
+        {{"Odd"}, {"Extra"}, {"NoRecord"}, {"TwoStreams"}},
+        {FontObject({RowStream({
+             // Another order, a property missing.
+             Object(kRowClass, {IntProp(kBool, kScale, 1), StringProp(kFileName, "b.ttf"), IntProp(kInt, kHeight, 7)},
+                    RowTrailer()),
+             // Texts where numbers belong, a number where a switch belongs.
+             Object(kRowClass,
+                    {StringProp(kFileName, "c.ttf"), StringProp(kLanguage, "fr"), StringProp(kHeight, " 12 "),
+                     IntProp(kInt, kScale, 1)},
+                    RowTrailer()),
+             Object(kRowClass,
+                    {StringProp(kFileName, "d.ttf"), StringProp(kLanguage, "fr"), StringProp(kHeight, "abc"),
+                     StringProp(kScale, "TRUE")},
+                    RowTrailer()),
+             // The same property twice: the later one counts.
+             Object(kRowClass,
+                    {StringProp(kFileName, "first.ttf"), StringProp(kLanguage, "it"), IntProp(kInt, kHeight, 9),
+                     IntProp(kBool, kScale, 0), StringProp(kFileName, "second.ttf")},
+                    RowTrailer()),
+             Object(kRowClass, {}, RowTrailer()),
+         })}),
+         FontObject({RowStream({
+             // Names and types this editor does not know.
+             Object(kRowClass,
+                    {StringProp(kFileName, "e.ttf"), StringProp(kLanguage, "en"), IntProp(kInt, kHeight, 5),
+                     IntProp(kBool, kScale, 1), IntProp(kInt, 0x12345678, 99), Record(0xABCDEF01, 0x0000CAFE, Bytes().u32(1))},
+                    RowTrailer()),
+             Row("f.ttf", "en", 6, 0),
+         })}),
+         FontObject({}),
+         FontObject({RowStream({Row("g.ttf", "en", 1, 1)}), RowStream({Row("h.ttf", "de", 2, 0), Row("i.ttf", "", 3, 1)})})});
+    return {{"tidy", tidy.b}, {"untidy", untidy.b}, {"odd", odd.b}, {"sample", SampleBytes().b}};
+}
+
+// Every file of fuzz/corpus that reads as an archive.
+std::vector<NamedArchive> ReadableCorpus()
+{
+    namespace fs = std::filesystem;
+    std::vector<NamedArchive> files;
+    const fs::path dir = SourceDir() / "fuzz" / "corpus";
+    for (const auto& entry : fs::directory_iterator(dir)) {
+        std::ifstream in(entry.path(), std::ios::binary);
+        NamedArchive file{entry.path().filename().string(),
+                          std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {})};
+        try {
+            ReadDocument(Bytes{file.bytes});
+        } catch (const Exception&) {
+            continue;
+        }
+        files.push_back(std::move(file));
+    }
+    std::sort(files.begin(), files.end(), [](const auto& a, const auto& b) { return a.name < b.name; });
+    return files;
+}
+
+// What the grid must show for `rows`, worked out here on its own: the
+// schema's names, then every other name in the order it first occurs
+// (letter case ignored); in each cell the display value of the row's last
+// triple of that column.
+std::vector<std::vector<std::u16string>> ExpectedCells(const TFontRows& rows)
+{
+    std::vector<std::string> headers;
+    for (const RowProperty& p : kRowSchema)
+        headers.emplace_back(p.name);
+    const auto column = [&](const AnsiString& name) {
+        for (std::size_t c = 0; c < headers.size(); ++c)
+            if (LowerCase(headers[c]) == LowerCase(name.view()))
+                return static_cast<int>(c) + 1;
+        return -1;
+    };
+    for (const TFontRow& row : rows)
+        for (const TPropertyText& t : row)
+            if (column(t.Name) < 0)
+                headers.push_back(t.Name.str());
+    std::vector<std::vector<std::u16string>> cells(rows.size() + 1,
+                                                   std::vector<std::u16string>(headers.size() + 1));
+    cells[0][0].push_back(u'#');
+    for (std::size_t c = 0; c < headers.size(); ++c)
+        cells[0][c + 1] = AnsiToUnicode(headers[c]);
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const std::string number = std::to_string(r + 1);
+        cells[r + 1][0] = std::u16string(number.begin(), number.end());
+        for (const TPropertyText& t : rows[r])
+            cells[r + 1][static_cast<std::size_t>(column(t.Name))] = DisplayValue(t);
+    }
+    return cells;
+}
+
+// The bytes SaveArchive writes (in pieces, never assembled), or the
+// message of its failure.
+std::string SavedToFile(TDocument& doc, const TempDir& dir)
+{
+    try {
+        SaveArchive(doc, dir / "saved.bin");
+        const std::vector<std::uint8_t> bytes = ReadBytes(dir / "saved.bin");
+        return std::string(bytes.begin(), bytes.end());
+    } catch (const Exception& e) {
+        return std::string("failed: ") + e.what();
+    }
+}
+
+// The bytes EncodeArchive assembles, or the message of its failure.
+std::string Saved(TDocument& doc)
+{
+    try {
+        const std::vector<std::uint8_t> bytes = EncodeDocument(doc);
+        return std::string(bytes.begin(), bytes.end());
+    } catch (const Exception& e) {
+        return std::string("failed: ") + e.what();
+    }
+}
+
+// Edits as the window makes them, through the table's commands.
+struct Edit {
+    const char* name;
+    void (*apply)(TStringGrid& g);
+};
+
+int MiddleRow(const TStringGrid& g) { return std::max(1, g.RowCount() / 2); }
+
+const Edit kEdits[] = {
+    {"nothing", [](TStringGrid&) {}},
+    {"one text typed",
+     [](TStringGrid& g) {
+         if (g.RowCount() > 1)
+             Type(g, 1, MiddleRow(g), " typed \xC4\x80.ttf ");  // untidy, and outside the code page
+     }},
+    {"one number typed",
+     [](TStringGrid& g) {
+         if (g.RowCount() > 1)
+             Type(g, 3, MiddleRow(g), "$1F");
+     }},
+    {"switch typed and a language cleared",
+     [](TStringGrid& g) {
+         if (g.RowCount() > 1) {
+             Type(g, 4, 1, " TRUE ");
+             Type(g, 2, g.RowCount() - 1, "");
+         }
+     }},
+    {"typed and typed back",
+     [](TStringGrid& g) {
+         if (g.RowCount() > 1) {
+             const std::u16string before = g.Cell(1, 1);
+             Type(g, 1, 1, "changed");
+             g.SetCell(1, 1, before);
+         }
+     }},
+    {"a column past the schema typed",
+     [](TStringGrid& g) {
+         if (g.RowCount() > 1 && g.ColCount() > 5)
+             Type(g, 5, 1, "extra");
+     }},
+    {"a row added and typed",
+     [](TStringGrid& g) {
+         AddRow(g);
+         Type(g, 1, g.RowCount() - 1, "new.ttf");
+         Type(g, 4, g.RowCount() - 1, "true");
+     }},
+    {"an empty row added", [](TStringGrid& g) { AddRow(g); }},
+    {"the second row deleted", [](TStringGrid& g) { DeleteRow(g, 2); }},
+    {"rows deleted, added and typed",
+     [](TStringGrid& g) {
+         DeleteRow(g, g.RowCount() - 1);
+         AddRow(g);
+         DeleteRow(g, 2);
+         if (g.RowCount() > 2)
+             Type(g, 2, 2, "xx");
+         AddRow(g);
+     }},
+};
+
+void ExpectGridShows(const TStringGrid& g, const std::vector<std::vector<std::u16string>>& cells,
+                     const std::string& where)
+{
+    ASSERT_EQ(g.RowCount(), static_cast<int>(cells.size())) << where;
+    ASSERT_EQ(g.ColCount(), static_cast<int>(cells[0].size())) << where;
+    for (int r = 0; r < g.RowCount(); ++r)
+        for (int c = 0; c < g.ColCount(); ++c)
+            ASSERT_EQ(g.Cell(c, r), cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)])
+                << where << ", cell " << c << "," << r;
+}
+
+// One archive: every font, every edit, both paths.
+void CompareOn(const NamedArchive& archive)
+{
+    const TempDir dir;
+    const TDocument read = ReadDocument(Bytes{archive.bytes});
+    for (std::size_t f = 0; f < read.FontCount(); ++f) {
+        const auto expected = ExpectedCells(read.FontRows[f]);
+        for (const Edit& edit : kEdits) {
+            const std::string where = archive.name + ", font " + std::to_string(f) + ", " + edit.name;
+            TDocument fast = ReadDocument(Bytes{archive.bytes});
+            TStringGrid fastGrid;
+            SelectFont(fast, fastGrid, static_cast<int>(f));
+            ExpectGridShows(fastGrid, expected, where);
+            edit.apply(fastGrid);
+            SelectFont(fast, fastGrid, -1);
+
+            TDocument plain = ReadDocument(Bytes{archive.bytes});
+            TStringGrid plainGrid;
+            ShowRows(plainGrid, plain.FontRows[f]);
+            ExpectGridShows(plainGrid, expected, where);
+            edit.apply(plainGrid);
+            CommitGrid(plainGrid, plain.FontRows[f]);
+
+            ASSERT_EQ(Texts(fast.FontRows[f]), Texts(plain.FontRows[f])) << where;
+            ASSERT_EQ(fast.FontRows.size(), plain.FontRows.size()) << where;
+            for (std::size_t other = 0; other < read.FontCount(); ++other)
+                ASSERT_EQ(Texts(fast.FontRows[other]), Texts(plain.FontRows[other])) << where << ", font " << other;
+            ASSERT_EQ(SavedToFile(fast, dir), Saved(plain)) << where;
+        }
+    }
+}
+
+TEST(FastPaths, TheSameAsThePlainPathsOnTheFixtures)
+{
+    for (const NamedArchive& archive : Fixtures())
+        CompareOn(archive);
+}
+
+TEST(FastPaths, TheSameAsThePlainPathsOnTheFuzzCorpus)
+{
+    const std::vector<NamedArchive> corpus = ReadableCorpus();
+    ASSERT_GT(corpus.size(), 5u) << "too few readable archives in fuzz/corpus";
+    for (const NamedArchive& archive : corpus)
+        CompareOn(archive);
+}
+
+// A font already in committed form is committed without being rebuilt: its
+// rows stay the very same blocks, and the document is as the plain commit
+// leaves it.
+TEST(FastPaths, AnUneditedFontIsNotRebuilt)
+{
+    for (const NamedArchive& archive : Fixtures()) {
+        TDocument doc = ReadDocument(Bytes{archive.bytes});
+        TStringGrid g;
+        for (std::size_t f = 0; f < doc.FontCount(); ++f) {
+            // The first commits tidy what needs it; a font with two extra
+            // columns takes two (the second drops the second empty triple).
+            for (int round = 0; round < 2; ++round) {
+                SelectFont(doc, g, static_cast<int>(f));
+                SelectFont(doc, g, -1);
+            }
+            const RowTexts before = Texts(doc.FontRows[f]);
+            std::vector<const TPropertyText*> blocks;
+            for (const TFontRow& row : doc.FontRows[f])
+                blocks.push_back(row.data());
+            SelectFont(doc, g, static_cast<int>(f));
+            SelectFont(doc, g, -1);
+            std::vector<const TPropertyText*> after;
+            for (const TFontRow& row : doc.FontRows[f])
+                after.push_back(row.data());
+            EXPECT_EQ(after, blocks) << archive.name << ", font " << f;
+            EXPECT_EQ(Texts(doc.FontRows[f]), before) << archive.name << ", font " << f;
+
+            TStringGrid plainGrid;
+            TFontRows plain;
+            ShowRows(plainGrid, doc.FontRows[f]);
+            CommitGrid(plainGrid, plain);
+            EXPECT_EQ(Texts(plain), before) << archive.name << ", font " << f;
+        }
+    }
+}
+
+// CommitGrid into the very rows SelectFont shows: the document gets the
+// commit, and the grid goes on showing what it showed.
+TEST(FastPaths, CommitGridIntoTheShownRowsKeepsTheGridAsItWas)
+{
+    TDocument doc = ReadDocument(Bytes{Fixtures()[1].bytes});  // untidy
+    TStringGrid g;
+    SelectFont(doc, g, 0);
+    Type(g, 2, 1, "typed");
+    DeleteRow(g, 2);
+    std::vector<std::vector<std::u16string>> before;
+    for (int r = 0; r < g.RowCount(); ++r) {
+        before.emplace_back();
+        for (int c = 0; c < g.ColCount(); ++c)
+            before.back().push_back(g.Cell(c, r));
+    }
+    TStringGrid plainGrid;
+    TFontRows plain;
+    ShowRows(plainGrid, doc.FontRows[0]);
+    Type(plainGrid, 2, 1, "typed");
+    DeleteRow(plainGrid, 2);
+    CommitGrid(plainGrid, plain);
+
+    CommitGrid(g, doc.FontRows[0]);
+    EXPECT_EQ(Texts(doc.FontRows[0]), Texts(plain));
+    ExpectGridShows(g, before, "after the commit");
+    // And the next switch commits the grid again, to the same rows.
+    SelectFont(doc, g, -1);
+    EXPECT_EQ(Texts(doc.FontRows[0]), Texts(plain));
+}
+
+// Once the document is closed, the grid reads nothing of it.
+TEST(FastPaths, CloseShownFontLeavesTheGridOnItsOwn)
+{
+    auto doc = std::make_unique<TDocument>(ReadDocument(Bytes{Fixtures()[0].bytes}));
+    TStringGrid g;
+    SelectFont(*doc, g, 0);
+    Type(g, 1, 1, "typed");
+    CloseShownFont(*doc, g);
+    EXPECT_EQ(doc->ShownFont, -1);
+    EXPECT_FALSE(g.Modified());
+    EXPECT_EQ(Texts(doc->FontRows[0])[0][0][2], "serif.ttf");  // nothing committed
+    doc.reset();
+    EXPECT_EQ(GridRow(g, 0), (std::vector<std::string>{"#", "FileName", "Language", "RefPhysicalHeight", "DrawScale"}));
+    EXPECT_EQ(g.RowCount(), 1);
+    EXPECT_EQ(g.Source(), nullptr);
+
+    // CloseDocument also empties the document.
+    TDocument open = ReadDocument(Bytes{Fixtures()[0].bytes});
+    SelectFont(open, g, 1);
+    CloseDocument(open, g);
+    EXPECT_EQ(open.FontCount(), 0u);
+    EXPECT_TRUE(open.FontStreams.empty() && open.FontRows.empty() && open.FontHeaders.empty());
+    EXPECT_EQ(open.ShownFont, -1);
+    EXPECT_EQ(g.RowCount(), 1);
+    EXPECT_EQ(g.Source(), nullptr);
+}
+
+} // namespace
+} // namespace qm
