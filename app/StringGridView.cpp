@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "table/FontTable.h"
 
@@ -34,16 +35,26 @@ void ShowMark(QLineEdit* editor, const QModelIndex& index)
     editor->setToolTip(tip);
 }
 
-// The in-place editor: a plain line edit whose every change is written into
-// the grid at once, and which is only refreshed from the grid when the texts
+// Whether the text of a character may be cut before it, or drawn on its
+// own after such a cut, exactly as within the whole text: a printable
+// character of Latin-1, one of those whose advance was measured.
+bool IsPlainLatin1(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u >= 0x20 && u < 0x7F) || (u >= 0xA0 && u <= 0xFF);
+}
+
+// The in-place editor: a line edit whose every change is written into the
+// grid at once, and which is only refreshed from the grid when the texts
 // differ, so that typing never moves the cursor.
 class CellDelegate final : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const override
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
-        auto* editor = new QLineEdit(parent);
+        const auto* model = qobject_cast<const TStringGridModel*>(index.model());
+        auto* editor = new TCellEditor(parent, model ? model->NarrowestAdvance() : 0, option.rect.width());
         editor->setFrame(false);
         editor->setMaxLength(std::numeric_limits<int>::max());
         const QPersistentModelIndex cell(index);
@@ -58,19 +69,106 @@ public:
     }
     void setEditorData(QWidget* editor, const QModelIndex& index) const override
     {
-        auto* line = static_cast<QLineEdit*>(editor);
+        auto* line = static_cast<TCellEditor*>(editor);
         const QString text = index.data(Qt::EditRole).toString();
-        if (line->text() != text)
-            line->setText(text);
+        if (line->CellText() != text)
+            line->SetCellText(text);
         ShowMark(line, index);
     }
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
     {
-        model->setData(index, static_cast<QLineEdit*>(editor)->text(), Qt::EditRole);
+        model->setData(index, static_cast<TCellEditor*>(editor)->CellText(), Qt::EditRole);
     }
 };
 
 } // namespace
+
+// ---------------------------------------------------------------- editor
+
+TCellEditor::TCellEditor(QWidget* parent, int narrowestAdvance, int width)
+    : QLineEdit(parent), narrowestAdvance_(narrowestAdvance), shownWidth_(std::max(width, 0))
+{
+}
+
+void TCellEditor::SetCellText(const QString& text)
+{
+    whole_ = QString();
+    // More characters than fit into the editor at the narrowest advance, and
+    // two more, so that the cut lies beyond what it shows. Only where every
+    // one of them is plain Latin-1 and nothing before them runs right to
+    // left (U+0590 on), which could change how the end is laid out.
+    shownWidth_ = std::max(shownWidth_, contentsRect().width());
+    if (narrowestAdvance_ > 0) {
+        const qsizetype length = shownWidth_ / narrowestAdvance_ + 2;
+        if (text.size() > 2 * length + 256) {
+            const qsizetype cut = text.size() - length;
+            const bool plain =
+                std::all_of(text.begin() + cut, text.end(), IsPlainLatin1) &&
+                std::all_of(text.begin(), text.begin() + cut, [](QChar c) { return c.unicode() < 0x0590; });
+            if (plain) {
+                setText(text.mid(cut));
+                whole_ = text;
+                return;
+            }
+        }
+    }
+    setText(text);
+}
+
+void TCellEditor::TakeWholeText()
+{
+    if (HoldsWholeText())
+        return;
+    // The cursor and the selection move with the end they were in; a
+    // selection of all of it (the focus coming by Tab) becomes all.
+    const QString whole = std::exchange(whole_, QString());
+    const int offset = static_cast<int>(whole.size() - text().size());
+    const bool all = hasSelectedText() && selectedText().size() == text().size();
+    const int start = selectionStart();
+    const int length = static_cast<int>(selectedText().size());
+    const int cursor = cursorPosition();
+    setText(whole);
+    if (all)
+        selectAll();
+    else if (length > 0 && cursor == start)
+        setSelection(offset + start + length, -length);
+    else if (length > 0)
+        setSelection(offset + start, length);
+    else
+        setCursorPosition(offset + cursor);
+    // QLineEdit works out how far the text is scrolled when it paints; a
+    // click must find the text where the user sees it.
+    if (isVisible())
+        repaint();
+}
+
+bool TCellEditor::event(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::InputMethod:
+    case QEvent::ContextMenu:
+    case QEvent::DragEnter:
+    case QEvent::Drop:
+    case QEvent::FontChange:
+    case QEvent::StyleChange:
+        TakeWholeText();
+        break;
+    default:
+        break;
+    }
+    return QLineEdit::event(event);
+}
+
+void TCellEditor::resizeEvent(QResizeEvent* event)
+{
+    // Wider than the end it holds fills (the column widened).
+    if (!HoldsWholeText() && contentsRect().width() > shownWidth_)
+        TakeWholeText();
+    QLineEdit::resizeEvent(event);
+}
 
 // ---------------------------------------------------------------- model
 
@@ -265,9 +363,9 @@ void TStringGridView::changeEvent(QEvent* event)
         MeasureFont();
 }
 
-QLineEdit* TStringGridView::CurrentEditor() const
+TCellEditor* TStringGridView::CurrentEditor() const
 {
-    return editorIndex_.isValid() ? qobject_cast<QLineEdit*>(indexWidget(editorIndex_)) : nullptr;
+    return editorIndex_.isValid() ? dynamic_cast<TCellEditor*>(indexWidget(editorIndex_)) : nullptr;
 }
 
 void TStringGridView::SyncLayout()

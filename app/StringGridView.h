@@ -4,14 +4,46 @@
 // the corner. The current cell always has its editor open, and every
 // keystroke reaches the grid model at once.
 #include <QAbstractTableModel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QTableView>
 
 #include "platform/StringGrid.h"
 
-class QLineEdit;
-
 namespace qm {
+
+// The in-place editor of a cell. QLineEdit lays its whole text out when the
+// text is set and again on every paint: for a text of many kilobytes that
+// takes tens of milliseconds, too long for moving through the grid. So until
+// the user works in it, the editor of a long plain text holds only the end
+// of it, as much as it shows with the cursor at the end (where a new text
+// puts the cursor); the first key, click or other input that reaches it
+// puts the whole text in, the cursor still at the end, before it acts.
+class TCellEditor final : public QLineEdit {
+public:
+    // `narrowestAdvance`: the narrowest advance of a printable Latin-1
+    // character of the font, in pixels (0: unknown, the text is held whole);
+    // `width`: the cell's width, which the editor is about to take.
+    TCellEditor(QWidget* parent, int narrowestAdvance, int width);
+
+    // The cell's text, whole, whatever the editor holds of it.
+    QString CellText() const { return HoldsWholeText() ? text() : whole_; }
+    // A new text for the editor, the cursor at its end.
+    void SetCellText(const QString& text);
+    // Whether the editor holds the whole text, not only its end.
+    bool HoldsWholeText() const { return whole_.isNull(); }
+    // Puts the whole text in, if the editor holds only its end.
+    void TakeWholeText();
+
+protected:
+    bool event(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    int narrowestAdvance_;
+    QString whole_;  // while only the end is held: the whole text
+    int shownWidth_;  // the width an end held fills
+};
 
 class TStringGridModel final : public QAbstractTableModel, public IGridObserver {
     Q_OBJECT
@@ -31,6 +63,7 @@ public:
     // over the printable characters of Latin-1; 0 when unknown. With it the
     // display text of a long cell is cut to what the cell can show.
     void SetNarrowestAdvance(int pixels) { narrowestAdvance_ = pixels; }
+    int NarrowestAdvance() const { return narrowestAdvance_; }
     // What a cell shows: its text, or of a text too long for the cell a
     // part that still overflows it, so that the cell looks the same.
     QString DisplayText(int col, int row) const;
@@ -64,7 +97,7 @@ public:
 
     TStringGrid& Grid() const { return model_->Grid(); }
     // The editor of the current cell, if one is open.
-    QLineEdit* CurrentEditor() const;
+    TCellEditor* CurrentEditor() const;
 
 signals:
     // Tab or Backtab pressed in the grid: the window moves the focus on.
