@@ -115,12 +115,14 @@ void TCellEditor::SetCellText(const QString& text)
     setText(text);
 }
 
-void TCellEditor::TakeWholeText()
+void TCellEditor::TakeWholeText() { TakeWholeText(true); }
+
+void TCellEditor::TakeWholeText(bool forPointer)
 {
     if (HoldsWholeText())
         return;
     // The cursor and the selection move with the end they were in; a
-    // selection of all of it (the focus coming by Tab) becomes all.
+    // selection of all of it (as the editor opens) becomes all.
     const QString whole = std::exchange(whole_, QString());
     const int offset = static_cast<int>(whole.size() - text().size());
     const bool all = hasSelectedText() && selectedText().size() == text().size();
@@ -136,9 +138,10 @@ void TCellEditor::TakeWholeText()
         setSelection(offset + start, length);
     else
         setCursorPosition(offset + cursor);
-    // QLineEdit works out how far the text is scrolled when it paints; a
-    // click must find the text where the user sees it.
-    if (isVisible())
+    // QLineEdit works out how far the text is scrolled when it paints: a
+    // click or a drop must find the text where the user sees it. Keys go by
+    // the cursor alone.
+    if (forPointer && isVisible())
         repaint();
 }
 
@@ -146,15 +149,17 @@ bool TCellEditor::event(QEvent* event)
 {
     switch (event->type()) {
     case QEvent::KeyPress:
+    case QEvent::InputMethod:
+        TakeWholeText(false);
+        break;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
-    case QEvent::InputMethod:
     case QEvent::ContextMenu:
     case QEvent::DragEnter:
     case QEvent::Drop:
     case QEvent::FontChange:
     case QEvent::StyleChange:
-        TakeWholeText();
+        TakeWholeText(true);
         break;
     default:
         break;

@@ -40,6 +40,10 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // `forPointer`: an event with a position in the editor follows, so the
+    // editor paints at once to scroll its whole text as the end was.
+    void TakeWholeText(bool forPointer);
+
     int narrowestAdvance_;
     QString whole_;  // while only the end is held: the whole text
     int shownWidth_;  // the width an end held fills

@@ -198,6 +198,21 @@ int main(int argc, char** argv)
             }
             Report((std::string(what) + ", editor " + where + ": PageDown").c_str(), pages);
             Report((std::string(what) + ", editor " + where + ": repaint").c_str(), repaints);
+            if (col != 1)
+                continue;
+            // The first key pressed in a cell's editor (End): where the
+            // editor of a long text takes the whole text in.
+            std::vector<double> firstKeys;
+            for (int i = 0; i < 3 * repetitions; ++i) {
+                form.Grid().SetRow(1 + i);
+                Settle();
+                QLineEdit* editor = form.StringGrid1->CurrentEditor();
+                firstKeys.push_back(TimeMs([&] {
+                    if (editor)
+                        QTest::keyClick(editor, Qt::Key_End);
+                }));
+            }
+            Report((std::string(what) + ", editor " + where + ": first key (End)").c_str(), firstKeys);
         }
     }
 
