@@ -1,5 +1,6 @@
 #include "RowSchema.h"
 
+#include <algorithm>
 #include <array>
 
 #include "platform/CodePage.h"
@@ -48,30 +49,53 @@ constexpr char16_t kNotBoolMark[] = u"Not True or False: saved as False";
 
 } // namespace
 
-std::optional<std::u16string> CellMark(PropertyKind kind, std::u16string_view cell)
+namespace {
+
+// Whether `text` is `word` (ASCII), in 8-bit or UTF-16 code units alike.
+template <class Text>
+bool IsWord(const Text& text, std::string_view word)
 {
-    const std::u16string_view text = Trim(cell);
+    return text.size() == word.size() && std::equal(word.begin(), word.end(), text.begin());
+}
+
+// The marks of the rules about numbers, switches and lengths, which look at
+// blanks and ASCII characters only: `text` trimmed, 8-bit or UTF-16, and
+// `bytes` its size in the code page.
+template <class TextView>
+std::optional<std::u16string> LengthOrFormMark(PropertyKind kind, TextView text, std::size_t bytes)
+{
     switch (kind) {
-    case PropertyKind::Text: {
-        const std::string ansi = UnicodeToAnsi(text);
-        if (AnsiToUnicode(ansi) != text)
-            return OutsideCodePageMark();
-        if (ansi.size() > 0xFFFF)
+    case PropertyKind::Text:
+        if (bytes > 0xFFFF)
             return kTooLongMark;
         return std::nullopt;
-    }
     case PropertyKind::Integer:
         if (!TryStrToInt(text))
             return kNotIntegerMark;
         return std::nullopt;
     case PropertyKind::Bool: {
-        const std::u16string lower = LowerCase(text);
-        if (lower != u"true" && lower != u"false")
+        const auto lower = LowerCase(text);
+        if (!IsWord(lower, "true") && !IsWord(lower, "false"))
             return kNotBoolMark;
         return std::nullopt;
     }
     }
     return std::nullopt;
+}
+
+} // namespace
+
+std::optional<std::u16string> CellMark(PropertyKind kind, std::u16string_view cell)
+{
+    const std::u16string_view text = Trim(cell);
+    std::size_t bytes = text.size();
+    if (kind == PropertyKind::Text) {
+        const std::string ansi = UnicodeToAnsi(text);
+        if (AnsiToUnicode(ansi) != text)
+            return OutsideCodePageMark();
+        bytes = ansi.size();
+    }
+    return LengthOrFormMark(kind, text, bytes);
 }
 
 std::optional<std::u16string> ValueMark(PropertyKind kind, std::string_view value)
@@ -81,23 +105,7 @@ std::optional<std::u16string> ValueMark(PropertyKind kind, std::string_view valu
     // The text comes back from the code page as it is, and the rules look
     // only at blanks and ASCII characters, which are the same bytes in it.
     const std::string_view text = Trim(value);
-    switch (kind) {
-    case PropertyKind::Text:
-        if (text.size() > 0xFFFF)
-            return kTooLongMark;
-        return std::nullopt;
-    case PropertyKind::Integer:
-        if (!TryStrToInt(text))
-            return kNotIntegerMark;
-        return std::nullopt;
-    case PropertyKind::Bool: {
-        const std::string lower = LowerCase(text);
-        if (lower != "true" && lower != "false")
-            return kNotBoolMark;
-        return std::nullopt;
-    }
-    }
-    return std::nullopt;
+    return LengthOrFormMark(kind, text, text.size());
 }
 
 namespace {

@@ -9,29 +9,12 @@
 #include "WindowFixture.h"
 #include "archive/Format.h"
 #include "tests/support/SourceDir.h"
-#include "tools/SampleArchive.h"
+#include "tests/support/SampleBytes.h"
 
 using namespace qm;
 using namespace qm::test;
 
 namespace {
-
-Bytes SampleBytes(const std::function<void(std::vector<SampleFont>&)>& edit = {})
-{
-    std::vector<SampleFont> fonts = SampleFonts();
-    if (edit)
-        edit(fonts);
-    std::vector<DirEntry> dir;
-    std::vector<Bytes> objects;
-    for (const auto& f : fonts) {
-        dir.push_back({f.name, f.header.Word1, f.header.Word2});
-        std::vector<Bytes> rows;
-        for (const auto& r : f.rows)
-            rows.push_back(Row(r.fileName, r.language, static_cast<std::uint32_t>(r.height), r.drawScale ? 1 : 0));
-        objects.push_back(FontObject({RowStream(rows)}));
-    }
-    return Archive(dir, objects);
-}
 
 // Everything in the folder, sub-folders included, as sorted relative paths.
 std::vector<std::string> TreeEntries(const TempDir& dir)

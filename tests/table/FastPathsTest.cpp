@@ -19,9 +19,9 @@
 #include "table/FontTable.h"
 #include "tests/support/DocumentHelpers.h"
 #include "tests/support/GridHelpers.h"
+#include "tests/support/SampleBytes.h"
 #include "tests/support/SourceDir.h"
 #include "tests/support/TempDir.h"
-#include "tools/SampleArchive.h"
 
 namespace qm {
 namespace {
@@ -32,20 +32,6 @@ struct NamedArchive {
     std::string name;
     std::vector<std::uint8_t> bytes;
 };
-
-Bytes SampleBytes()
-{
-    std::vector<DirEntry> dir;
-    std::vector<Bytes> objects;
-    for (const SampleFont& f : SampleFonts()) {
-        dir.push_back({f.name, f.header.Word1, f.header.Word2});
-        std::vector<Bytes> rows;
-        for (const SampleRow& r : f.rows)
-            rows.push_back(Row(r.fileName, r.language, static_cast<std::uint32_t>(r.height), r.drawScale ? 1 : 0));
-        objects.push_back(FontObject({RowStream(rows)}));
-    }
-    return Archive(dir, objects);
-}
 
 // Archives of every kind of row the reader accepts.
 std::vector<NamedArchive> Fixtures()
