@@ -940,6 +940,36 @@ void BM_SwitchFrom1MEdited(benchmark::State& state)
     }
 }
 
+// Away from a 1,000,000-row font, not edited, whose first row holds a
+// property beyond the schema's: every row has a fifth column to fill, so
+// every row is committed anew. The font is put back outside the timing.
+void BM_SwitchFrom1MWider(benchmark::State& state)
+{
+    static std::unique_ptr<BigFontData> wide = [] {
+        auto b = std::make_unique<BigFontData>();
+        for (const char* name : {"Wide", "Small"}) {
+            b->doc.FontNames.emplace_back(name);
+            b->doc.FontHeaders.emplace_back();
+            b->doc.FontStreamTags.emplace_back();
+            b->doc.FontStreams.push_back(std::make_unique<TMemoryStream>());
+        }
+        b->doc.FontRows.push_back(bench::MakeRows(kBigRows, 93));
+        b->doc.FontRows[0][0].push_back({AnsiString("0x0BADF00D"), AnsiString("0x10000000"), AnsiString("1")});
+        b->doc.FontRows.push_back(bench::MakeRows(100, 94));
+        return b;
+    }();
+    static const TFontRows rows = wide->doc.FontRows[0];
+    BigFontData& b = *wide;
+    for (auto _ : state) {
+        SelectFont(b.doc, b.grid, 1, b.changes);
+        b.doc.FontRows[0] = rows;
+        ShowAfresh(b, 0);
+        const auto t0 = Clock::now();
+        SelectFont(b.doc, b.grid, 1, b.changes);
+        state.SetIterationTime(SecondsBetween(t0, Clock::now()));
+    }
+}
+
 void BM_AddRow1M(benchmark::State& state)
 {
     BigFontData& b = BigFont();
@@ -1010,6 +1040,7 @@ QM_BENCH(BM_LeaveFont60kNames);
 QM_BENCH(BM_SwitchTo1M)->MinTime(1.0);
 QM_BENCH(BM_SwitchFrom1M)->MinTime(1.0);
 QM_BENCH(BM_SwitchFrom1MEdited)->MinTime(1.0);
+QM_BENCH(BM_SwitchFrom1MWider)->MinTime(1.0);
 QM_BENCH(BM_AddRow1M)->MinTime(1.0);
 QM_BENCH(BM_DeleteRow1M)->MinTime(1.0);
 
@@ -1143,6 +1174,7 @@ public:
         target("switch to it (commit 100 rows, show it)", figure("BM_SwitchTo1M"), 100, "ms");
         target("switch away, not edited (commit it)", figure("BM_SwitchFrom1M"), 100, "ms");
         target("switch away, one cell edited", figure("BM_SwitchFrom1MEdited"), 200, "ms");
+        row("switch away, a fifth column (every row anew)", figure("BM_SwitchFrom1MWider"));
         target("Add Row", figure("BM_AddRow1M"), 50, "ms");
         target("Delete Row (the second row)", figure("BM_DeleteRow1M"), 50, "ms");
         out << "quillmark-cli\n";

@@ -123,6 +123,8 @@ public:
         return ValueMark(kind, triple->Value.view());
     }
 
+    // The triple a cell shows, if any (column `col`, source row `row`).
+    const TPropertyText* ShownTriple(int col, std::size_t row) const { return Shown(col, row); }
     // Whether these are `rows` themselves, read where they are.
     bool Reads(const TFontRows& rows) const { return rows_ == &rows && !held_; }
     // The number of data columns the rows are shown in.
@@ -271,6 +273,25 @@ public:
         return true;
     }
 
+    // CommittedRow of a grid row that shows source row `from` of `source`
+    // and holds no typed text: a value the commit would give back as it is
+    // (its property's own type, IsCommittedValue) is taken without the way
+    // through UTF-16.
+    TFontRow RowFrom(const FontRowsSource& source, std::size_t from) const
+    {
+        TFontRow row(dataColumns_);
+        // Columns past the schema carry no meaning: their triples stay empty.
+        const std::size_t schemaCols = std::min(dataColumns_, kRowSchema.size());
+        for (std::size_t k = 0; k < schemaCols; ++k) {
+            const TPropertyText* shown = source.ShownTriple(static_cast<int>(k) + 1, from);
+            if (shown && shown->Type == types_[k] && IsCommittedValue(kRowSchema[k].kind, shown->Value))
+                row[k] = {types_[k], names_[k], shown->Value};
+            else
+                row[k] = CommittedTriple(kRowSchema[k], shown ? DisplayValue(*shown) : std::u16string());
+        }
+        return row;
+    }
+
 private:
     std::size_t dataColumns_;
     std::array<AnsiString, kRowSchema.size()> types_;
@@ -295,6 +316,7 @@ void CommitInPlace(TStringGrid& grid, TFontRows& rows)
 {
     const std::size_t count = static_cast<std::size_t>(grid.RowCount() - 1);
     const CommittedForm committed(static_cast<std::size_t>(grid.ColCount() - 1));
+    const FontRowsSource& source = *SourceOf(grid);
 
     // The rows built anew, by position; whether every other row stays where it is.
     std::vector<std::pair<std::size_t, TFontRow>> built;
@@ -307,6 +329,8 @@ void CommitInPlace(TStringGrid& grid, TFontRows& rows)
                 inPlace = inPlace && from == i;
                 continue;
             }
+            built.emplace_back(i, committed.RowFrom(source, from));
+            continue;
         }
         built.emplace_back(i, CommittedRow(grid, r));
     }
