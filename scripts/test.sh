@@ -39,7 +39,10 @@ for kind in "${kinds[@]}"; do
       win_wine_env
       trap win_wine_stop EXIT
       win_wine_start
-      ctest --test-dir "$win_dir" --output-on-failure -j "$jobs" --timeout 300
+      # Now and then wine fails to start a program while others start (the
+      # test "fails" in a few milliseconds with no output at all), so a test
+      # that fails runs once more; one that fails twice fails the run.
+      ctest --test-dir "$win_dir" --output-on-failure -j "$jobs" --timeout 300 --repeat until-pass:2
       win_wine_stop
       trap - EXIT
       ;;
