@@ -359,34 +359,43 @@ void BM_Open(benchmark::State& state)
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * g_files.archiveSize));
 }
 
-// Open side by side with the baseline and with reading the file alone.
+// `step` (which returns its own time in seconds) side by side with the
+// baseline and with reading the file alone; counters NAME_per_baseline and
+// NAME_per_load.
 //
 // Each iteration first runs the baseline once unmeasured. The first large
 // block on huge pages after a document was freed costs several times what
 // later ones do (the kernel gathers free 2 MB blocks for it), so whatever
 // comes first after the freeing would pay for the others; this way the
-// baseline, the read and the open all run with huge pages at hand.
-void BM_OpenVsBaseline(benchmark::State& state)
+// baseline, the read and the step all run with huge pages at hand.
+template <class Step>
+void BesideTheBaseline(benchmark::State& state, const std::string& name, Step&& step)
 {
     SideBySide pairs;
     for (auto _ : state) {
         TimeBaseline(g_files.archive);
         const double baseline = TimeBaseline(g_files.archive);
         const double load = TimeLoad(g_files.archive);
-        const auto t0 = Clock::now();
-        {
-            TDocument doc = LoadArchive(g_files.archive);
-            benchmark::DoNotOptimize(doc);
-            const double open = SecondsBetween(t0, Clock::now());
-            pairs.Add("baseline", baseline);
-            pairs.Add("load", load);
-            pairs.Add("open", open);
-            state.SetIterationTime(baseline + load + open);
-        }
+        const double seconds = step();
+        pairs.Add("baseline", baseline);
+        pairs.Add("load", load);
+        pairs.Add(name, seconds);
+        state.SetIterationTime(baseline + load + seconds);
     }
-    pairs.Ratio("open_per_baseline", "open", {"baseline"});
-    pairs.Ratio("open_per_load", "open", {"load"});
+    pairs.Ratio(name + "_per_baseline", name, {"baseline"});
+    pairs.Ratio(name + "_per_load", name, {"load"});
     pairs.Report(state);
+}
+
+// Open beside the baseline; the document is destroyed outside its time.
+void BM_OpenVsBaseline(benchmark::State& state)
+{
+    BesideTheBaseline(state, "open", [] {
+        const auto t0 = Clock::now();
+        TDocument doc = LoadArchive(g_files.archive);
+        benchmark::DoNotOptimize(doc);
+        return SecondsBetween(t0, Clock::now());
+    });
 }
 
 void BM_Save(benchmark::State& state)
@@ -401,26 +410,15 @@ void BM_Save(benchmark::State& state)
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * g_files.archiveSize));
 }
 
-// SaveArchive side by side with the baseline and with reading the file alone.
+// SaveArchive beside the baseline.
 void BM_SaveVsBaseline(benchmark::State& state)
 {
     TDocument& doc = SaveDocument();
-    SideBySide pairs;
-    for (auto _ : state) {
-        TimeBaseline(g_files.archive);  // as in BM_OpenVsBaseline
-        const double baseline = TimeBaseline(g_files.archive);
-        const double load = TimeLoad(g_files.archive);
+    BesideTheBaseline(state, "save", [&] {
         const auto t0 = Clock::now();
         SaveArchive(doc, g_files.saved);
-        const double save = SecondsBetween(t0, Clock::now());
-        pairs.Add("baseline", baseline);
-        pairs.Add("load", load);
-        pairs.Add("save", save);
-        state.SetIterationTime(baseline + load + save);
-    }
-    pairs.Ratio("save_per_baseline", "save", {"baseline"});
-    pairs.Ratio("save_per_load", "save", {"load"});
-    pairs.Report(state);
+        return SecondsBetween(t0, Clock::now());
+    });
 }
 
 [[noreturn]] void Fail(const char* what, const fs::path& path)
