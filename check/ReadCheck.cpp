@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "archive/ByteCursor.h"
 #include "archive/Format.h"
 #include "platform/SysUtils.h"
 
@@ -63,40 +64,7 @@ struct PlainArchive {
     std::vector<std::vector<std::vector<std::array<std::string, 3>>>> rows;  // per font
 };
 
-struct Overrun {};
-
-class Cursor {
-public:
-    Cursor(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
-    const std::uint8_t* Take(std::size_t n)
-    {
-        if (n > size_ - pos_)
-            throw Overrun();
-        const std::uint8_t* p = data_ + pos_;
-        pos_ += n;
-        return p;
-    }
-    std::uint32_t U16()
-    {
-        const std::uint8_t* p = Take(2);
-        return p[0] | (p[1] << 8);
-    }
-    std::uint32_t U32()
-    {
-        const std::uint8_t* p = Take(4);
-        return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
-    }
-    std::string Text(std::size_t n)
-    {
-        const std::uint8_t* p = Take(n);
-        return std::string(reinterpret_cast<const char*>(p), n);
-    }
-
-private:
-    const std::uint8_t* data_;
-    std::size_t size_;
-    std::size_t pos_ = 0;
-};
+using Cursor = ByteCursor;
 
 std::vector<std::vector<std::array<std::string, 3>>> PlainRows(const std::vector<std::uint8_t>& stream)
 {
@@ -158,7 +126,7 @@ std::optional<PlainArchive> PlainRead(const std::uint8_t* data, std::size_t size
             for (std::size_t k = 0; k < f.records.size(); ++k)
                 rows = PlainRows(a.streams[stream++]);  // the font's last stream is the one that stays
         }
-    } catch (const Overrun&) {
+    } catch (const ByteCursor::Overrun&) {
         return std::nullopt;
     }
     return a;

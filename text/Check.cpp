@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 
+#include "archive/ByteCursor.h"
 #include "archive/Format.h"
 #include "archive/Layout.h"
 #include "platform/SysUtils.h"
@@ -56,38 +57,8 @@ private:
     std::map<std::string, std::size_t> index_;
 };
 
-struct Overrun {};
-
 // The archive's bytes, read field by field as the archive reader reads them.
-class Bytes {
-public:
-    Bytes(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
-    const std::uint8_t* Take(std::size_t n)
-    {
-        if (n > size_ - pos_)
-            throw Overrun();
-        const std::uint8_t* p = data_ + pos_;
-        pos_ += n;
-        return p;
-    }
-    std::uint32_t U16()
-    {
-        const std::uint8_t* p = Take(2);
-        return p[0] | (p[1] << 8);
-    }
-    std::uint32_t U32()
-    {
-        const std::uint8_t* p = Take(4);
-        return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
-    }
-    std::size_t Position() const { return pos_; }
-    std::size_t Left() const { return size_ - pos_; }
-
-private:
-    const std::uint8_t* data_;
-    std::size_t size_;
-    std::size_t pos_ = 0;
-};
+using Bytes = ByteCursor;
 
 // The trailers a save writes, taken from the writer itself: the archive of
 // one font with one row ends in the row's trailer and the font's.
@@ -427,7 +398,7 @@ CheckReport CheckArchive(const std::uint8_t* data, std::size_t size)
     Audit audit(data, size, asRead);
     try {
         audit.Run();
-    } catch (const Overrun&) {
+    } catch (const ByteCursor::Overrun&) {
         audit.changes_.Add("(the archive's structure could not be followed to its end here)");
     }
     report.changes = audit.changes_.Lines();
