@@ -35,5 +35,7 @@ std::u16string CodePageName();
 
 // UTF-16 to UTF-8, for messages. A lone surrogate becomes U+FFFD.
 std::string Utf16ToUtf8(std::u16string_view text);
+// Appends code point `code` to `out` in UTF-8.
+void AppendUtf8(std::string& out, char32_t code);
 
 } // namespace qm

@@ -23,7 +23,6 @@ struct Utf8Char {
     std::size_t length = 0;
 };
 Utf8Char DecodeUtf8(std::string_view text, std::size_t at);
-void AppendUtf8(std::string& out, char32_t code);
 
 class TextCodePage {
 public:
