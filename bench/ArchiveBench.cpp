@@ -874,20 +874,24 @@ struct BigFontData {
     TUnsavedChanges changes;
 };
 
+// A document of two fonts: `big` (kBigRows rows) and "Small" (100 rows).
+std::unique_ptr<BigFontData> TwoFonts(const char* big, std::uint64_t seed)
+{
+    auto b = std::make_unique<BigFontData>();
+    for (const char* name : {big, "Small"}) {
+        b->doc.FontNames.emplace_back(name);
+        b->doc.FontHeaders.emplace_back();
+        b->doc.FontStreamTags.emplace_back();
+        b->doc.FontStreams.push_back(std::make_unique<TMemoryStream>());
+    }
+    b->doc.FontRows.push_back(bench::MakeRows(kBigRows, seed));
+    b->doc.FontRows.push_back(bench::MakeRows(100, seed + 1));
+    return b;
+}
+
 BigFontData& BigFont()
 {
-    static std::unique_ptr<BigFontData> big = [] {
-        auto b = std::make_unique<BigFontData>();
-        for (const char* name : {"Big", "Small"}) {
-            b->doc.FontNames.emplace_back(name);
-            b->doc.FontHeaders.emplace_back();
-            b->doc.FontStreamTags.emplace_back();
-            b->doc.FontStreams.push_back(std::make_unique<TMemoryStream>());
-        }
-        b->doc.FontRows.push_back(bench::MakeRows(kBigRows, 91));
-        b->doc.FontRows.push_back(bench::MakeRows(100, 92));
-        return b;
-    }();
+    static std::unique_ptr<BigFontData> big = TwoFonts("Big", 91);
     return *big;
 }
 
@@ -944,16 +948,8 @@ void BM_SwitchFrom1MEdited(benchmark::State& state)
 void BM_SwitchFrom1MWider(benchmark::State& state)
 {
     static std::unique_ptr<BigFontData> wide = [] {
-        auto b = std::make_unique<BigFontData>();
-        for (const char* name : {"Wide", "Small"}) {
-            b->doc.FontNames.emplace_back(name);
-            b->doc.FontHeaders.emplace_back();
-            b->doc.FontStreamTags.emplace_back();
-            b->doc.FontStreams.push_back(std::make_unique<TMemoryStream>());
-        }
-        b->doc.FontRows.push_back(bench::MakeRows(kBigRows, 93));
+        auto b = TwoFonts("Wide", 93);
         b->doc.FontRows[0][0].push_back({AnsiString("0x0BADF00D"), AnsiString("0x10000000"), AnsiString("1")});
-        b->doc.FontRows.push_back(bench::MakeRows(100, 94));
         return b;
     }();
     static const TFontRows rows = wide->doc.FontRows[0];
