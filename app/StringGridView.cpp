@@ -44,6 +44,14 @@ bool IsPlainLatin1(QChar c)
     return (u >= 0x20 && u < 0x7F) || (u >= 0xA0 && u <= 0xFF);
 }
 
+// More characters than fit into `width` pixels at the narrowest advance,
+// and two more: a text cut after them still overflows that width, and the
+// cut lies beyond what it shows.
+qsizetype CharsBeyond(int width, int narrowestAdvance)
+{
+    return std::max(width, 0) / narrowestAdvance + 2;
+}
+
 // The in-place editor: a line edit whose every change is written into the
 // grid at once, and which is only refreshed from the grid when the texts
 // differ, so that typing never moves the cursor.
@@ -93,13 +101,12 @@ TCellEditor::TCellEditor(QWidget* parent, int narrowestAdvance, int width)
 void TCellEditor::SetCellText(const QString& text)
 {
     whole_ = QString();
-    // More characters than fit into the editor at the narrowest advance, and
-    // two more, so that the cut lies beyond what it shows. Only where every
-    // one of them is plain Latin-1 and nothing before them runs right to
-    // left (U+0590 on), which could change how the end is laid out.
+    // The end: CharsBeyond the editor's width. Only where every one of its
+    // characters is plain Latin-1 and nothing before it runs right to left
+    // (U+0590 on), which could change how the end is laid out.
     shownWidth_ = std::max(shownWidth_, contentsRect().width());
     if (narrowestAdvance_ > 0) {
-        const qsizetype length = shownWidth_ / narrowestAdvance_ + 2;
+        const qsizetype length = CharsBeyond(shownWidth_, narrowestAdvance_);
         if (text.size() > 2 * length + 256) {
             const qsizetype cut = text.size() - length;
             const bool plain =
@@ -220,18 +227,17 @@ QString TStringGridModel::DisplayText(int col, int row) const
 {
     if (narrowestAdvance_ <= 0)
         return ToQString(grid_.Cell(col, row));
-    // More characters than fit into the column at the narrowest advance:
-    // the text overflows the cell and is cut where the whole text would be.
-    const std::size_t length = static_cast<std::size_t>(std::max(grid_.ColWidth(col), 0) / narrowestAdvance_) + 2;
+    // CharsBeyond the column's width: the text still overflows the cell, and
+    // Qt elides it where it would elide the whole text.
+    const auto length = static_cast<std::size_t>(CharsBeyond(grid_.ColWidth(col), narrowestAdvance_));
     std::u16string text = grid_.CellPrefix(col, row, length + 1);
     if (text.size() <= length)
         return ToQString(text);
     text.resize(length);
     // Only where every character is one whose advance was measured; any
     // other (a control or a character beyond Latin-1) may be narrower.
-    for (const char16_t c : text)
-        if (c < 0x20 || (c >= 0x7F && c < 0xA0) || c > 0xFF)
-            return ToQString(grid_.Cell(col, row));
+    if (!std::all_of(text.begin(), text.end(), [](char16_t c) { return IsPlainLatin1(QChar(c)); }))
+        return ToQString(grid_.Cell(col, row));
     return ToQString(text);
 }
 
@@ -352,7 +358,7 @@ void TStringGridView::MeasureFont()
     const QFontMetrics metrics(font());
     int narrowest = 0;
     for (char16_t c = 0x20; c <= 0xFF; ++c) {
-        if (c >= 0x7F && c < 0xA0)
+        if (!IsPlainLatin1(QChar(c)))
             continue;
         const int advance = metrics.horizontalAdvance(QChar(c));
         narrowest = narrowest == 0 ? advance : std::min(narrowest, advance);
