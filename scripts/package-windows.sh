@@ -3,8 +3,11 @@
 # (VERSION is the CMake project's) and prints its path. The zip holds one
 # folder that runs on 64-bit Windows as it is, without an installer:
 # quillmark.exe and quillmark-cli.exe, the Qt and MinGW runtime DLLs and Qt
-# plugins they need, the sample archive and a readme. Installs what is missing and cross-builds the
-# program in the build folder of scripts/test.sh's windows kind when needed.
+# plugins they need, the sample archive, a readme, Quillmark's licence
+# (LICENSE.txt) and the repository's licenses/ (the licence texts of the parts
+# shipped) with the patch, build notes and toolchain file of the Qt build in
+# licenses/qt-source. Installs what is missing and cross-builds the program in
+# the build folder of scripts/test.sh's windows kind when needed.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$root/scripts/windows.sh"
@@ -17,7 +20,7 @@ name="quillmark-$version-win64"
 out="$win_dir/package"
 stage="$out/$name"
 rm -rf "$stage" "$out/$name.zip"
-mkdir -p "$stage/platforms" "$stage/styles" "$stage/samples"
+mkdir -p "$stage/platforms" "$stage/styles" "$stage/samples" "$stage/licenses/qt-source"
 
 # The program and Debian's MinGW runtime DLLs carry debug information; the
 # Qt DLLs come stripped.
@@ -30,6 +33,9 @@ cp "$win_qt"/bin/Qt6{Core,Gui,Widgets}.dll "$stage/"
 cp "$win_qt/plugins/platforms/qwindows.dll" "$stage/platforms/"
 cp "$win_qt/plugins/styles/qwindowsvistastyle.dll" "$stage/styles/"
 cp "$root/samples/compiled_fonts.bin" "$stage/samples/"
+cp "$root/LICENSE" "$stage/LICENSE.txt"
+cp -r "$root/licenses/." "$stage/licenses/"
+cp "$win_qt_shared"/{qtbase-6.4.2-mingw-dfsg.patch,README.md,mingw-w64-x86_64.cmake} "$stage/licenses/qt-source/"
 sed 's/$/\r/' >"$stage/readme.txt" <<EOF
 Quillmark $version for 64-bit Windows
 
@@ -49,8 +55,16 @@ quillmark-cli.exe turns an archive into text (JSON or CSV) and back, for
 version control and batch edits; run "quillmark-cli --help" in a command
 prompt.
 
-Qt 6.4.2 (LGPL-3.0) and the MinGW-w64 runtime (GCC runtime library
-exception) are included as the DLLs beside quillmark.exe.
+Quillmark is under the MIT licence: see LICENSE.txt. It comes with Qt 6.4.2
+(the Qt DLLs and the plugins in platforms and styles), under the GNU LGPL
+version 3, and with the MinGW-w64 runtime: libstdc++-6.dll and
+libgcc_s_seh-1.dll under the GNU GPL version 3 with the GCC Runtime Library
+Exception, and libwinpthread-1.dll. quillmark-cli.exe holds CLI11 and
+nlohmann-json. The folder licenses holds their licence texts;
+licenses\\README.txt says which file covers which part. You may replace the
+Qt DLLs with your own build of Qt 6.4.2 for MinGW-w64: licenses\\Qt-source.txt
+says where the source of the Qt here is, and licenses\\qt-source holds the
+patch and the notes it was built with.
 EOF
 
 (cd "$out" && zip -q -r -X "$name.zip" "$name")
