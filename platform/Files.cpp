@@ -1,5 +1,6 @@
 #include "Files.h"
 
+#include "CodePage.h"
 #include "Errors.h"
 
 #include <algorithm>
@@ -314,9 +315,71 @@ Path ChangeFileExt(const Path& path, const PathString& ext)
 
 std::string PathToUtf8(const Path& path)
 {
+#ifdef _WIN32
+    const std::u8string u8 = Path(path).make_preferred().u8string();
+#else
     const std::u8string u8 = path.u8string();
+#endif
     return std::string(u8.begin(), u8.end());
 }
+
+#ifdef _WIN32
+namespace {
+
+std::optional<FileIdentity> IdentityOfHandle(HANDLE handle)
+{
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (handle == INVALID_HANDLE_VALUE || handle == nullptr || !::GetFileInformationByHandle(handle, &info))
+        return std::nullopt;
+    return FileIdentity{info.dwVolumeSerialNumber,
+                        (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow};
+}
+
+} // namespace
+
+std::optional<FileIdentity> IdentityOf(const Path& path)
+{
+    // No access asked for: only the file's attributes are read, whoever
+    // holds it open.
+    const HANDLE handle = ::CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                        nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
+        return std::nullopt;
+    const std::optional<FileIdentity> identity = IdentityOfHandle(handle);
+    ::CloseHandle(handle);
+    return identity;
+}
+
+std::optional<FileIdentity> IdentityOf(StandardStream stream)
+{
+    return IdentityOfHandle(::GetStdHandle(stream == StandardStream::Input ? STD_INPUT_HANDLE : STD_OUTPUT_HANDLE));
+}
+#else
+namespace {
+
+FileIdentity IdentityOfStat(const struct stat& st)
+{
+    return FileIdentity{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
+}
+
+} // namespace
+
+std::optional<FileIdentity> IdentityOf(const Path& path)
+{
+    struct stat st{};
+    if (path.empty() || ::stat(path.c_str(), &st) != 0)
+        return std::nullopt;
+    return IdentityOfStat(st);
+}
+
+std::optional<FileIdentity> IdentityOf(StandardStream stream)
+{
+    struct stat st{};
+    if (::fstat(stream == StandardStream::Input ? STDIN_FILENO : STDOUT_FILENO, &st) != 0)
+        return std::nullopt;
+    return IdentityOfStat(st);
+}
+#endif
 
 std::string SystemErrorText(int error) { return std::generic_category().message(error); }
 
@@ -335,7 +398,7 @@ std::string WindowsErrorText(unsigned long error)
         text.pop_back();
     if (text.empty())
         return "System error " + std::to_string(error);
-    return PathToUtf8(Path(text));
+    return Utf16ToUtf8(std::u16string_view(reinterpret_cast<const char16_t*>(text.data()), text.size()));
 }
 #endif
 

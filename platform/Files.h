@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -25,8 +26,27 @@ PathString ExtractFileExt(const Path& path);
 // The path with `ext` in place of its extension, appended when it has none.
 Path ChangeFileExt(const Path& path, const PathString& ext);
 
-// The path as UTF-8 text, for messages.
+// The path as UTF-8 text, for messages; on Windows with the system's
+// separators ("C:\Mods\a.bin" also for "C:/Mods/a.bin").
 std::string PathToUtf8(const Path& path);
+
+// What tells one file from another, whatever names it has (links and hard
+// links included): the device and inode number, on Windows the volume
+// serial number and the file index.
+struct FileIdentity {
+    std::uint64_t volume = 0;
+    std::uint64_t index = 0;
+    friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
+};
+
+// The identity of the file at `path`, links followed; none when nothing
+// can be looked at there.
+std::optional<FileIdentity> IdentityOf(const Path& path);
+
+enum class StandardStream { Input, Output };
+// The identity of what the standard stream is connected to; none when it
+// cannot be told (a console on Windows, say).
+std::optional<FileIdentity> IdentityOf(StandardStream stream);
 
 // The system's text for an error number (errno), e.g. "Permission denied".
 std::string SystemErrorText(int error);

@@ -82,7 +82,7 @@ std::optional<std::int32_t> ParseImpl(std::basic_string_view<Char> text)
 
 [[noreturn]] void ThrowNotInteger(const std::string& utf8)
 {
-    throw EConvertError("'" + utf8 + "' is not a valid integer value");
+    throw EConvertError(Quoted(utf8, '\'') + " is not a valid integer value");
 }
 
 } // namespace
@@ -100,7 +100,8 @@ std::int32_t StrToInt(std::string_view text)
 {
     if (auto v = ParseImpl(text))
         return *v;
-    ThrowNotInteger(Utf16ToUtf8(AnsiToUnicode(text)));
+    // One character more than a message quotes, so that the cut shows.
+    ThrowNotInteger(Utf16ToUtf8(AnsiPrefixToUnicode(text, kQuotedCharacters + 1)));
 }
 
 std::int32_t StrToInt(std::u16string_view text)
@@ -117,6 +118,20 @@ std::string IntToStr(std::int64_t value)
     (void)ec;
     return std::string(buf, end);
 }
+
+std::string Shortened(std::string_view utf8)
+{
+    std::size_t characters = 0;
+    std::size_t end = 0;
+    for (; end < utf8.size(); ++end) {
+        const bool starts = (static_cast<unsigned char>(utf8[end]) & 0xC0) != 0x80;  // not a continuation byte
+        if (starts && ++characters > kQuotedCharacters)
+            return std::string(utf8.substr(0, end)) + "\xE2\x80\xA6";  // …
+    }
+    return std::string(utf8);
+}
+
+std::string Quoted(std::string_view utf8, char quote) { return quote + Shortened(utf8) + quote; }
 
 std::string IntToHex(std::uint32_t value, int digits)
 {

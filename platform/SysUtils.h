@@ -22,13 +22,21 @@ std::optional<std::int32_t> TryStrToInt(std::string_view text);
 std::optional<std::int32_t> TryStrToInt(std::u16string_view text);
 
 // As TryStrToInt, failing with EConvertError
-// "'TEXT' is not a valid integer value". 8-bit text is taken in the ANSI
-// code page for the message.
+// "'TEXT' is not a valid integer value" (TEXT quoted as Quoted does). 8-bit
+// text is taken in the ANSI code page for the message.
 std::int32_t StrToInt(std::string_view text);
 std::int32_t StrToInt(std::u16string_view text);
 
 // Decimal digits, led by "-" when negative.
 std::string IntToStr(std::int64_t value);
+
+// A value as a message shows it: the UTF-8 text whole when it has at most
+// kQuotedCharacters characters, else its first kQuotedCharacters characters
+// and "…". A message stays readable whatever the value it names. Quoted
+// puts it between two `quote` characters.
+inline constexpr std::size_t kQuotedCharacters = 60;
+std::string Shortened(std::string_view utf8);
+std::string Quoted(std::string_view utf8, char quote = '"');
 
 // Exactly `digits` upper-case hexadecimal digits with leading zeros
 // (more when the value needs them).

@@ -272,6 +272,50 @@ TEST(Files, SaveThroughALinkWritesTheFileItNames)
 }
 #endif
 
+// A file is the same under every name it has: another spelling of its path,
+// a hard link, a symbolic link; another file with the same bytes is not.
+TEST(Files, IdentityTellsFilesApartWhateverTheirNames)
+{
+    test::TempDir dir;
+    test::WriteBytes(dir / "a.bin", {1});
+    test::WriteBytes(dir / "b.bin", {1});
+    fs::create_directory(dir / "sub");
+    fs::create_hard_link(dir / "a.bin", dir / "sub" / "hard.bin");
+
+    const auto a = IdentityOf(dir / "a.bin");
+    ASSERT_TRUE(a.has_value());
+    EXPECT_EQ(IdentityOf(dir / "sub" / ".." / "a.bin"), a);
+    EXPECT_EQ(IdentityOf(dir / "sub" / "hard.bin"), a);
+    EXPECT_NE(IdentityOf(dir / "b.bin"), a);
+    EXPECT_NE(IdentityOf(dir / "sub"), a);
+    EXPECT_FALSE(IdentityOf(dir / "none.bin").has_value());
+#ifndef _WIN32
+    fs::create_symlink(dir / "a.bin", dir / "link.bin");
+    fs::create_symlink("link.bin", dir / "chain.bin");
+    EXPECT_EQ(IdentityOf(dir / "link.bin"), a);
+    EXPECT_EQ(IdentityOf(dir / "chain.bin"), a);
+#endif
+}
+
+// Messages name paths with the system's separators.
+TEST(Files, MessagesShowTheSystemsSeparators)
+{
+#ifdef _WIN32
+    EXPECT_EQ(PathToUtf8(Path("C:/Users/me/Mods/compiled_fonts.bin")), "C:\\Users\\me\\Mods\\compiled_fonts.bin");
+    EXPECT_EQ(PathToUtf8(Path(u8"C:/Mods/caf\u00E9.bin")), "C:\\Mods\\caf\xC3\xA9.bin");
+#else
+    // A backslash is a character of a name here.
+    EXPECT_EQ(PathToUtf8(Path("/home/me/a\\b.bin")), "/home/me/a\\b.bin");
+#endif
+    // So do the file routines' messages, for a path given with "/".
+    const std::string message = FailureOf([] { SaveFileReplacing(Path("no-such-folder/x/a.bin"), "", 0); });
+#ifdef _WIN32
+    EXPECT_NE(message.find("\"no-such-folder\\x\\a.bin\""), std::string::npos) << message;
+#else
+    EXPECT_NE(message.find("\"no-such-folder/x/a.bin\""), std::string::npos) << message;
+#endif
+}
+
 // Folders and names in other scripts: Latin-1, Cyrillic, CJK, and a
 // character outside the basic plane.
 TEST(Files, NonAsciiFoldersAndNames)

@@ -67,6 +67,42 @@ TEST(StrToInt, FailureNamesTheText)
     }
 }
 
+// A message quotes at most 60 characters of a value, cut where a character
+// begins; "…" stands for the rest.
+TEST(TextRoutines, MessagesQuoteAtMostSixtyCharacters)
+{
+    const std::string ellipsis = "\xE2\x80\xA6";
+    const std::string e = "\xC3\xA9";  // e-acute, two bytes
+    std::string sixtyE;
+    for (int i = 0; i < 60; ++i)
+        sixtyE += e;
+    const struct {
+        std::string value;
+        std::string shown;
+    } cases[] = {
+        {"", ""},
+        {"abc", "abc"},
+        {std::string(60, 'x'), std::string(60, 'x')},
+        {std::string(61, 'x'), std::string(60, 'x') + ellipsis},
+        {std::string(65536, 'x'), std::string(60, 'x') + ellipsis},
+        {std::string(59, 'x') + e, std::string(59, 'x') + e},
+        {sixtyE + "x", sixtyE + ellipsis},
+        {std::string(59, 'x') + "\xE5\xAD\x97" + "y", std::string(59, 'x') + "\xE5\xAD\x97" + ellipsis},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Shortened(c.value), c.shown) << c.value.substr(0, 80);
+        EXPECT_EQ(Quoted(c.value), "\"" + c.shown + "\"");
+        EXPECT_EQ(Quoted(c.value, '\''), "'" + c.shown + "'");
+    }
+
+    try {
+        StrToInt(std::string_view(std::string(65536, 'x')));
+        FAIL() << "no error";
+    } catch (const EConvertError& e) {
+        EXPECT_EQ(std::string(e.what()), "'" + std::string(60, 'x') + ellipsis + "' is not a valid integer value");
+    }
+}
+
 TEST(TextRoutines, TrimLowerAndNumberTexts)
 {
     EXPECT_EQ(Trim(std::string_view("\x01\t a b \r\n\x20")), "a b");
