@@ -1,5 +1,8 @@
 #include "Document.h"
 
+#include "platform/CodePage.h"
+#include "platform/SysUtils.h"
+
 namespace qm {
 
 void TDocument::Clear()
@@ -10,5 +13,13 @@ void TDocument::Clear()
     FontRows.clear();
     FontHeaders.clear();
 }
+
+std::string FontLabel(std::size_t font, std::string_view name)
+{
+    // One character more than a message quotes, so that the cut shows.
+    return FontLabel(font) + " " + Quoted(Utf16ToUtf8(AnsiPrefixToUnicode(name, kQuotedCharacters + 1)));
+}
+
+std::string FontLabel(std::size_t font) { return "font " + IntToStr(static_cast<std::int64_t>(font) + 1); }
 
 } // namespace qm

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/AnsiString.h"
@@ -54,5 +56,12 @@ struct TDocument {
     // FontHeaders, in this order. ShownFont is left as it is.
     void Clear();
 };
+
+// How messages name a font: counted from 1, as the user counts the font
+// list, with its name as the list shows it (through the ANSI code page,
+// quoted as Quoted does): `font 3 "Mossy Mono"`. Just `font 3` where the
+// name is not known.
+std::string FontLabel(std::size_t font, std::string_view name);
+std::string FontLabel(std::size_t font);
 
 } // namespace qm

@@ -46,10 +46,13 @@ std::unique_ptr<TMemoryStream> WriteArchive(const TDocument& doc);
 std::unique_ptr<TMemoryStream> EncodeArchive(TDocument& doc);
 
 // A new document holding the whole archive in `archive`: both reading phases.
+// A read error says where: `Stream read error: the archive ends at byte
+// 981 of 1000, in the object of font 2 "Mossy Mono"`.
 TDocument ReadArchive(TMemoryStream& archive);
 
 // A new document holding the archive in the file: both reading phases.
-// The file is closed again before this returns.
+// The file is closed again before this returns. A read error names the
+// file: `Stream read error: "PATH" ends at byte ...`.
 TDocument LoadArchive(const Path& path);
 
 // EncodeArchive, then replaces the file with the archive. Nothing reaches

@@ -19,9 +19,12 @@ struct ReadPlace {
     std::size_t streamStart = 0;     // the file offset of the row stream being read
     std::size_t streamPosition = 0;  // where in that stream a read failed
 
-    std::string Describe() const
+    // The font's name is known once its directory entry has been read.
+    std::string Describe(const TDocument& doc) const
     {
-        const std::string f = " of font " + IntToStr(static_cast<std::int64_t>(font));
+        const std::string f = " of " + (part > Part::Name && font < doc.FontCount()
+                                            ? FontLabel(font, doc.FontNames[font].view())
+                                            : FontLabel(font));
         switch (part) {
         case Part::Directory: return "the directory";
         case Part::Entry: return "the directory entry" + f;
@@ -227,44 +230,57 @@ void ReadRowStream(TMemoryStream& s, TDocument& doc, std::size_t font)
     ReadRows(s, doc, font, place);
 }
 
-TDocument ReadArchive(TMemoryStream& archive)
-{
-    TDocument doc;
-    StreamStarts starts;
-    ReadPlace place;
-    ReadStructure(archive, doc, starts, place);
-    ReadAllRowStreams(doc, starts, place);
-    return doc;
-}
+namespace {
 
-TDocument LoadArchive(const Path& path)
+// Both reading phases over the whole archive in `file`. A
+// read error tells where: `Stream read error: SUBJECT ends at byte N of M,
+// in row R of font F "NAME"`. With `release`, the file's bytes are let go
+// once the row streams have been copied out, before the rows are decoded.
+TDocument ReadPlaced(TMemoryStream& file, const std::string& subject, bool release)
 {
     TDocument doc;
     StreamStarts starts;
     ReadPlace place;
-    std::size_t fileSize = 0;
+    const std::size_t fileSize = file.Size();
     // Where the failed read began: in the file itself, or in a row stream.
     std::size_t failedAt = 0;
     try {
-        {
-            TMemoryStream file;
-            file.LoadFromFile(path);
-            fileSize = file.Size();
-            try {
-                ReadStructure(file, doc, starts, place);
-            } catch (const EReadError&) {
-                failedAt = file.Position();
-                throw;
-            }
-        }  // the file's bytes are released before the rows are decoded
+        try {
+            ReadStructure(file, doc, starts, place);
+        } catch (const EReadError&) {
+            failedAt = file.Position();
+            throw;
+        }
+        if (release)
+            file.Clear();
         ReadAllRowStreams(doc, starts, place);
     } catch (const EReadError&) {
         if (place.part >= ReadPlace::Part::RowCount)
             failedAt = place.streamStart + place.streamPosition;
-        throw EReadError("\"" + PathToUtf8(path) + "\" ends at byte " + IntToStr(static_cast<std::int64_t>(failedAt)) +
-                         " of " + IntToStr(static_cast<std::int64_t>(fileSize)) + ", in " + place.Describe());
+        std::string where = subject;
+        where += " ends at byte " + IntToStr(static_cast<std::int64_t>(failedAt));
+        where += " of " + IntToStr(static_cast<std::int64_t>(fileSize));
+        where += ", in " + place.Describe(doc);
+        throw EReadError(where);
     }
     return doc;
+}
+
+} // namespace
+
+TDocument ReadArchive(TMemoryStream& archive)
+{
+    return ReadPlaced(archive, "the archive", false);
+}
+
+TDocument LoadArchive(const Path& path)
+{
+    TMemoryStream file;
+    file.LoadFromFile(path);
+    std::string subject = "\"";
+    subject += PathToUtf8(path);
+    subject += '"';
+    return ReadPlaced(file, subject, true);
 }
 
 } // namespace qm

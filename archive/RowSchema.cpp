@@ -158,9 +158,10 @@ SavedRow SavedValues(const TFontRow& row, std::size_t rowNumber, const std::stri
         else if (const auto number = TryStrToInt(found[k]->view()))
             saved[k].number = *number;
         else if (fontLabel)
-            throw EConvertError("The " + std::string(kRowSchema[k].name) + " value '" +
-                                Utf16ToUtf8(AnsiToUnicode(found[k]->view())) + "' in row " + IntToStr(rowNumber) +
-                                " of " + *fontLabel + " is not a valid integer value.");
+            throw EConvertError(
+                "The " + std::string(kRowSchema[k].name) + " value " +
+                Quoted(Utf16ToUtf8(AnsiPrefixToUnicode(found[k]->view(), kQuotedCharacters + 1)), '\'') + " in row " +
+                IntToStr(rowNumber) + " of " + *fontLabel + " is not a valid integer value.");
         else
             saved[k].number = StrToInt(found[k]->view());  // fails with the plain message
     }

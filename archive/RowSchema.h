@@ -82,7 +82,7 @@ using SavedRow = std::array<SavedValue, kRowSchema.size()>;
 // booleans through StrToInt (failing with EConvertError on a value that is
 // not an integer text); a property the row lacks is an empty text or 0.
 // The texts view into the row, which must outlive the result. With a
-// `fontLabel` (e.g. `font "Sans"`) the failure says `The RefPhysicalHeight
+// `fontLabel` (e.g. `font 2 "Sans"`) the failure says `The RefPhysicalHeight
 // value 'abc' in row ROWNUMBER of FONTLABEL is not a valid integer value.`
 SavedRow SavedValues(const TFontRow& row, std::size_t rowNumber = 0, const std::string* fontLabel = nullptr);
 

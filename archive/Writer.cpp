@@ -98,10 +98,7 @@ private:
     std::uint8_t* end_;
 };
 
-std::string FontLabel(const TDocument& doc, std::size_t font)
-{
-    return "font \"" + Utf16ToUtf8(AnsiToUnicode(doc.FontNames[font].view())) + "\"";
-}
+std::string FontLabel(const TDocument& doc, std::size_t font) { return qm::FontLabel(font, doc.FontNames[font].view()); }
 
 // One property's value, ready to be written.
 struct EncodedValue {
@@ -203,8 +200,7 @@ public:
         for (std::size_t i = 0; i < n; ++i) {
             names[i] = Trim(doc.FontNames[i].view());
             if (names[i].size() > kMaxTextBytes)
-                throw Exception("The name of the font at position " + IntToStr(i + 1) +
-                                " in the list is longer than 65535 bytes.");
+                throw Exception("The name of " + FontLabel(doc, i) + " is longer than 65535 bytes.");
             directorySize += layout::kDirectoryEntry + names[i].size();
             const std::uint64_t streamSize = doc.FontStreams[i]->Size();
             if (streamSize > kMaxStream)

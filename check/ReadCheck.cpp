@@ -36,11 +36,12 @@ std::array<TPropertyText, kRowSchema.size()> SavedRow(const TFontRow& row)
     return saved;
 }
 
+// "font 1, row 2": both counted from 1, as messages count them.
 std::string Where(std::size_t font, std::size_t row = SIZE_MAX)
 {
-    std::string s = "font " + IntToStr(static_cast<std::int64_t>(font));
+    std::string s = FontLabel(font);
     if (row != SIZE_MAX)
-        s += ", row " + IntToStr(static_cast<std::int64_t>(row));
+        s += ", row " + IntToStr(static_cast<std::int64_t>(row) + 1);
     return s;
 }
 

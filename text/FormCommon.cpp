@@ -22,12 +22,6 @@ std::string CharText(char32_t code)
 
 } // namespace
 
-std::string FontLabel(std::size_t font, std::string_view name)
-{
-    // As the editor shows the name, for a message.
-    return "font " + IntToStr(static_cast<std::int64_t>(font + 1)) + " \"" + Utf16ToUtf8(AnsiToUnicode(name)) + "\"";
-}
-
 void SavedFonts::Collect(std::size_t font, std::vector<SavedRow>& rows) const
 {
     const TFontRows& source = doc_.FontRows[font];

@@ -88,9 +88,6 @@ void DecodeOr(const TextCodePage& codePage, std::string_view bytes, std::string&
         FailDecode(codePage, describe());
 }
 
-// "font 3 "Name"" for messages.
-std::string FontLabel(std::size_t font, std::string_view name);
-
 // Collects a document field by field. Texts come in as UTF-8 with the
 // offsets where they stand in the whole input, for errors.
 class DocumentBuilder {

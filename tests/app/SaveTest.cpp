@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QTest>
 
 #include <algorithm>
@@ -41,13 +42,13 @@ struct FailedSave {
 const FailedSave kFailedSaves[] = {
     {"not an integer in a never-shown font", "abc",
      [](WindowFixture&, const QString& opened) { return opened; },
-     "The RefPhysicalHeight value 'abc' in row 1 of font \"B\" is not a valid integer value.", {"compiled_fonts.bin"}},
+     "The RefPhysicalHeight value 'abc' in row 1 of font 2 \"B\" is not a valid integer value.", {"compiled_fonts.bin"}},
     {"text too long", "12",
      [](WindowFixture& w, const QString& opened) {
          w.Grid().SetCell(1, 1, std::u16string(70000, u'x'));
          return opened;
      },
-     "The FileName text in row 1 of font \"A\" is longer than 65535 bytes.", {"compiled_fonts.bin"}},
+     "The FileName text in row 1 of font 1 \"A\" is longer than 65535 bytes.", {"compiled_fonts.bin"}},
     {"target is a folder", "12",
      [](WindowFixture& w, const QString&) {
          std::filesystem::create_directory(w.dir / "folder.bin");
@@ -310,6 +311,29 @@ private slots:
         QVERIFY(w.form->Button2->isEnabled());
         w.form->close();
         QCOMPARE(w.dialogs.Kinds(), QStringLiteral("save error"));  // nothing was asked
+    }
+
+    // The path box and messages name files with the system's separators,
+    // whatever separators the dialog gave (on Windows, Qt's dialogs give
+    // forward slashes).
+    void pathsShowTheSystemsSeparators()
+    {
+        WindowFixture w;
+        w.OpenPath(w.WriteFile("a.bin", TwoFontArchive()));
+        const QString saved = QDir::fromNativeSeparators(Q(w.dir / "out.bin"));
+        w.dialogs.saveAnswers.push_back(saved);
+        w.Click(w.form->Button2);
+        QCOMPARE(w.dialogs.Last().text, QStringLiteral("Done!"));
+        QCOMPARE(w.form->Edit1->text(), QDir::toNativeSeparators(saved));
+
+        std::filesystem::create_directory(w.dir / "folder.bin");
+        const QString folder = QDir::fromNativeSeparators(Q(w.dir / "folder.bin"));
+        w.dialogs.saveAnswers.push_back(folder);
+        w.Click(w.form->Button2);
+        QCOMPARE(w.dialogs.Kinds(), QStringLiteral("save information save error"));
+        QVERIFY2(w.dialogs.Last().text.startsWith("Cannot create file \"" + QDir::toNativeSeparators(folder) + "\". "),
+                 qPrintable(w.dialogs.Last().text));
+        QCOMPARE(w.form->Edit1->text(), QDir::toNativeSeparators(saved));
     }
 
     void endToEndOnTheSample()

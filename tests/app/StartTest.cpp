@@ -71,7 +71,8 @@ private slots:
         QCOMPARE(w.dialogs.Last().caption, QStringLiteral("Corvane - Quillmark"));
         // The last font object lost 10 bytes of its trailer: right after its
         // header, its record (12 + 4 bytes) and trailer (70) no longer fit.
-        QCOMPARE(w.dialogs.Last().text, QStringLiteral("Stream read error: \"%1\" ends at byte %2 of %3, in the object of font 2.")
+        // The message ends in a quote, which takes no full stop.
+        QCOMPARE(w.dialogs.Last().text, QStringLiteral("Stream read error: \"%1\" ends at byte %2 of %3, in the object of font 3 \"Blank\"")
                                             .arg(path)
                                             .arg(cut.size() + 10 - 70 - 16)
                                             .arg(cut.size()));

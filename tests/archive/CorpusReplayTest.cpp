@@ -145,9 +145,12 @@ TEST(CorpusReplayTest, OpeningAFileReadsWhatMemoryReads)
             return ReadArchive(input);
         });
         std::optional<TDocument> fromFile = Try(fileError, [&] { return LoadArchive(path); });
-        // The same error; from a file, a read error also says where.
-        if (memoryError == "Stream read error")
-            EXPECT_EQ(fileError.rfind(memoryError + ": \"" + qm::PathToUtf8(path) + "\" ends at byte ", 0), 0u) << fileError;
+        // The same error; a read error names the file where memory says
+        // "the archive".
+        const std::string kMemory = "Stream read error: the archive ends at byte ";
+        if (memoryError.starts_with(kMemory))
+            EXPECT_EQ(fileError, "Stream read error: \"" + qm::PathToUtf8(path) + "\" ends at byte " +
+                                     memoryError.substr(kMemory.size()));
         else
             EXPECT_EQ(fileError, memoryError);
         ASSERT_EQ(fromFile.has_value(), fromMemory.has_value());

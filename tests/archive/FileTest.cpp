@@ -96,11 +96,11 @@ TEST(ArchiveFiles, ReadErrorsSayWhere)
     const Case cases[] = {
         {"cut in the header", whole, 10, 8, "the directory"},
         {"more fonts than the data holds", whole, 40, 20, "the directory"},
-        {"cut in a font's name", whole, 51, 49, "the name of font 1"},
+        {"cut in a font's name", whole, 51, 49, "the name of font 2"},
         {"more objects than the data holds", whole, 100, objects, "the directory"},
-        {"cut in the last object's trailer", whole, whole.size() - 1, whole.size() - 70, "the object of font 1"},
-        {"a row stream without its count", tiny, 0, rows0, "the row count of font 0"},
-        {"fewer rows than counted", shortRows, 0, rows0 + 4 + row1.size() + row2.size(), "row 3 of font 0"},
+        {"cut in the last object's trailer", whole, whole.size() - 1, whole.size() - 70, "the object of font 2 \"Sans\""},
+        {"a row stream without its count", tiny, 0, rows0, "the row count of font 1 \"Serif\""},
+        {"fewer rows than counted", shortRows, 0, rows0 + 4 + row1.size() + row2.size(), "row 3 of font 1 \"Serif\""},
     };
     for (const Case& c : cases) {
         Bytes file = c.bytes;

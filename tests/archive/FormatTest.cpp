@@ -238,7 +238,7 @@ TEST(WriteRowStream, FailuresNameTheTextAndTheFont)
         EncodeDocument(bad);
         FAIL() << "wrote a non-integer";
     } catch (const EConvertError& e) {
-        EXPECT_STREQ(e.what(), "The RefPhysicalHeight value 'abc' in row 1 of font \"Sans\" is not a valid integer value.");
+        EXPECT_STREQ(e.what(), "The RefPhysicalHeight value 'abc' in row 1 of font 1 \"Sans\" is not a valid integer value.");
     }
 
     const std::string longText(65536, 'x');
@@ -247,7 +247,7 @@ TEST(WriteRowStream, FailuresNameTheTextAndTheFont)
         EncodeDocument(tooLong);
         FAIL() << "wrote a wrapped length";
     } catch (const Exception& e) {
-        EXPECT_STREQ(e.what(), "The Language text in row 2 of font \"Sans\" is longer than 65535 bytes.");
+        EXPECT_STREQ(e.what(), "The Language text in row 2 of font 1 \"Sans\" is longer than 65535 bytes.");
     }
 
     // Exactly 65535 bytes after trimming is fine.
@@ -260,7 +260,9 @@ TEST(WriteRowStream, FailuresNameTheTextAndTheFont)
         EncodeDocument(longName);
         FAIL() << "wrote a wrapped name length";
     } catch (const Exception& e) {
-        EXPECT_STREQ(e.what(), "The name of the font at position 2 in the list is longer than 65535 bytes.");
+        // The name is quoted as far as a message quotes a value.
+        EXPECT_EQ(std::string(e.what()),
+                  "The name of font 2 \"" + std::string(60, 'x') + "\xE2\x80\xA6\" is longer than 65535 bytes.");
     }
 }
 

@@ -145,11 +145,11 @@ TEST(Check, CountsNotesAndFailures)
                                                                               RowTrailer())})})});
     const CheckReport failed = CheckArchive(text.b.data(), text.size());
     EXPECT_FALSE(failed.unchanged);
-    EXPECT_EQ(failed.saveError, "The RefPhysicalHeight value 'high' in row 1 of font \"B\" is not a valid integer value.");
+    EXPECT_EQ(failed.saveError, "The RefPhysicalHeight value 'high' in row 1 of font 2 \"B\" is not a valid integer value.");
     EXPECT_NE(Joined(failed.changes).find("RefPhysicalHeight values that are not numbers, with which a save fails: font 2 \"B\" row 1"),
               std::string::npos);
     EXPECT_NE(FormatCheckReport(failed, "y.bin").find("The editor cannot save it: The RefPhysicalHeight value 'high' in row 1 "
-                                                      "of font \"B\" is not a valid integer value.\n"),
+                                                      "of font 2 \"B\" is not a valid integer value.\n"),
               std::string::npos);
 
     // Not an archive.
