@@ -6,6 +6,7 @@
 #include "text/FormCommon.h"
 #include "text/TextError.h"
 #include "text/TextForms.h"
+#include "text/TextInput.h"
 
 namespace qm::text {
 namespace {
@@ -73,9 +74,9 @@ private:
                 ++column;
             if (column == kColumns.size())
                 throw ETextError(Text(), fields[i].start,
-                                 "unknown column \"" + std::string(fields[i].value) + "\"; the columns are " + ColumnList());
+                                 "unknown column " + Quoted(fields[i].value) + "; the columns are " + ColumnList());
             if (columnOf_[column] != SIZE_MAX)
-                throw ETextError(Text(), fields[i].start, "the column \"" + std::string(fields[i].value) + "\" appears twice");
+                throw ETextError(Text(), fields[i].start, "the column " + Quoted(fields[i].value) + " appears twice");
             columnOf_[column] = i;
         }
         for (std::size_t column = 0; column < kColumns.size(); ++column)
@@ -91,11 +92,11 @@ private:
         const WholeNumber n = ParseWholeNumber(cell.value, min, max);
         if (n.status == WholeNumber::Status::NotWhole)
             throw ETextError(Text(), cell.start,
-                             "\"" + std::string(column) + "\" must be " + std::string(expected) + ", not \"" +
-                                 std::string(cell.value) + "\"");
+                             "\"" + std::string(column) + "\" must be " + std::string(expected) + ", not " +
+                                 Quoted(cell.value));
         if (n.status == WholeNumber::Status::OutOfRange)
             throw ETextError(Text(), cell.start,
-                             "\"" + std::string(column) + "\" " + std::string(cell.value) + " is " + RangeText(min, max));
+                             "\"" + std::string(column) + "\" " + Shortened(cell.value) + " is " + RangeText(min, max));
         return n.value;
     }
 
@@ -112,7 +113,7 @@ private:
         const WholeNumber parsed = ParseWholeNumber(no.value, 1, INT64_MAX / 2);
         if (parsed.status != WholeNumber::Status::Ok)
             throw ETextError(Text(), no.start,
-                             "\"FontNo\" must be a whole number from 1 on, not \"" + std::string(no.value) + "\"");
+                             "\"FontNo\" must be a whole number from 1 on, not " + Quoted(no.value));
         const std::int64_t number = parsed.value;
         const CsvField& name = Cell(fields, 1);
         const auto word1 = static_cast<std::uint32_t>(Number(Cell(fields, 2), kWord1Field, 0, kWordMax, "a whole number"));
@@ -249,6 +250,7 @@ void DumpCsv(const TDocument& doc, const TextCodePage& codePage, TMemoryStream& 
 
 TDocument BuildFromCsv(std::string_view text, const TextCodePage& codePage)
 {
+    RequireTextBytes(text, TextFormat::Csv);
     return CsvBuilder(text, codePage).Build();
 }
 

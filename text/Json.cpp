@@ -11,6 +11,7 @@
 #include "text/FormCommon.h"
 #include "text/TextError.h"
 #include "text/TextForms.h"
+#include "text/TextInput.h"
 
 namespace qm::text {
 namespace {
@@ -196,10 +197,10 @@ public:
             break;
         }
         if (field < 0)
-            throw ETextError(text_, at, "unknown field \"" + name + "\" in " + ObjectName(frame.scope) + "; " +
+            throw ETextError(text_, at, "unknown field " + Quoted(name) + " in " + ObjectName(frame.scope) + "; " +
                                             ExpectedFields(frame.scope));
         if (frame.seen & (1u << field))
-            throw ETextError(text_, at, "\"" + name + "\" appears twice in " + ObjectName(frame.scope));
+            throw ETextError(text_, at, Quoted(name) + " appears twice in " + ObjectName(frame.scope));
         frame.seen |= 1u << field;
         frame.field = field;
         return true;
@@ -243,6 +244,17 @@ public:
             message.erase(0, colon + 2);
         else if (const auto bracket = message.find("] "); bracket != std::string::npos)
             message.erase(0, bracket + 2);
+        // The value it ends with, which may be a whole text or number, as
+        // messages quote a value.
+        for (const std::string_view lead : {"last read: '", "parsing '"}) {
+            const auto at = message.find(lead);
+            if (at == std::string::npos || !message.ends_with('\''))
+                continue;
+            const std::size_t start = at + lead.size() - 1;
+            message.replace(start, std::string::npos,
+                            Quoted(std::string_view(message).substr(start + 1, message.size() - start - 2), '\''));
+            break;
+        }
         // `position` counts the characters read, the offending one included.
         throw ETextError(text_, position > 0 ? position - 1 : 0, message);
     }
@@ -358,7 +370,7 @@ private:
         while (stop < end && (text_[stop] == '-' || text_[stop] == '+' || (text_[stop] >= '0' && text_[stop] <= '9') ||
                               text_[stop] == '.' || text_[stop] == 'e' || text_[stop] == 'E'))
             ++stop;
-        throw ETextError(text_, at, "\"" + std::string(field) + "\" " + std::string(text_.substr(at, stop - at)) +
+        throw ETextError(text_, at, "\"" + std::string(field) + "\" " + Shortened(text_.substr(at, stop - at)) +
                                         " is " + RangeText(min, max));
     }
 
@@ -491,6 +503,8 @@ void DumpJson(const TDocument& doc, const TextCodePage& codePage, TMemoryStream&
 
 TDocument BuildFromJson(std::string_view text, const TextCodePage& codePage)
 {
+    // The parser takes a NUL byte for the end of the text.
+    RequireTextBytes(text, TextFormat::Json);
     const char* read = text.data();
     Handler handler(text, codePage, &read);
     json::sax_parse(CountingIterator(text.data(), &read), CountingIterator(text.data() + text.size(), &read), &handler);

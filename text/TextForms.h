@@ -48,8 +48,10 @@ void DumpText(const TDocument& doc, TextFormat format, const TextCodePage& codeP
 // every row with the four properties. Fails with ETextError (line and
 // column) on anything it cannot take exactly: malformed JSON or CSV, a
 // missing, unknown or repeated field, a number of the wrong kind or range,
-// a character the code page lacks, a text longer than 65535 bytes. A UTF-8
-// byte order mark at the start is skipped.
+// a character the code page lacks, a text longer than 65535 bytes, anything
+// but white space after the JSON document, a NUL byte where the form holds
+// none or a UTF-16 byte order mark (RequireTextBytes). A UTF-8 byte order mark at the start is
+// skipped.
 TDocument BuildDocument(std::string_view text, TextFormat format, const TextCodePage& codePage);
 
 // The JSON and CSV halves, also used alone by the tests.

@@ -2,8 +2,12 @@
 // the column (in characters) of what is wrong.
 #include "text/TextError.h"
 #include "text/TextForms.h"
+#include "text/TextInput.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
+#include <optional>
 
 namespace qm::text {
 namespace {
@@ -209,6 +213,116 @@ TEST(BuildErrors, Csv)
           "a quoted field must end at its closing quote; write a quote inside it as two quotes");
     cases.push_back({kHeader + "1,A,1,2,\"a\r\n", "line 2, column 9: this quoted field has no closing quote"});
     ExpectMessages(cases, TextFormat::Csv);
+}
+
+// Bytes that cannot be text of the form, and values too long to quote
+// whole: a message quotes at most 60 characters of a value.
+TEST(BuildErrors, BytesThatAreNoTextAndLongValues)
+{
+    using namespace std::string_literals;
+    const std::string ellipsis = "\xE2\x80\xA6";
+    const std::string x60 = std::string(60, 'x') + ellipsis;
+    const std::string utf16 = "line 1, column 1: the text is UTF-16 (it starts with a UTF-16 byte order mark); save it "
+                              "as UTF-8";
+    const std::string jsonNul = "a NUL byte, which JSON text never holds; save the text as UTF-8 JSON";
+    const std::string csvNul = "a NUL byte in the header line, which names the columns; save the text as UTF-8 CSV";
+    const std::string columns = "FontNo,Font,Word1,Word2,FileName,Language,RefPhysicalHeight,DrawScale";
+
+    ExpectMessages({
+                       {"{\"Fonts\": []}\0garbage"s, "line 1, column 14: " + jsonNul},
+                       {"{\"Fonts\": []}\n\0"s, "line 2, column 1: " + jsonNul},
+                       {"{\"Fonts\": [{\"Font\": \"a\0b\"}]}"s, "line 1, column 23: " + jsonNul},
+                       {"{\"Fonts\": []}\n  }", "line 2, column 3: syntax error while parsing value - unexpected '}'; "
+                                                "expected end of input"},
+                       {"\xFF\xFE{\0\"\0"s, utf16},
+                       {"\xFE\xFF\0{\0\""s, utf16},
+                       {"{\"Fonts\": [], \"" + std::string(65536, 'x') + "\": 1}",
+                        "line 1, column 15: unknown field \"" + x60 + "\" in the document; the only field is \"Fonts\""},
+                       {JsonRow(With(kRow, ": 1,", ": " + std::string(300, '9') + ",")),
+                        "line 2, column " + Column(kRow, "1,") + ": \"RefPhysicalHeight\" " + std::string(60, '9') +
+                            ellipsis + " is outside the range -2147483648 to 2147483647"},
+                       // Beyond what a double holds: the parser's own message.
+                       {JsonRow(With(kRow, ": 1,", ": " + std::string(5000, '9') + ",")),
+                        "line 2, column " + std::to_string(std::stoul(Column(kRow, "1,")) + 4999) +
+                            ": number overflow parsing '" + std::string(60, '9') + ellipsis + "'"},
+                   },
+                   TextFormat::Json);
+    ExpectMessages({
+                       {"\xFF\xFE" "F\0o\0"s, utf16},
+                       {"F\0o\0n\0t\0"s, "line 1, column 2: " + csvNul},
+                       {kHeader.substr(0, 10) + '\0' + kHeader.substr(10), "line 1, column 11: " + csvNul},
+                       {std::string(65536, 'x') + "," + kHeader,
+                        "line 1, column 1: unknown column \"" + x60 + "\"; the columns are " + columns},
+                       {kHeader + std::string(65536, '1') + "x,A,1,2,a,en,12,TRUE\r\n",
+                        "line 2, column 1: \"FontNo\" must be a whole number from 1 on, not \"" +
+                            std::string(60, '1') + ellipsis + "\""},
+                       {kHeader + "1,A," + std::string(70, '7') + ",2,a,en,12,TRUE\r\n",
+                        "line 2, column 5: \"Word1\" " + std::string(60, '7') + ellipsis +
+                            " is outside the range 0 to 4294967295"},
+                   },
+                   TextFormat::Csv);
+
+    // The JSON parser's own message quotes what it read last, which may
+    // be a whole text.
+    try {
+        BuildDocument("{\"Fonts\": [{\"Font\": \"" + std::string(100000, 'x'), TextFormat::Json, TextCodePage());
+        ADD_FAILURE() << "built without an error";
+    } catch (const ETextError& e) {
+        const std::string message = e.what();
+        EXPECT_TRUE(message.ends_with("missing closing quote; last read: '\"" + std::string(59, 'x') + ellipsis + "'"))
+            << message.substr(0, 300);
+    }
+}
+
+// Standard input is read no further than it takes to see that it is no
+// text of the form, or that it is larger than it may be.
+TEST(ReadTextStream, StopsAtTheFirstSignOfNoTextAndAtItsLimit)
+{
+    using namespace std::string_literals;
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::optional<TextFormat> format;
+        std::size_t limit;
+        std::string error;  // "" for none
+    };
+    const std::string tail(1 << 20, ' ');
+    const std::string header = kHeader;
+    const Case cases[] = {
+        {"JSON, then a NUL", "{\"Fonts\": []}\n\0"s + tail, std::nullopt, kStandardInputLimit,
+         "line 2, column 1: a NUL byte, which JSON text never holds; save the text as UTF-8 JSON"},
+        {"NUL bytes only", std::string(1 << 20, '\0'), std::nullopt, kStandardInputLimit,
+         "line 1, column 1: a NUL byte in the header line, which names the columns; save the text as UTF-8 CSV"},
+        {"NUL bytes read as JSON", std::string(1 << 20, '\0'), TextFormat::Json, kStandardInputLimit,
+         "line 1, column 1: a NUL byte, which JSON text never holds; save the text as UTF-8 JSON"},
+        {"UTF-16", "\xFF\xFE{\0"s + tail, std::nullopt, kStandardInputLimit,
+         "line 1, column 1: the text is UTF-16 (it starts with a UTF-16 byte order mark); save it as UTF-8"},
+        {"a NUL in a CSV field is an archive text's own", header + "1,\"a\0b\",1,2,,,,\r\n"s + tail, std::nullopt,
+         kStandardInputLimit, ""},
+        {"one byte over the limit", std::string(101, 'x'), std::nullopt, 100,
+         "standard input holds more than 100 bytes; save the text to a file and name that file instead"},
+        {"at the limit", std::string(100, 'x'), std::nullopt, 100, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::FILE* stream = std::tmpfile();
+        ASSERT_NE(stream, nullptr);
+        ASSERT_EQ(std::fwrite(c.bytes.data(), 1, c.bytes.size(), stream), c.bytes.size());
+        std::rewind(stream);
+        TMemoryStream out;
+        std::string error;
+        try {
+            ReadTextStream(stream, "standard input", c.limit, c.format, out);
+        } catch (const Exception& e) {
+            error = e.what();
+        }
+        EXPECT_EQ(error, c.error);
+        if (c.error.empty())
+            EXPECT_EQ(std::string_view(reinterpret_cast<const char*>(out.Memory()), out.Size()), c.bytes);
+        else  // one piece past the place, at most
+            EXPECT_LE(std::ftell(stream), 1L << 17);
+        std::fclose(stream);
+    }
 }
 
 TEST(BuildErrors, CsvTakesWhatSpreadsheetsWrite)
