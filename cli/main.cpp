@@ -4,6 +4,7 @@
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
+#include <optional>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "text/Check.h"
 #include "text/TextError.h"
 #include "text/TextForms.h"
+#include "text/TextInput.h"
 
 namespace {
 
@@ -51,8 +53,16 @@ bool EndsWithNoCase(const std::string& text, const char* suffix)
     return lower.size() >= s.size() && lower.compare(lower.size() - s.size(), s.size(), s) == 0;
 }
 
-// The whole file, or standard input for "-".
-void ReadAll(const std::string& name, TMemoryStream& text)
+// A name as messages give it: standard input, or the path with the
+// system's separators.
+std::string DisplayName(const std::string& name)
+{
+    return name == "-" ? std::string("standard input") : PathToUtf8(PathFromUtf8(name));
+}
+
+// The whole file, or standard input for "-". Standard input is refused as
+// soon as it cannot be text, and beyond its limit.
+void ReadAll(const std::string& name, std::optional<text::TextFormat> format, TMemoryStream& text)
 {
     if (name != "-") {
         text.LoadFromFile(PathFromUtf8(name));
@@ -61,12 +71,22 @@ void ReadAll(const std::string& name, TMemoryStream& text)
 #ifdef _WIN32
     _setmode(_fileno(stdin), _O_BINARY);
 #endif
-    char buffer[1 << 16];
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, stdin)) > 0)
-        text.WriteBuffer(buffer, n);
-    if (std::ferror(stdin))
-        throw Failure{kFailed, "cannot read standard input"};
+    text::ReadTextStream(stdin, DisplayName(name), text::kStandardInputLimit, format, text);
+}
+
+// Refuses, before anything is read or written, an output that is the input
+// file itself, under whatever name: writing it would destroy the input.
+// `output` "" or "-" is standard output, `input` "-" standard input.
+void RefuseOutputOverInput(const std::string& input, const std::string& output)
+{
+    const bool toStandardOutput = output.empty() || output == "-";
+    const auto in = input == "-" ? IdentityOf(StandardStream::Input) : IdentityOf(PathFromUtf8(input));
+    const auto out = toStandardOutput ? IdentityOf(StandardStream::Output) : IdentityOf(PathFromUtf8(output));
+    if (!in || !out || *in != *out)
+        return;
+    const std::string outputName = toStandardOutput ? "standard output" : "the output " + Quoted(DisplayName(output));
+    const std::string inputName = input == "-" ? "standard input" : Quoted(DisplayName(input));
+    throw Failure{kFailed, outputName + " is the input file " + inputName + " itself; nothing was written"};
 }
 
 // Into the file, replacing it once complete, or to standard output for ""
@@ -105,7 +125,7 @@ TDocument OpenArchive(const std::string& name)
     } catch (const EFileError&) {
         throw;
     } catch (const Exception& e) {
-        throw Failure{kFailed, name + " is not an archive the editor can open: " + e.what()};
+        throw Failure{kFailed, DisplayName(name) + " is not an archive the editor can open: " + e.what()};
     }
 }
 
@@ -118,6 +138,7 @@ struct Options {
 
 int Dump(const Options& o)
 {
+    RefuseOutputOverInput(o.input, o.output);
     const text::TextCodePage codePage = CodePage(o.codePage);
     const bool csv = o.format.empty() ? EndsWithNoCase(o.output, ".csv") : o.format == "csv";
     TDocument doc = OpenArchive(o.input);
@@ -131,28 +152,27 @@ int Build(const Options& o)
 {
     if (o.output == "-")
         throw Failure{kUsage, "build writes an archive file: name it with -o FILE"};
+    RefuseOutputOverInput(o.input, o.output);
     const text::TextCodePage codePage = CodePage(o.codePage);
     TMemoryStream file;
-    ReadAll(o.input, file);
-    const std::string_view input(reinterpret_cast<const char*>(file.Memory()), file.Size());
-    text::TextFormat format = text::TextFormat::Json;
-    if (!o.format.empty()) {
-        format = o.format == "csv" ? text::TextFormat::Csv : text::TextFormat::Json;
-    } else if (EndsWithNoCase(o.input, ".csv")) {
-        format = text::TextFormat::Csv;
-    } else if (!EndsWithNoCase(o.input, ".json")) {
-        // Neither name says it: JSON starts with a brace, CSV with its header.
-        std::string_view rest = input;
-        if (rest.starts_with("\xEF\xBB\xBF"))
-            rest.remove_prefix(3);
-        const auto first = rest.find_first_not_of(" \t\r\n");
-        format = first != std::string_view::npos && rest[first] == '{' ? text::TextFormat::Json : text::TextFormat::Csv;
-    }
     TDocument doc;
     try {
-        doc = text::BuildDocument(input, format, codePage);
+        // The form: as the user says, else as the name's extension says,
+        // else as the text begins.
+        std::optional<text::TextFormat> format;
+        if (!o.format.empty())
+            format = o.format == "csv" ? text::TextFormat::Csv : text::TextFormat::Json;
+        else if (EndsWithNoCase(o.input, ".csv"))
+            format = text::TextFormat::Csv;
+        else if (EndsWithNoCase(o.input, ".json"))
+            format = text::TextFormat::Json;
+        ReadAll(o.input, format, file);
+        const std::string_view input(reinterpret_cast<const char*>(file.Memory()), file.Size());
+        if (!format)
+            format = text::FormatOfText(input);
+        doc = text::BuildDocument(input, *format, codePage);
     } catch (const text::ETextError& e) {
-        throw Failure{kFailed, (o.input == "-" ? std::string("standard input") : o.input) + ": " + e.what()};
+        throw Failure{kFailed, DisplayName(o.input) + ": " + e.what()};
     }
     SaveArchive(doc, PathFromUtf8(o.output));
     return kOk;
@@ -170,7 +190,7 @@ int Check(const Options& o)
     try {
         report = text::CheckArchive(file.Memory(), file.Size());
     } catch (const Exception& e) {
-        throw Failure{kUnreadable, o.input + " is not an archive the editor can open: " + e.what()};
+        throw Failure{kUnreadable, DisplayName(o.input) + " is not an archive the editor can open: " + e.what()};
     }
     const std::string text = text::FormatCheckReport(report, o.input);
     WriteOut("-", text.data(), text.size());
