@@ -38,7 +38,8 @@ public:
 };
 
 Path ToPath(const QString& text) { return Path(text.toStdU16String()); }
-QString ToQString(const Path& path) { return QString::fromStdU16String(path.u16string()); }
+// Paths in the path box and in messages have the system's separators.
+QString ToQString(const Path& path) { return QDir::toNativeSeparators(QString::fromStdU16String(path.u16string())); }
 
 QPushButton* MakeButton(QWidget* parent, const QString& caption, QRect geometry)
 {
@@ -242,17 +243,28 @@ void TForm1::FillFontList()
 
 void TForm1::Button1Click(QObject*)
 {
-    // A save asked for first puts its own path into the path box.
+    // A save asked for first puts its own path into the path box. When the
+    // open goes no further (Cancel, or the save failed), the path box names
+    // the archive that is still open.
     const QString requested = Edit1->text();
-    if (!ConfirmUnsaved())
+    bool goOn = false;
+    try {
+        goOn = ConfirmUnsaved();
+    } catch (...) {
+        ShowOpenedPath();
+        throw;
+    }
+    if (!goOn) {
+        ShowOpenedPath();
         return;
+    }
     Edit1->setText(requested);
 
     Path path = ToPath(Edit1->text());
     if (!FileExists(path)) {
         if (!OpenDialog1.Execute(dialogs_, this))
             return;
-        Edit1->setText(OpenDialog1.FileName);
+        Edit1->setText(QDir::toNativeSeparators(OpenDialog1.FileName));
         path = ToPath(OpenDialog1.FileName);
     }
     ListBox1->setEnabled(true);
@@ -292,7 +304,7 @@ bool TForm1::SaveChanges()
         SaveDialog1.FileName = ToQString(target);
     SaveArchive(Document, target);
     Changes.Clear(grid_);
-    Edit1->setText(SaveDialog1.FileName);
+    Edit1->setText(QDir::toNativeSeparators(SaveDialog1.FileName));
     // The saved file is read back into a new document, and the old one goes
     // first, so that the two never take memory at once. If the reading
     // fails, the error box says why, the file holds everything, the path
@@ -303,9 +315,16 @@ bool TForm1::SaveChanges()
     return true;
 }
 
+void TForm1::ShowOpenedPath()
+{
+    if (!openedPath_.isEmpty())
+        Edit1->setText(openedPath_);
+}
+
 void TForm1::CloseDocument()
 {
     qm::CloseDocument(Document, grid_);
+    openedPath_.clear();
     {
         const QSignalBlocker block(ListBox1);
         ListBox1->clear();

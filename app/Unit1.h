@@ -87,10 +87,13 @@ private:
     // The window as it is before any open: no fonts, the empty header, and
     // Save Changes, Delete Row and Add Row disabled. The document is freed.
     void CloseDocument();
+    // Puts the path of the open archive back into the path box; with no
+    // archive open, the path box keeps what it holds.
+    void ShowOpenedPath();
 
     IDialogs& dialogs_;
     TStringGrid grid_;
-    QString openedPath_;  // the file the document was read from
+    QString openedPath_;  // the file the document was read from; empty when none is open
     bool activated_ = false;
 };
 

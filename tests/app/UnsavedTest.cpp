@@ -1,5 +1,6 @@
 // Edits that no save has written are never lost without a question; and the
 // other ways of opening a file.
+#include <QDir>
 #include <QMimeData>
 #include <QTest>
 
@@ -37,22 +38,26 @@ private slots:
         QTest::addColumn<QString>("shown");   // the font list's first item at the end
         QTest::addColumn<QString>("cell");    // grid cell (1, 1) at the end, if still open
         QTest::addColumn<bool>("fileEdited"); // the opened file holds the edit at the end
+        // What the path box names at the end, if still open: the file
+        // opened first, the other one, or the broken one.
+        QTest::addColumn<QString>("pathBox");
 
         using A = qm::SaveAnswer;
-        QTest::newRow("switching fonts is no change") << "switch switch close" << QList<A>{} << 0 << true << "" << "" << false;
-        QTest::newRow("the commit's tidying is no change") << "switch close" << QList<A>{} << 0 << true << "" << "" << false;
-        QTest::newRow("edit, close, Cancel keeps all") << "edit close" << QList<A>{A::Cancel} << 1 << false << "Serif" << "typed" << false;
-        QTest::newRow("edit, close, Don't Save") << "edit close" << QList<A>{A::DontSave} << 1 << true << "" << "" << false;
-        QTest::newRow("edit, close, Save") << "edit close" << QList<A>{A::Save} << 1 << true << "" << "" << true;
-        QTest::newRow("edit, save, close") << "edit save close" << QList<A>{} << 0 << true << "" << "" << true;
-        QTest::newRow("edit committed by a switch") << "edit switch close" << QList<A>{A::Cancel} << 1 << false << "Serif" << "sans.ttf" << false;
-        QTest::newRow("add row") << "add close" << QList<A>{A::Cancel} << 1 << false << "Serif" << "  serif.ttf  " << false;
-        QTest::newRow("delete row") << "delete close" << QList<A>{A::Cancel} << 1 << false << "Serif" << "  serif.ttf  " << false;
-        QTest::newRow("edit, open, Cancel") << "edit open" << QList<A>{A::Cancel} << 1 << false << "Serif" << "typed" << false;
-        QTest::newRow("edit, open, Don't Save") << "edit open" << QList<A>{A::DontSave} << 1 << false << "Other" << "other.ttf" << false;
-        QTest::newRow("edit, open, Save, then the other file") << "edit open" << QList<A>{A::Save} << 1 << false << "Other" << "other.ttf" << true;
-        QTest::newRow("edit, open, Save cancelled in its dialog") << "edit open cancel-save" << QList<A>{A::Save} << 1 << false << "Serif" << "typed" << false;
-        QTest::newRow("a failed open keeps the changes unsaved") << "edit open-bad close" << QList<A>{A::DontSave, A::Cancel} << 2 << false << "Serif" << "typed" << false;
+        QTest::newRow("switching fonts is no change") << "switch switch close" << QList<A>{} << 0 << true << "" << "" << false << "";
+        QTest::newRow("the commit's tidying is no change") << "switch close" << QList<A>{} << 0 << true << "" << "" << false << "";
+        QTest::newRow("edit, close, Cancel keeps all") << "edit close" << QList<A>{A::Cancel} << 1 << false << "Serif" << "typed" << false << "opened";
+        QTest::newRow("edit, close, Don't Save") << "edit close" << QList<A>{A::DontSave} << 1 << true << "" << "" << false << "";
+        QTest::newRow("edit, close, Save") << "edit close" << QList<A>{A::Save} << 1 << true << "" << "" << true << "";
+        QTest::newRow("edit, save, close") << "edit save close" << QList<A>{} << 0 << true << "" << "" << true << "";
+        QTest::newRow("edit committed by a switch") << "edit switch close" << QList<A>{A::Cancel} << 1 << false << "Serif" << "sans.ttf" << false << "opened";
+        QTest::newRow("add row") << "add close" << QList<A>{A::Cancel} << 1 << false << "Serif" << "  serif.ttf  " << false << "opened";
+        QTest::newRow("delete row") << "delete close" << QList<A>{A::Cancel} << 1 << false << "Serif" << "  serif.ttf  " << false << "opened";
+        QTest::newRow("edit, open, Cancel") << "edit open" << QList<A>{A::Cancel} << 1 << false << "Serif" << "typed" << false << "opened";
+        QTest::newRow("edit, open, Don't Save") << "edit open" << QList<A>{A::DontSave} << 1 << false << "Other" << "other.ttf" << false << "other";
+        QTest::newRow("edit, open, Save, then the other file") << "edit open" << QList<A>{A::Save} << 1 << false << "Other" << "other.ttf" << true << "other";
+        QTest::newRow("edit, open, Save cancelled in its dialog") << "edit open cancel-save" << QList<A>{A::Save} << 1 << false << "Serif" << "typed" << false << "opened";
+        QTest::newRow("a failed open keeps the changes unsaved") << "edit open-bad close" << QList<A>{A::DontSave, A::Cancel} << 2 << false << "Serif" << "typed" << false << "broken";
+        QTest::newRow("edit, open, Save fails") << "save-fails edit open" << QList<A>{A::Save} << 1 << false << "Serif" << "typed" << false << "opened";
     }
     void scriptedSequences()
     {
@@ -63,6 +68,7 @@ private slots:
         QFETCH(QString, shown);
         QFETCH(QString, cell);
         QFETCH(bool, fileEdited);
+        QFETCH(QString, pathBox);
 
         WindowFixture w;
         const QString path = w.WriteFile("compiled_fonts.bin", Untidy());
@@ -73,8 +79,13 @@ private slots:
         w.OpenPath(path);
         for (const auto a : answers)
             w.dialogs.saveQuestionAnswers.push_back(a);
-        // A save, asked for or by the question, saves over the opened file.
-        if (!steps.contains("cancel-save"))
+        // A save, asked for or by the question, saves over the opened file,
+        // or fails on a folder.
+        const QString folder = Q(w.dir / "folder.bin");
+        std::filesystem::create_directory(w.dir / "folder.bin");
+        if (steps.contains("save-fails"))
+            w.dialogs.saveAnswers.push_back(folder);
+        else if (!steps.contains("cancel-save"))
             w.dialogs.saveAnswers.push_back(path);
 
         for (const QString& step : steps.split(' ')) {
@@ -96,6 +107,8 @@ private slots:
                 w.OpenPath(broken);
             } else if (step == "cancel-save") {
                 // The save dialog had no answer: it was cancelled.
+            } else if (step == "save-fails") {
+                // The save dialog answers with a folder.
             } else if (step == "close") {
                 w.form->close();
             } else {
@@ -116,6 +129,8 @@ private slots:
         if (!closed) {
             QCOMPARE(w.form->ListBox1->item(0)->text(), shown);
             QCOMPARE(w.Cell(1, 1), cell);
+            const QString named = pathBox == "opened" ? path : pathBox == "other" ? other : broken;
+            QCOMPARE(w.form->Edit1->text(), QDir::toNativeSeparators(named));
         }
         const std::vector<std::uint8_t> saved = ReadBytes(w.dir / "compiled_fonts.bin");
         QCOMPARE(saved != Untidy().b, fileEdited);
