@@ -84,9 +84,16 @@ void RefuseOutputOverInput(const std::string& input, const std::string& output)
     const auto out = toStandardOutput ? IdentityOf(StandardStream::Output) : IdentityOf(PathFromUtf8(output));
     if (!in || !out || *in != *out)
         return;
-    const std::string outputName = toStandardOutput ? "standard output" : "the output " + Quoted(DisplayName(output));
-    const std::string inputName = input == "-" ? "standard input" : Quoted(DisplayName(input));
-    throw Failure{kFailed, outputName + " is the input file " + inputName + " itself; nothing was written"};
+    // Paths are given whole.
+    const auto quoted = [](const std::string& name) { return "\"" + DisplayName(name) + "\""; };
+    std::string what;
+    if (toStandardOutput)
+        what = "standard output goes to the input file " + quoted(input);
+    else if (input == "-")
+        what = "the output " + quoted(output) + " is the file that standard input reads";
+    else
+        what = "the output " + quoted(output) + " is the input file " + quoted(input) + " itself";
+    throw Failure{kFailed, what + "; nothing was written"};
 }
 
 // Into the file, replacing it once complete, or to standard output for ""

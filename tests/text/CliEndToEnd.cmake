@@ -5,14 +5,19 @@ file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 
 set(step 0)
-# run(EXPECT_CODE CODE [STDOUT regex|EMPTY] [STDERR regex|EMPTY] [INPUT file] ARGS ...)
+# run(CODE code [STDOUT regex|EMPTY] [STDERR regex|EMPTY] [INPUT file]
+#     [OUTPUT_FILE file: standard output, written there afterwards]
+#     [REDIRECT file: standard output goes there, as with > file] ARGS ...)
 function(run)
-  cmake_parse_arguments(R "" "CODE;STDOUT;STDERR;INPUT;OUTPUT_FILE" "ARGS" ${ARGN})
+  cmake_parse_arguments(R "" "CODE;STDOUT;STDERR;INPUT;OUTPUT_FILE;REDIRECT" "ARGS" ${ARGN})
   math(EXPR n "${step} + 1")
   set(step ${n} PARENT_SCOPE)
   set(extra)
   if(R_INPUT)
     list(APPEND extra INPUT_FILE "${R_INPUT}")
+  endif()
+  if(R_REDIRECT)
+    list(APPEND extra OUTPUT_FILE "${R_REDIRECT}")
   endif()
   execute_process(COMMAND ${EMULATOR} "${CLI}" ${R_ARGS} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err ${extra})
   set(what "step ${n}: quillmark-cli ${R_ARGS}")
@@ -95,6 +100,53 @@ endif()
 run(CODE 1 STDOUT EMPTY STDERR "standard input: line 1, column 1: unknown column \"{\"" INPUT "${WORK}/bad.json"
     ARGS build - --format csv -o "${WORK}/bad.bin")
 run(CODE 1 STDOUT EMPTY STDERR "Cannot open file" ARGS dump "${WORK}/missing.bin")
+
+# No command writes over its own input, whatever name the output has: the
+# same name, a symbolic or a hard link, the file standard input reads, or
+# the file standard output goes to. Nothing is written, and the input stays.
+file(COPY_FILE "${SAMPLE}" "${WORK}/own.bin")
+file(COPY_FILE "${WORK}/sample.json" "${WORK}/own.json")
+file(CREATE_LINK "${WORK}/own.bin" "${WORK}/own-symbolic.bin" SYMBOLIC)
+file(CREATE_LINK "${WORK}/own.bin" "${WORK}/own-hard.bin")
+set(nothing "; nothing was written\n$")
+run(CODE 1 STDOUT EMPTY STDERR "^quillmark-cli: the output \".*own.bin\" is the input file \".*own.bin\" itself${nothing}"
+    ARGS dump "${WORK}/own.bin" -o "${WORK}/own.bin")
+run(CODE 1 STDOUT EMPTY STDERR "own.bin\" is the input file \".*own-symbolic.bin\" itself${nothing}"
+    ARGS dump "${WORK}/own-symbolic.bin" -o "${WORK}/own.bin")
+run(CODE 1 STDOUT EMPTY STDERR "own-hard.bin\" is the input file \".*own.bin\" itself${nothing}"
+    ARGS dump "${WORK}/own.bin" --format csv -o "${WORK}/own-hard.bin")
+run(CODE 1 STDOUT EMPTY STDERR "own.json\" is the input file \".*own.json\" itself${nothing}"
+    ARGS build "${WORK}/own.json" -o "${WORK}/own.json")
+run(CODE 1 STDOUT EMPTY STDERR "own.json\" is the file that standard input reads${nothing}" INPUT "${WORK}/own.json"
+    ARGS build - -o "${WORK}/own.json")
+expect_same("${SAMPLE}" "${WORK}/own.bin")
+expect_same("${WORK}/sample.json" "${WORK}/own.json")
+# (The shell empties a file that > names before the program starts.)
+file(COPY_FILE "${SAMPLE}" "${WORK}/emptied.bin")
+run(CODE 1 STDERR "standard output goes to the input file \".*emptied.bin\"${nothing}" REDIRECT "${WORK}/emptied.bin"
+    ARGS dump "${WORK}/emptied.bin")
+
+# Bytes that are no text: a NUL after the JSON document, standard input
+# without end that is all NUL bytes, UTF-16. (CMake's strings hold no NUL:
+# printf writes them.)
+execute_process(COMMAND printf "{\"Fonts\": []}\\000garbage" OUTPUT_FILE "${WORK}/nul.json")
+run(CODE 1 STDOUT EMPTY STDERR "nul.json: line 1, column 14: a NUL byte, which JSON text never holds"
+    ARGS build "${WORK}/nul.json" -o "${WORK}/nul.bin")
+run(CODE 1 STDOUT EMPTY STDERR "^quillmark-cli: standard input: line 1, column 1: a NUL byte in the header line"
+    INPUT /dev/zero ARGS build - -o "${WORK}/nul.bin")
+execute_process(COMMAND printf "\\377\\376{\\000" OUTPUT_FILE "${WORK}/utf16.csv")
+run(CODE 1 STDOUT EMPTY STDERR "utf16.csv: line 1, column 1: the text is UTF-16 .*; save it as UTF-8"
+    ARGS build "${WORK}/utf16.csv" -o "${WORK}/nul.bin")
+if(EXISTS "${WORK}/nul.bin")
+  message(FATAL_ERROR "a failed build wrote nul.bin")
+endif()
+
+# A cut archive: check and dump both say where it ends.
+execute_process(COMMAND head -c 1000 "${SAMPLE}" OUTPUT_FILE "${WORK}/cut.bin")
+run(CODE 2 STDOUT EMPTY STDERR "cut.bin is not an archive the editor can open: Stream read error: the archive ends at byte [0-9]+ of 1000, in .*font [1-9]"
+    ARGS check "${WORK}/cut.bin")
+run(CODE 1 STDOUT EMPTY STDERR "cut.bin is not an archive the editor can open: Stream read error: \".*cut.bin\" ends at byte [0-9]+ of 1000, in .*font [1-9]"
+    ARGS dump "${WORK}/cut.bin")
 
 # check: 0 kept, 1 changed, 2 not an archive.
 run(CODE 0 STDOUT "4 fonts, 10 rows.*keeps it byte for byte" STDERR EMPTY ARGS check "${SAMPLE}")
