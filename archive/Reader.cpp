@@ -232,10 +232,10 @@ void ReadRowStream(TMemoryStream& s, TDocument& doc, std::size_t font)
 
 namespace {
 
-// Both reading phases over the whole archive in `file`. A
-// read error tells where: `Stream read error: SUBJECT ends at byte N of M,
-// in row R of font F "NAME"`. With `release`, the file's bytes are let go
-// once the row streams have been copied out, before the rows are decoded.
+// Both reading phases over the whole archive in `file`. A read error tells
+// where: `Stream read error: SUBJECT ends at byte N of M, in row R of font F
+// "NAME"`. With `release`, the file's bytes are let go once the row streams
+// have been copied out, before the rows are decoded.
 TDocument ReadPlaced(TMemoryStream& file, const std::string& subject, bool release)
 {
     TDocument doc;
