@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstring>
 #include <random>
 #include <system_error>
 
@@ -328,11 +329,22 @@ namespace {
 
 std::optional<FileIdentity> IdentityOfHandle(HANDLE handle)
 {
+    if (handle == INVALID_HANDLE_VALUE || handle == nullptr)
+        return std::nullopt;
+    // The file id of every file system that has one; wine also gives it for
+    // the standard handles, where GetFileInformationByHandle fails.
+    FILE_ID_INFO id{};
+    if (::GetFileInformationByHandleEx(handle, FileIdInfo, &id, sizeof id)) {
+        FileIdentity identity{id.VolumeSerialNumber, 0, 0};
+        std::memcpy(&identity.index, id.FileId.Identifier, 8);
+        std::memcpy(&identity.indexHigh, id.FileId.Identifier + 8, 8);
+        return identity;
+    }
     BY_HANDLE_FILE_INFORMATION info{};
-    if (handle == INVALID_HANDLE_VALUE || handle == nullptr || !::GetFileInformationByHandle(handle, &info))
+    if (!::GetFileInformationByHandle(handle, &info))
         return std::nullopt;
     return FileIdentity{info.dwVolumeSerialNumber,
-                        (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow};
+                        (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow, 0};
 }
 
 } // namespace
@@ -359,7 +371,7 @@ namespace {
 
 FileIdentity IdentityOfStat(const struct stat& st)
 {
-    return FileIdentity{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
+    return FileIdentity{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino), 0};
 }
 
 } // namespace

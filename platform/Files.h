@@ -32,11 +32,23 @@ std::string PathToUtf8(const Path& path);
 
 // What tells one file from another, whatever names it has (links and hard
 // links included): the device and inode number, on Windows the volume
-// serial number and the file index.
+// serial number and the 128-bit file id.
 struct FileIdentity {
     std::uint64_t volume = 0;
     std::uint64_t index = 0;
-    friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
+    std::uint64_t indexHigh = 0;
+    // On Windows a volume of 0 is taken as unknown and matches any volume:
+    // wine reports 0 for the handles a program inherits from the system it
+    // runs on, and no common file system has that serial number.
+    friend bool operator==(const FileIdentity& a, const FileIdentity& b)
+    {
+#ifdef _WIN32
+        const bool sameVolume = a.volume == b.volume || a.volume == 0 || b.volume == 0;
+#else
+        const bool sameVolume = a.volume == b.volume;
+#endif
+        return sameVolume && a.index == b.index && a.indexHigh == b.indexHigh;
+    }
 };
 
 // The identity of the file at `path`, links followed; none when nothing

@@ -217,8 +217,9 @@ private slots:
         w.dialogs.saveAnswers.push_back(Q(w.dir / chosen.toStdString()));
         w.Click(w.form->Button2);
         QCOMPARE(w.dialogs.Last().text, QStringLiteral("Done!"));
-        QCOMPARE(w.form->Edit1->text(), Q(w.dir / written.toStdString()));
-        QCOMPARE(w.form->SaveDialog1.FileName, Q(w.dir / written.toStdString()));
+        // With the system's separators, whatever the name chosen had.
+        QCOMPARE(w.form->Edit1->text(), QDir::toNativeSeparators(Q(w.dir / written.toStdString())));
+        QCOMPARE(w.form->SaveDialog1.FileName, QDir::toNativeSeparators(Q(w.dir / written.toStdString())));
         QCOMPARE(ReadBytes(w.dir / written.toStdString()), SampleBytes().b);
     }
 

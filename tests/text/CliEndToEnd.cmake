@@ -129,16 +129,16 @@ run(CODE 1 STDERR "standard output goes to the input file \".*emptied.bin\"${not
 # Bytes that are no text: a NUL after the JSON document, standard input
 # without end that is all NUL bytes, UTF-16. (CMake's strings hold no NUL:
 # printf writes them.)
-execute_process(COMMAND printf "{\"Fonts\": []}\\000garbage" OUTPUT_FILE "${WORK}/nul.json")
-run(CODE 1 STDOUT EMPTY STDERR "nul.json: line 1, column 14: a NUL byte, which JSON text never holds"
-    ARGS build "${WORK}/nul.json" -o "${WORK}/nul.bin")
+execute_process(COMMAND printf "{\"Fonts\": []}\\000garbage" OUTPUT_FILE "${WORK}/with-nul.json")
+run(CODE 1 STDOUT EMPTY STDERR "with-nul.json: line 1, column 14: a NUL byte, which JSON text never holds"
+    ARGS build "${WORK}/with-nul.json" -o "${WORK}/not-built.bin")
 run(CODE 1 STDOUT EMPTY STDERR "^quillmark-cli: standard input: line 1, column 1: a NUL byte in the header line"
-    INPUT /dev/zero ARGS build - -o "${WORK}/nul.bin")
+    INPUT /dev/zero ARGS build - -o "${WORK}/not-built.bin")
 execute_process(COMMAND printf "\\377\\376{\\000" OUTPUT_FILE "${WORK}/utf16.csv")
 run(CODE 1 STDOUT EMPTY STDERR "utf16.csv: line 1, column 1: the text is UTF-16 .*; save it as UTF-8"
-    ARGS build "${WORK}/utf16.csv" -o "${WORK}/nul.bin")
-if(EXISTS "${WORK}/nul.bin")
-  message(FATAL_ERROR "a failed build wrote nul.bin")
+    ARGS build "${WORK}/utf16.csv" -o "${WORK}/not-built.bin")
+if(EXISTS "${WORK}/not-built.bin")
+  message(FATAL_ERROR "a failed build wrote not-built.bin")
 endif()
 
 # A cut archive: check and dump both say where it ends.
