@@ -2,7 +2,7 @@
 #include <QIcon>
 
 #include "Dialogs.h"
-#include "Unit1.h"
+#include "MainWindow.h"
 
 int main(int argc, char* argv[])
 {
@@ -12,8 +12,8 @@ int main(int argc, char* argv[])
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/quillmark/quillmark.png")));
 
     qm::QtDialogs dialogs;
-    qm::TForm1 form(dialogs);
+    qm::MainWindow form(dialogs);
     form.show();
-    form.OpenArguments(QApplication::arguments());
+    form.openArguments(QApplication::arguments());
     return QApplication::exec();
 }

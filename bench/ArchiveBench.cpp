@@ -296,7 +296,7 @@ private:
 };
 
 // What "Save Changes" does once the file is chosen, step by step as
-// TForm1::SaveChanges runs it (the dialogs and the font list left out):
+// MainWindow::saveChanges runs it (the dialogs and the font list left out):
 // commit and show the shown font again, save, free the document, open the
 // saved file again and show its first font.
 void SaveLikeTheWindow(TDocument& doc, TStringGrid& grid, TUnsavedChanges& changes, const fs::path& target)

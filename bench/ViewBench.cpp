@@ -1,6 +1,6 @@
 // quillmark_viewbench: what the user waits for in the window itself, on
 // large fonts: font switches, Add Row and Delete Row, paging through texts
-// of 100 bytes and of 60 kB, and Save Changes. A real TForm1 with scripted
+// of 100 bytes and of 60 kB, and Save Changes. A real MainWindow with scripted
 // dialogs is driven the way a user drives it, and every step is timed until
 // the events it caused (the repaint of the grid included) are handled.
 // It prints medians and spreads and asserts nothing.
@@ -29,7 +29,7 @@
 
 #include "Dialogs.h"
 #include "SyntheticData.h"
-#include "Unit1.h"
+#include "MainWindow.h"
 #include "archive/Format.h"
 
 namespace fs = std::filesystem;
@@ -135,13 +135,13 @@ int main(int argc, char** argv)
 
     ScriptedDialogs dialogs;
     dialogs.savePath = QString::fromStdString((dir / "saved_fonts.bin").string());
-    TForm1 form(dialogs);
+    MainWindow form(dialogs);
     form.show();
     if (!QTest::qWaitForWindowExposed(&form))
         std::fprintf(stderr, "the window was not exposed\n");
-    const auto select = [&](int font) { form.ListBox1->setCurrentRow(font); };
+    const auto select = [&](int font) { form.fontList->setCurrentRow(font); };
     std::vector<double> open;
-    open.push_back(TimeMs([&] { form.OpenPath(QString::fromStdString(archive.string())); }));
+    open.push_back(TimeMs([&] { form.openPath(QString::fromStdString(archive.string())); }));
     Report("open the archive", open);
 
     std::vector<double> to, from, fromEdited, add, del;
@@ -150,7 +150,7 @@ int main(int argc, char** argv)
         from.push_back(TimeMs([&] { select(kSmall); }));
         select(kBig);
         Settle();
-        form.Grid().SetCell(1, 500000, i % 2 ? u"fonts/latin/Edited_A.ttf" : u"fonts/latin/Edited_B.ttf");
+        form.grid().SetCell(1, 500000, i % 2 ? u"fonts/latin/Edited_A.ttf" : u"fonts/latin/Edited_B.ttf");
         Settle();
         fromEdited.push_back(TimeMs([&] { select(kSmall); }));
     }
@@ -163,10 +163,10 @@ int main(int argc, char** argv)
     select(kBig);
     Settle();
     for (int i = 0; i < repetitions && runs("rows"); ++i) {
-        add.push_back(TimeMs([&] { QTest::mouseClick(form.Button4, Qt::LeftButton); }));
-        form.Grid().SetRow(2);
+        add.push_back(TimeMs([&] { QTest::mouseClick(form.addRowButton, Qt::LeftButton); }));
+        form.grid().SetRow(2);
         Settle();
-        del.push_back(TimeMs([&] { QTest::mouseClick(form.Button3, Qt::LeftButton); }));
+        del.push_back(TimeMs([&] { QTest::mouseClick(form.deleteRowButton, Qt::LeftButton); }));
     }
     if (runs("rows")) {
         Report("Add Row on the 1M-row font", add);
@@ -181,20 +181,20 @@ int main(int argc, char** argv)
                 break;
             select(font);
             Settle();
-            form.Grid().SetCol(col);
+            form.grid().SetCol(col);
             Settle();
             std::vector<double> pages, repaints;
             for (int i = 0; i < 3 * repetitions; ++i) {
-                if (form.Grid().Row() > static_cast<int>(kTextRows) - 40) {
-                    form.Grid().SetRow(1);
+                if (form.grid().Row() > static_cast<int>(kTextRows) - 40) {
+                    form.grid().SetRow(1);
                     Settle();
                 }
-                QLineEdit* editor = form.StringGrid1->CurrentEditor();
+                QLineEdit* editor = form.fontTable->CurrentEditor();
                 pages.push_back(TimeMs([&] {
                     if (editor)
                         QTest::keyClick(editor, Qt::Key_PageDown);
                 }));
-                repaints.push_back(TimeMs([&] { form.StringGrid1->viewport()->repaint(); }));
+                repaints.push_back(TimeMs([&] { form.fontTable->viewport()->repaint(); }));
             }
             Report((std::string(what) + ", editor " + where + ": PageDown").c_str(), pages);
             Report((std::string(what) + ", editor " + where + ": repaint").c_str(), repaints);
@@ -204,9 +204,9 @@ int main(int argc, char** argv)
             // editor of a long text takes the whole text in.
             std::vector<double> firstKeys;
             for (int i = 0; i < 3 * repetitions; ++i) {
-                form.Grid().SetRow(1 + i);
+                form.grid().SetRow(1 + i);
                 Settle();
-                QLineEdit* editor = form.StringGrid1->CurrentEditor();
+                QLineEdit* editor = form.fontTable->CurrentEditor();
                 firstKeys.push_back(TimeMs([&] {
                     if (editor)
                         QTest::keyClick(editor, Qt::Key_End);
@@ -220,7 +220,7 @@ int main(int argc, char** argv)
     Settle();
     std::vector<double> save;
     for (int i = 0; i < std::max(1, repetitions / 2) && runs("save"); ++i)
-        save.push_back(TimeMs([&] { QTest::mouseClick(form.Button2, Qt::LeftButton); }));
+        save.push_back(TimeMs([&] { QTest::mouseClick(form.saveButton, Qt::LeftButton); }));
     if (runs("save"))
         Report("Save Changes (save and open again)", save);
 

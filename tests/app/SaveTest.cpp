@@ -74,28 +74,28 @@ private slots:
         WindowFixture w;
         w.OpenPath(w.WriteFile("a.bin", SampleBytes()));
         w.ClickFont(3);  // four rows
-        TForm1& f = *w.form;
+        MainWindow& f = *w.form;
 
-        w.Click(f.Button4);
+        w.Click(f.addRowButton);
         QCOMPARE(w.Grid().RowCount(), 6);
         QCOMPARE(w.GridRowTexts(5), QStringList({"5", "", "", "", ""}));
         QCOMPARE(w.Grid().Row(), 5);
         QCOMPARE(w.Grid().Col(), 1);
         // The user can type into the new row at once.
-        QTRY_VERIFY(f.StringGrid1->CurrentEditor() && f.StringGrid1->CurrentEditor()->hasFocus());
-        QTest::keyClicks(f.StringGrid1->CurrentEditor(), "new.ttf");
+        QTRY_VERIFY(f.fontTable->CurrentEditor() && f.fontTable->CurrentEditor()->hasFocus());
+        QTest::keyClicks(f.fontTable->CurrentEditor(), "new.ttf");
         QCOMPARE(w.Cell(1, 5), QStringLiteral("new.ttf"));
 
         // Row 3 of 5, answered No, then Yes.
         w.Grid().SetRow(3);
         w.Grid().SetCol(2);
         w.dialogs.questionAnswers = {false, true};
-        w.Click(f.Button3);
+        w.Click(f.deleteRowButton);
         QCOMPARE(w.dialogs.Last().caption, QStringLiteral("Quillmark"));
         QCOMPARE(w.dialogs.Last().text, QStringLiteral("Do you really want to delete row #3?"));
         QCOMPARE(w.Grid().RowCount(), 6);
         QCOMPARE(w.Grid().Row(), 3);
-        w.Click(f.Button3);
+        w.Click(f.deleteRowButton);
         QCOMPARE(w.Grid().RowCount(), 5);
         QCOMPARE(w.GridRowTexts(3), QStringList({"3", "fonts/lantern_display_pl.ttf", "pl", "46", "True"}));
         QCOMPARE(w.GridRowTexts(4), QStringList({"4", "new.ttf", "", "", ""}));
@@ -105,7 +105,7 @@ private slots:
         // Row 1 asks nothing and deletes nothing.
         const auto questions = w.dialogs.shown.size();
         w.Grid().SetRow(1);
-        w.Click(f.Button3);
+        w.Click(f.deleteRowButton);
         QCOMPARE(w.dialogs.shown.size(), questions);
         QCOMPARE(w.Grid().RowCount(), 5);
 
@@ -116,9 +116,9 @@ private slots:
         QCOMPARE(w.GridRowTexts(4), QStringList({"4", "new.ttf", "", "0", "False"}));
 
         // An open, told not to save, drops what was not committed.
-        w.Click(f.Button4);
+        w.Click(f.addRowButton);
         w.dialogs.saveQuestionAnswers = {SaveAnswer::DontSave};
-        w.Click(f.Button1);
+        w.Click(f.openButton);
         QCOMPARE(w.Grid().RowCount(), 4);
     }
 
@@ -129,13 +129,13 @@ private slots:
         w.OpenPath(path);
         w.TypeInto(3, 1, "abc");
         w.TypeInto(4, 2, " yes ");
-        w.Click(w.form->Button2);
+        w.Click(w.form->saveButton);
         QCOMPARE(w.dialogs.Kinds(), QStringLiteral("save"));
         QCOMPARE(w.dialogs.Last().filter,
                  QStringLiteral("*compiled_fonts*.bin|*compiled_fonts*.bin|*.bin|*.bin|*.*|*.*"));
         QCOMPARE(w.Cell(3, 1), QStringLiteral("0"));
         QCOMPARE(w.Cell(4, 2), QStringLiteral("False"));
-        QCOMPARE(w.form->Document.FontRows[0][0][2].Value, "0");
+        QCOMPARE(w.form->document.FontRows[0][0][2].Value, "0");
         QCOMPARE(ReadBytes(w.dir / "compiled_fonts.bin"), SampleBytes().b);
         QCOMPARE(w.dir.Entries().size(), std::size_t(1));
     }
@@ -154,16 +154,16 @@ private slots:
         w.dialogs.saveAnswers.push_back(target);
         w.dialogs.onInformation = [&] {
             // "Done!" comes after the saved file was opened again.
-            QCOMPARE(w.form->Edit1->text(), target);
-            QCOMPARE(w.form->ListBox1->count(), 4);
-            QCOMPARE(w.form->ListBox1->currentRow(), 0);
-            QCOMPARE(w.form->Document.ShownFont, 0);
+            QCOMPARE(w.form->pathEdit->text(), target);
+            QCOMPARE(w.form->fontList->count(), 4);
+            QCOMPARE(w.form->fontList->currentRow(), 0);
+            QCOMPARE(w.form->document.ShownFont, 0);
         };
-        w.Click(w.form->Button2);
+        w.Click(w.form->saveButton);
         QCOMPARE(w.dialogs.Kinds(), QStringLiteral("save information"));
         QCOMPARE(w.dialogs.Last().caption, QStringLiteral("Corvane - Quillmark"));
         QCOMPARE(w.dialogs.Last().text, QStringLiteral("Done!"));
-        QCOMPARE(w.form->SaveDialog1.FileName, target);
+        QCOMPARE(w.form->saveDialog.FileName, target);
 
         const Bytes expected = SampleBytes([](std::vector<SampleFont>& fonts) {
             fonts[1].rows[1].fileName = "fonts/heron_sans_kr.ttf";
@@ -173,7 +173,7 @@ private slots:
 
         // Saved again without edits: the same bytes; the dialog offers the last path.
         w.dialogs.saveAnswers.push_back(target);
-        w.Click(w.form->Button2);
+        w.Click(w.form->saveButton);
         QCOMPARE(w.dialogs.shown[2].text, target);
         QCOMPARE(ReadBytes(w.dir / "edited.bin"), expected.b);
     }
@@ -185,7 +185,7 @@ private slots:
         w.OpenPath(path);
         w.TypeInto(3, 3, "$20");
         w.dialogs.saveAnswers.push_back(path);
-        w.Click(w.form->Button2);
+        w.Click(w.form->saveButton);
         QCOMPARE(w.dialogs.Kinds(), QStringLiteral("save information"));
         const Bytes expected = SampleBytes([](std::vector<SampleFont>& fonts) { fonts[0].rows[2].height = 32; });
         QCOMPARE(ReadBytes(w.dir / "compiled_fonts.bin"), expected.b);
@@ -215,11 +215,11 @@ private slots:
         if (!existing.isEmpty())
             WriteBytes(w.dir / existing.toStdString(), {1, 2, 3});
         w.dialogs.saveAnswers.push_back(Q(w.dir / chosen.toStdString()));
-        w.Click(w.form->Button2);
+        w.Click(w.form->saveButton);
         QCOMPARE(w.dialogs.Last().text, QStringLiteral("Done!"));
         // With the system's separators, whatever the name chosen had.
-        QCOMPARE(w.form->Edit1->text(), QDir::toNativeSeparators(Q(w.dir / written.toStdString())));
-        QCOMPARE(w.form->SaveDialog1.FileName, QDir::toNativeSeparators(Q(w.dir / written.toStdString())));
+        QCOMPARE(w.form->pathEdit->text(), QDir::toNativeSeparators(Q(w.dir / written.toStdString())));
+        QCOMPARE(w.form->saveDialog.FileName, QDir::toNativeSeparators(Q(w.dir / written.toStdString())));
         QCOMPARE(ReadBytes(w.dir / written.toStdString()), SampleBytes().b);
     }
 
@@ -230,7 +230,7 @@ private slots:
         const Bytes file = Archive({{"A"}, {"NoRecord"}}, {FontObject({RowStream({Row("a", "en", 1, 1)})}), FontObject({})});
         w.OpenPath(w.WriteFile("a.bin", file));
         w.dialogs.saveAnswers.push_back(Q(w.dir / "out.bin"));
-        w.Click(w.form->Button2);
+        w.Click(w.form->saveButton);
         const Bytes expected = Archive({{"A"}, {"NoRecord"}},
                                        {FontObject({RowStream({Row("a", "en", 1, 1)})}), FontObject({RowStream({})})});
         QCOMPARE(ReadBytes(w.dir / "out.bin"), expected.b);
@@ -238,7 +238,7 @@ private slots:
         // An archive without fonts saves as one.
         w.OpenPath(w.WriteFile("empty.bin", Archive({}, {})));
         w.dialogs.saveAnswers.push_back(Q(w.dir / "empty-out.bin"));
-        w.Click(w.form->Button2);
+        w.Click(w.form->saveButton);
         QCOMPARE(w.dialogs.Last().text, QStringLiteral("Done!"));
         QCOMPARE(ReadBytes(w.dir / "empty-out.bin"), Archive({}, {}).b);
     }
@@ -265,12 +265,12 @@ private slots:
         w.OpenPath(path);
         const QString target = failed.setup(w, path);
         w.dialogs.saveAnswers.push_back(target);
-        w.Click(w.form->Button2);
+        w.Click(w.form->saveButton);
         QCOMPARE(w.dialogs.Kinds(), QStringLiteral("save error"));
         const QString message = QString::fromUtf8(failed.message);
         QCOMPARE(w.dialogs.Last().text, message.contains("%1") ? message.arg(target) : message);
         QCOMPARE(ReadBytes(w.dir / "compiled_fonts.bin"), file.b);
-        QCOMPARE(w.form->Edit1->text(), path);
+        QCOMPARE(w.form->pathEdit->text(), path);
         QCOMPARE(TreeEntries(w.dir), failed.entries);
     }
 
@@ -285,31 +285,31 @@ private slots:
         w.TypeInto(3, 3, "$20");
         const QString target = Q(w.dir / "saved.bin");
         std::vector<std::size_t> fontsWhenRead;
-        w.form->ReadArchiveFile = [&](const Path& p) -> TDocument {
-            fontsWhenRead.push_back(w.form->Document.FontCount());
+        w.form->readArchiveFile = [&](const Path& p) -> TDocument {
+            fontsWhenRead.push_back(w.form->document.FontCount());
             throw EReadError("\"" + PathToUtf8(p) + "\" ends at byte 4 of 4, in the directory");
         };
         w.dialogs.saveAnswers.push_back(target);
-        w.Click(w.form->Button2);
+        w.Click(w.form->saveButton);
         QCOMPARE(fontsWhenRead, std::vector<std::size_t>{0});  // the old document was gone
         QCOMPARE(w.dialogs.Kinds(), QStringLiteral("save error"));
         QCOMPARE(w.dialogs.Last().text, "Stream read error: \"" + target + "\" ends at byte 4 of 4, in the directory.");
         const Bytes expected = SampleBytes([](std::vector<SampleFont>& fonts) { fonts[0].rows[2].height = 32; });
         QCOMPARE(ReadBytes(w.dir / "saved.bin"), expected.b);
         QCOMPARE(ReadBytes(w.dir / "compiled_fonts.bin"), SampleBytes().b);
-        QCOMPARE(w.form->Edit1->text(), target);
-        QCOMPARE(w.form->ListBox1->count(), 0);
+        QCOMPARE(w.form->pathEdit->text(), target);
+        QCOMPARE(w.form->fontList->count(), 0);
         QCOMPARE(w.Grid().RowCount(), 1);
-        QCOMPARE(w.form->Document.FontCount(), std::size_t(0));
-        QVERIFY(!w.form->Button2->isEnabled() && !w.form->Button3->isEnabled() && !w.form->Button4->isEnabled());
-        QVERIFY(!w.form->Changes.Any(w.Grid()));
+        QCOMPARE(w.form->document.FontCount(), std::size_t(0));
+        QVERIFY(!w.form->saveButton->isEnabled() && !w.form->deleteRowButton->isEnabled() && !w.form->addRowButton->isEnabled());
+        QVERIFY(!w.form->changes.Any(w.Grid()));
 
         // Open reads it then, with the edit.
-        w.form->ReadArchiveFile = [](const Path& p) { return LoadArchive(p); };
-        w.Click(w.form->Button1);
+        w.form->readArchiveFile = [](const Path& p) { return LoadArchive(p); };
+        w.Click(w.form->openButton);
         QCOMPARE(w.ListItems().size(), 4);
         QCOMPARE(w.Cell(3, 3), QStringLiteral("32"));
-        QVERIFY(w.form->Button2->isEnabled());
+        QVERIFY(w.form->saveButton->isEnabled());
         w.form->close();
         QCOMPARE(w.dialogs.Kinds(), QStringLiteral("save error"));  // nothing was asked
     }
@@ -323,18 +323,18 @@ private slots:
         w.OpenPath(w.WriteFile("a.bin", TwoFontArchive()));
         const QString saved = QDir::fromNativeSeparators(Q(w.dir / "out.bin"));
         w.dialogs.saveAnswers.push_back(saved);
-        w.Click(w.form->Button2);
+        w.Click(w.form->saveButton);
         QCOMPARE(w.dialogs.Last().text, QStringLiteral("Done!"));
-        QCOMPARE(w.form->Edit1->text(), QDir::toNativeSeparators(saved));
+        QCOMPARE(w.form->pathEdit->text(), QDir::toNativeSeparators(saved));
 
         std::filesystem::create_directory(w.dir / "folder.bin");
         const QString folder = QDir::fromNativeSeparators(Q(w.dir / "folder.bin"));
         w.dialogs.saveAnswers.push_back(folder);
-        w.Click(w.form->Button2);
+        w.Click(w.form->saveButton);
         QCOMPARE(w.dialogs.Kinds(), QStringLiteral("save information save error"));
         QVERIFY2(w.dialogs.Last().text.startsWith("Cannot create file \"" + QDir::toNativeSeparators(folder) + "\". "),
                  qPrintable(w.dialogs.Last().text));
-        QCOMPARE(w.form->Edit1->text(), QDir::toNativeSeparators(saved));
+        QCOMPARE(w.form->pathEdit->text(), QDir::toNativeSeparators(saved));
     }
 
     void endToEndOnTheSample()
@@ -348,18 +348,18 @@ private slots:
 
         w.TypeInto(3, 2, "24");  // Quill Serif row 2 height
         w.ClickFont(3);
-        w.Click(w.form->Button4);
+        w.Click(w.form->addRowButton);
         w.TypeInto(1, 5, "fonts/lantern_display_cz.ttf");
         w.TypeInto(2, 5, "cs");
         w.TypeInto(3, 5, "46");
         w.TypeInto(4, 5, "true");
         w.Grid().SetRow(2);
         w.dialogs.questionAnswers.push_back(true);
-        w.Click(w.form->Button3);  // removes the "de" row
+        w.Click(w.form->deleteRowButton);  // removes the "de" row
 
         const QString target = Q(w.dir / "compiled_fonts_mod.bin");
         w.dialogs.saveAnswers.push_back(target);
-        w.Click(w.form->Button2);
+        w.Click(w.form->saveButton);
         QCOMPARE(w.dialogs.Last().text, QStringLiteral("Done!"));
 
         const Bytes expected = SampleBytes([](std::vector<SampleFont>& fonts) {

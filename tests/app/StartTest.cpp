@@ -13,7 +13,7 @@ private slots:
     void windowAsDesigned()
     {
         WindowFixture w;
-        TForm1& f = *w.form;
+        MainWindow& f = *w.form;
         QCOMPARE(f.windowTitle(), QStringLiteral("Corvane - Quillmark (compiled_fonts.bin)"));
         QCOMPARE(f.size(), QSize(810, 641));
         QCOMPARE(f.minimumSize(), f.maximumSize());  // no sizing frame
@@ -25,13 +25,13 @@ private slots:
             bool enabled;
         };
         const Control controls[] = {
-            {f.Button1, {726, 8, 75, 25}, "Open", true},
-            {f.StringGrid1, {216, 35, 586, 557}, {}, false},
-            {f.Edit1, {8, 8, 712, 21}, kDefaultPath, true},
-            {f.ListBox1, {8, 35, 201, 557}, {}, false},
-            {f.Button2, {704, 598, 98, 25}, "Save Changes", false},
-            {f.Button3, {215, 598, 74, 25}, "Delete Row", false},
-            {f.Button4, {312, 598, 75, 25}, "Add Row", false},
+            {f.openButton, {726, 8, 75, 25}, "Open", true},
+            {f.fontTable, {216, 35, 586, 557}, {}, false},
+            {f.pathEdit, {8, 8, 712, 21}, kDefaultPath, true},
+            {f.fontList, {8, 35, 201, 557}, {}, false},
+            {f.saveButton, {704, 598, 98, 25}, "Save Changes", false},
+            {f.deleteRowButton, {215, 598, 74, 25}, "Delete Row", false},
+            {f.addRowButton, {312, 598, 75, 25}, "Add Row", false},
         };
         for (const auto& c : controls) {
             QCOMPARE(c.widget->geometry(), c.geometry);
@@ -39,25 +39,25 @@ private slots:
             if (auto* b = qobject_cast<QPushButton*>(c.widget))
                 QCOMPARE(b->text(), c.text);
         }
-        QCOMPARE(f.Edit1->text(),
+        QCOMPARE(f.pathEdit->text(),
                  QStringLiteral("D:\\Games\\Steam\\steamapps\\common\\corvane\\data\\compiled\\raw\\library\\compiled_fonts.bin"));
-        QCOMPARE(f.ListBox1->count(), 0);
-        QCOMPARE(f.OpenDialog1.FileName, QString());
-        QCOMPARE(f.SaveDialog1.FileName, QString());
+        QCOMPARE(f.fontList->count(), 0);
+        QCOMPARE(f.openDialog.FileName, QString());
+        QCOMPARE(f.saveDialog.FileName, QString());
 
         // The focus is on "Open" once the window is active.
         QVERIFY(QTest::qWaitForWindowActive(&f));
-        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.Button1));
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.openButton));
 
         // The initial grid: 5 x 5, one fixed row and column, shown as 4 x 4 empty cells.
-        const TStringGrid& g = f.Grid();
+        const TStringGrid& g = f.grid();
         QCOMPARE(g.RowCount(), 5);
         QCOMPARE(g.ColCount(), 5);
-        QCOMPARE(f.StringGrid1->model()->rowCount(), 4);
-        QCOMPARE(f.StringGrid1->model()->columnCount(), 4);
-        QCOMPARE(f.StringGrid1->columnWidth(0), 64);
-        QCOMPARE(f.StringGrid1->rowHeight(0), 24);
-        QCOMPARE(f.StringGrid1->verticalHeader()->width(), 64);
+        QCOMPARE(f.fontTable->model()->rowCount(), 4);
+        QCOMPARE(f.fontTable->model()->columnCount(), 4);
+        QCOMPARE(f.fontTable->columnWidth(0), 64);
+        QCOMPARE(f.fontTable->rowHeight(0), 24);
+        QCOMPARE(f.fontTable->verticalHeader()->width(), 64);
     }
 
     void errorsReachTheErrorBoxWithTheirFullStop()
@@ -87,7 +87,7 @@ private slots:
         QVERIFY(w.dialogs.Last().text.endsWith('.'));
         // The window goes on.
         w.OpenPath(w.WriteFile("ok.bin", TwoFontArchive()));
-        QCOMPARE(w.form->ListBox1->count(), 3);
+        QCOMPARE(w.form->fontList->count(), 3);
     }
 
     void closingEmptiesTheDocument()
@@ -97,11 +97,11 @@ private slots:
         QCOMPARE(w.dialogs.Kinds(), QString());
         w.form->show();
         w.OpenPath(w.WriteFile("a.bin", TwoFontArchive()));
-        QCOMPARE(w.form->Document.FontCount(), 3u);
+        QCOMPARE(w.form->document.FontCount(), 3u);
         w.TypeInto(1, 1, "unsaved");
         w.dialogs.saveQuestionAnswers = {SaveAnswer::DontSave};
         QVERIFY(w.form->close());
-        const TDocument& d = w.form->Document;
+        const TDocument& d = w.form->document;
         QVERIFY(d.FontNames.empty() && d.FontHeaders.empty() && d.FontStreamTags.empty() && d.FontStreams.empty() &&
                 d.FontRows.empty());
         QCOMPARE(w.dialogs.Kinds(), QStringLiteral("unsaved"));

@@ -9,7 +9,7 @@
 #include <QTest>
 
 #include "FakeDialogs.h"
-#include "Unit1.h"
+#include "MainWindow.h"
 #include "platform/CodePage.h"
 #include "tests/support/ArchiveBuilder.h"
 #include "tests/support/TempDir.h"
@@ -28,7 +28,7 @@ inline Bytes TwoFontArchive()
 
 struct WindowFixture {
     FakeDialogs dialogs;
-    std::unique_ptr<TForm1> form = std::make_unique<TForm1>(dialogs);
+    std::unique_ptr<MainWindow> form = std::make_unique<MainWindow>(dialogs);
     TempDir dir;
 
     WindowFixture()
@@ -46,24 +46,24 @@ struct WindowFixture {
     void Click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
     void OpenPath(const QString& path)
     {
-        form->Edit1->setText(path);
-        Click(form->Button1);
+        form->pathEdit->setText(path);
+        Click(form->openButton);
     }
     QStringList ListItems() const
     {
         QStringList items;
-        for (int i = 0; i < form->ListBox1->count(); ++i)
-            items << form->ListBox1->item(i)->text();
+        for (int i = 0; i < form->fontList->count(); ++i)
+            items << form->fontList->item(i)->text();
         return items;
     }
     // Selects a font with the mouse, as a user does.
     void ClickFont(int index)
     {
-        QListWidget* list = form->ListBox1;
+        QListWidget* list = form->fontList;
         const QRect rect = list->visualItemRect(list->item(index));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
     }
-    TStringGrid& Grid() { return form->Grid(); }
+    TStringGrid& Grid() { return form->grid(); }
     QString Cell(int col, int row) { return QString::fromStdU16String(Grid().Cell(col, row)); }
     QStringList GridRowTexts(int row)
     {
@@ -77,7 +77,7 @@ struct WindowFixture {
     {
         Grid().SetRow(row);
         Grid().SetCol(col);
-        QLineEdit* editor = form->StringGrid1->CurrentEditor();
+        QLineEdit* editor = form->fontTable->CurrentEditor();
         QVERIFY(editor);
         if (replace)
             editor->selectAll();

@@ -1,0 +1,359 @@
+#include "MainWindow.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QStyledItemDelegate>
+
+#include <limits>
+#include <new>
+
+#include "archive/Format.h"
+#include "archive/SaveName.h"
+#include "platform/CodePage.h"
+#include "platform/Errors.h"
+#include "table/FontTable.h"
+
+namespace qm {
+namespace {
+
+constexpr int kListItemHeight = 13;
+
+class FixedHeightItems final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        return {QStyledItemDelegate::sizeHint(option, index).width(), kListItemHeight};
+    }
+};
+
+Path ToPath(const QString& text) { return Path(text.toStdU16String()); }
+// Paths in the path box and in messages have the system's separators.
+QString ToQString(const Path& path) { return QDir::toNativeSeparators(QString::fromStdU16String(path.u16string())); }
+
+QPushButton* MakeButton(QWidget* parent, const QString& caption, QRect geometry)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setGeometry(geometry);
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    return button;
+}
+
+} // namespace
+
+MainWindow::MainWindow(IDialogs& dialogs, QWidget* parent)
+    : QWidget(parent), readArchiveFile([](const Path& path) { return LoadArchive(path); }), dialogs_(dialogs)
+{
+    setObjectName(QStringLiteral("mainWindow"));
+    setWindowTitle(tr("Corvane - Quillmark (compiled_fonts.bin)"));
+    QFont font;
+    font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif")});
+    font.setPointSize(8);
+    setFont(font);
+    setFixedSize(810, 641);
+
+    openButton = MakeButton(this, tr("Open"), {726, 8, 75, 25});
+    fontTable = new TStringGridView(grid_, this);
+    fontTable->setGeometry(216, 35, 586, 557);
+    pathEdit = new QLineEdit(kDefaultPath, this);
+    pathEdit->setGeometry(8, 8, 712, 21);
+    pathEdit->setMaxLength(std::numeric_limits<int>::max());
+    fontList = new QListWidget(this);
+    fontList->setGeometry(8, 35, 201, 557);
+    fontList->setSelectionMode(QAbstractItemView::SingleSelection);
+    fontList->setSortingEnabled(false);
+    fontList->setUniformItemSizes(true);
+    fontList->setItemDelegate(new FixedHeightItems(fontList));
+    saveButton = MakeButton(this, tr("Save Changes"), {704, 598, 98, 25});
+    deleteRowButton = MakeButton(this, tr("Delete Row"), {215, 598, 74, 25});
+    addRowButton = MakeButton(this, tr("Add Row"), {312, 598, 75, 25});
+
+    openButton->setObjectName(QStringLiteral("openButton"));
+    fontTable->setObjectName(QStringLiteral("fontTable"));
+    pathEdit->setObjectName(QStringLiteral("pathEdit"));
+    fontList->setObjectName(QStringLiteral("fontList"));
+    saveButton->setObjectName(QStringLiteral("saveButton"));
+    deleteRowButton->setObjectName(QStringLiteral("deleteRowButton"));
+    addRowButton->setObjectName(QStringLiteral("addRowButton"));
+
+    QWidget::setTabOrder(openButton, fontTable);
+    QWidget::setTabOrder(fontTable, pathEdit);
+    QWidget::setTabOrder(pathEdit, fontList);
+    QWidget::setTabOrder(fontList, saveButton);
+    QWidget::setTabOrder(saveButton, deleteRowButton);
+    QWidget::setTabOrder(deleteRowButton, addRowButton);
+
+    updateControls();
+
+    // Open, and Enter in the path box, open the path in the path box.
+    const auto open = [this] { guarded([this] { openArchive(pathEdit->text()); }); };
+    connect(openButton, &QPushButton::clicked, this, open);
+    connect(pathEdit, &QLineEdit::returnPressed, this, open);
+    connect(saveButton, &QPushButton::clicked, this, [this] { guarded([this] { saveChanges(); }); });
+    connect(deleteRowButton, &QPushButton::clicked, this, [this] { guarded([this] { deleteRow(); }); });
+    connect(addRowButton, &QPushButton::clicked, this, [this] { guarded([this] { addRow(); }); });
+    // Raised by the user's selection only: the program fills and selects
+    // the list with its signals blocked.
+    connect(fontList, &QListWidget::currentRowChanged, this,
+            [this](int index) { guarded([this, index] { showFont(index); }); });
+    // Files dropped anywhere on the window, the path box included, are the window's.
+    pathEdit->setAcceptDrops(false);
+    setAcceptDrops(true);
+    connect(fontTable, &TStringGridView::TabOut, this, [this](bool forward) {
+        (forward ? pathEdit : static_cast<QWidget*>(openButton))->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    });
+}
+
+MainWindow::~MainWindow()
+{
+    // The table view watches grid_, which is gone before QWidget deletes
+    // the children.
+    delete fontTable;
+    fontTable = nullptr;
+}
+
+template <class Action>
+void MainWindow::guarded(Action&& action)
+{
+    std::string message;
+    try {
+        action();
+        return;
+    } catch (const std::bad_alloc&) {
+        message = "Out of memory";
+    } catch (const std::exception& e) {
+        message = InnermostMessage(e);
+    }
+    dialogs_.Error(this, applicationTitle(), QString::fromStdString(ErrorBoxText(message)));
+}
+
+bool MainWindow::event(QEvent* e)
+{
+    if (e->type() == QEvent::Show && !activated_) {
+        // Centred on the desktop when first shown.
+        if (QScreen* s = screen()) {
+            QRect frame = frameGeometry();
+            frame.moveCenter(s->availableGeometry().center());
+            move(frame.topLeft() + (geometry().topLeft() - frameGeometry().topLeft()));
+        }
+    }
+    const bool result = QWidget::event(e);
+    if ((e->type() == QEvent::WindowActivate || e->type() == QEvent::Show) && !activated_) {
+        activated_ = true;
+        openButton->setFocus(Qt::ActiveWindowFocusReason);
+    }
+    return result;
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    bool close = false;
+    guarded([&] { close = confirmUnsaved(); });
+    if (!close) {
+        event->ignore();
+        return;
+    }
+    closeArchive();
+    event->accept();
+}
+
+namespace {
+
+// The one local file a drag carries, or empty.
+QString DraggedFile(const QMimeData* data)
+{
+    if (!data || !data->hasUrls() || data->urls().size() != 1 || !data->urls().front().isLocalFile())
+        return {};
+    return QDir::toNativeSeparators(data->urls().front().toLocalFile());
+}
+
+} // namespace
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!DraggedFile(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event)
+{
+    const QString path = DraggedFile(event->mimeData());
+    if (path.isEmpty())
+        return;
+    event->acceptProposedAction();
+    openPath(path);
+}
+
+void MainWindow::openPath(const QString& path)
+{
+    pathEdit->setText(path);
+    guarded([this, &path] {
+        if (!FileExists(ToPath(path)))
+            readArchiveFile(ToPath(path));  // fails with the file's own error
+        openArchive(path);
+    });
+}
+
+void MainWindow::openArguments(const QStringList& arguments)
+{
+    if (arguments.size() < 2)
+        return;
+    const QString path = QDir::toNativeSeparators(QFileInfo(arguments.at(1)).absoluteFilePath());
+    QTimer::singleShot(0, this, [this, path] { openPath(path); });
+}
+
+bool MainWindow::confirmUnsaved()
+{
+    if (!changes.Any(grid_))
+        return true;
+    const QString name = QFileInfo(openedPath_).fileName();
+    switch (dialogs_.SaveQuestion(this, applicationTitle(), tr("Save changes to \"%1\"?").arg(name))) {
+    case SaveAnswer::Save:
+        return saveChanges();
+    case SaveAnswer::DontSave:
+        return true;
+    case SaveAnswer::Cancel:
+        break;
+    }
+    return false;
+}
+
+void MainWindow::updateControls()
+{
+    fontList->setEnabled(asked_);
+    fontTable->setEnabled(asked_);
+    const bool open = !openedPath_.isEmpty();
+    saveButton->setEnabled(open);
+    deleteRowButton->setEnabled(open);
+    addRowButton->setEnabled(open);
+}
+
+void MainWindow::fillFontList()
+{
+    const QSignalBlocker block(fontList);
+    fontList->clear();
+    for (const AnsiString& name : document.FontNames)
+        fontList->addItem(QString::fromStdU16String(AnsiToUnicode(name.view())));
+    fontList->setCurrentRow(fontList->count() > 0 ? 0 : -1);
+}
+
+void MainWindow::openArchive(const QString& requested)
+{
+    // A save asked for first puts its own path into the path box. When the
+    // open goes no further (Cancel, or the save failed), the path box names
+    // the archive that is still open.
+    bool goOn = false;
+    try {
+        goOn = confirmUnsaved();
+    } catch (...) {
+        showOpenedPath();
+        throw;
+    }
+    if (!goOn) {
+        showOpenedPath();
+        return;
+    }
+    pathEdit->setText(requested);
+
+    Path path = ToPath(requested);
+    if (!FileExists(path)) {
+        if (!openDialog.Execute(dialogs_, this))
+            return;
+        pathEdit->setText(QDir::toNativeSeparators(openDialog.FileName));
+        path = ToPath(openDialog.FileName);
+    }
+    asked_ = true;
+    updateControls();
+
+    // The whole file is read into a new document first: a file that cannot
+    // be read leaves the open document, the list and the table as they were.
+    TDocument loaded = readArchiveFile(path);
+    CloseShownFont(document, grid_);  // the grid reads the shown font where it is
+    document = std::move(loaded);
+    openedPath_ = ToQString(path);
+    fillFontList();
+    showFont(fontList->currentRow());
+    changes.Clear(grid_);
+    updateControls();
+}
+
+void MainWindow::showFont(int index)
+{
+    fontList->setEnabled(false);
+    SelectFont(document, grid_, index, changes);
+    fontList->setEnabled(true);
+}
+
+bool MainWindow::saveChanges()
+{
+    showFont(fontList->currentRow());
+    if (!saveDialog.Execute(dialogs_, this))
+        return false;
+    const Path chosen = ToPath(saveDialog.FileName);
+    const Path target = CompleteSaveName(chosen);
+    if (target != chosen)
+        saveDialog.FileName = ToQString(target);
+    SaveArchive(document, target);
+    changes.Clear(grid_);
+    const QString saved = QDir::toNativeSeparators(saveDialog.FileName);
+    pathEdit->setText(saved);
+    // The saved file is read back into a new document, and the old one goes
+    // first, so that the two never take memory at once. If the reading
+    // fails, the error box says why, the file holds everything, the path
+    // box names it, and the window holds no document.
+    closeDocument();
+    openArchive(saved);
+    dialogs_.Information(this, applicationTitle(), tr("Done!"));
+    return true;
+}
+
+void MainWindow::showOpenedPath()
+{
+    if (!openedPath_.isEmpty())
+        pathEdit->setText(openedPath_);
+}
+
+void MainWindow::closeDocument()
+{
+    CloseDocument(document, grid_);
+    openedPath_.clear();
+    {
+        const QSignalBlocker block(fontList);
+        fontList->clear();
+    }
+    updateControls();
+}
+
+void MainWindow::deleteRow()
+{
+    const int row = RowToDelete(grid_);
+    if (row == 0) {
+        grid_.SetFocus();
+        return;
+    }
+    if (!dialogs_.YesNo(this, QString::fromStdU16String(kDeleteRowCaption),
+                        QString::fromStdU16String(DeleteRowQuestion(row))))
+        return;
+    DeleteRow(grid_, row);
+}
+
+void MainWindow::addRow() { AddRow(grid_); }
+
+void MainWindow::closeArchive()
+{
+    CloseShownFont(document, grid_);
+    document.Clear();
+}
+
+} // namespace qm

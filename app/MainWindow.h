@@ -1,0 +1,109 @@
+#pragma once
+// The main window: the path box, "Open", the font list, the font table and
+// the three commands. Its slots are the program's actions; the decisions
+// they make live in archive/ and table/.
+#include <QWidget>
+
+#include <functional>
+
+#include "Dialogs.h"
+#include "StringGridView.h"
+#include "archive/Document.h"
+#include "platform/Files.h"
+#include "platform/StringGrid.h"
+#include "table/FontTable.h"
+
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace qm {
+
+inline const QString kDefaultPath =
+    QStringLiteral("D:\\Games\\Steam\\steamapps\\common\\corvane\\data\\compiled\\raw\\library\\compiled_fonts.bin");
+inline const QString kOpenFilter = QStringLiteral("*compiled_fonts*.bin|*compiled_fonts*.bin|*.bin|*.bin");
+inline const QString kSaveFilter = QStringLiteral("*compiled_fonts*.bin|*compiled_fonts*.bin|*.bin|*.bin|*.*|*.*");
+
+class MainWindow final : public QWidget {
+    Q_OBJECT
+public:
+    explicit MainWindow(IDialogs& dialogs, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    QPushButton* openButton;
+    TStringGridView* fontTable;
+    QLineEdit* pathEdit;
+    QListWidget* fontList;
+    QPushButton* saveButton;
+    QPushButton* deleteRowButton;
+    QPushButton* addRowButton;
+    TFileDialog openDialog{TFileDialog::Kind::Open, kOpenFilter};
+    TFileDialog saveDialog{TFileDialog::Kind::Save, kSaveFilter};
+
+    // The open archive, and what of it no save has written yet.
+    TDocument document;
+    TUnsavedChanges changes;
+    // How an archive file is read (LoadArchive); tests put a failing read here.
+    std::function<TDocument(const Path&)> readArchiveFile;
+
+    // The actions. Each may fail with an exception; the window's events
+    // reach them through the error box (see guarded).
+
+    // Opens the archive at `path` (with unsaved edits, after asking); where
+    // no file is, the open dialog asks for one. A file that cannot be read
+    // leaves the open archive as it was.
+    void openArchive(const QString& path);
+    // Commits the table into the font shown so far and shows font `index`.
+    void showFont(int index);
+    // "Save Changes": asks where, saves, and opens the saved file again;
+    // true when all of that happened.
+    bool saveChanges();
+    void deleteRow();
+    void addRow();
+    // What closing the window does to the archive: it is let go.
+    void closeArchive();
+
+    TStringGrid& grid() { return grid_; }
+
+    // Opens `path` as "Open" does after the user put it into the path box
+    // (a file named on the command line, or dropped on the window); a path
+    // where no file is gives the error box, not the open dialog.
+    void openPath(const QString& path);
+    // "quillmark PATH": opens PATH (arguments[1]) once the window is up.
+    void openArguments(const QStringList& arguments);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    // Runs an action; a failure is shown in the application's error box and
+    // the window goes on.
+    template <class Action>
+    void guarded(Action&& action);
+    // The enabled state of every control, from the state of the archive:
+    // the list and the table once an archive has been asked for, the three
+    // commands while one is open.
+    void updateControls();
+    void fillFontList();
+    // With edits that no save has written, asks whether to save them first;
+    // true when the caller may go on (saved, or not to be saved).
+    bool confirmUnsaved();
+    // The window as it is before any open: no fonts, the empty header, and
+    // Save Changes, Delete Row and Add Row disabled. The document is freed.
+    void closeDocument();
+    // Puts the path of the open archive back into the path box; with no
+    // archive open, the path box keeps what it holds.
+    void showOpenedPath();
+    QString applicationTitle() const { return tr("Corvane - Quillmark"); }
+
+    IDialogs& dialogs_;
+    TStringGrid grid_;
+    QString openedPath_;  // the file the document was read from; empty when none is open
+    bool asked_ = false;  // an archive has been asked for: the list and the table are enabled
+    bool activated_ = false;
+};
+
+} // namespace qm
