@@ -18,9 +18,9 @@ namespace {
 class OneFileDialog final : public QFileDialog {
 public:
     OneFileDialog(QWidget* owner, const QString& fileName, const QString& filter)
-        : QFileDialog(owner, QString(), fileName, ToQtFilter(filter))
+        : QFileDialog(owner, QString(), fileName, filter)
     {
-        selectNameFilter(ToQtFilter(filter).section(QStringLiteral(";;"), 0, 0));
+        selectNameFilter(filter.section(QStringLiteral(";;"), 0, 0));
     }
 
     // The chosen path, or empty.
@@ -57,18 +57,6 @@ private:
 };
 
 } // namespace
-
-QString ToQtFilter(const QString& pairs)
-{
-    const QStringList parts = pairs.split(QLatin1Char('|'));
-    QStringList entries;
-    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-        QString patterns = parts[i + 1];
-        patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
-        entries << parts[i] + QStringLiteral(" (") + patterns + QLatin1Char(')');
-    }
-    return entries.join(QStringLiteral(";;"));
-}
 
 std::optional<QString> QtDialogs::OpenFile(QWidget* owner, const QString& filter, const QString& fileName)
 {
@@ -126,7 +114,7 @@ SaveAnswer QtDialogs::SaveQuestion(QWidget* owner, const QString& caption, const
     return SaveAnswer::Cancel;
 }
 
-bool TFileDialog::Execute(IDialogs& dialogs, QWidget* owner)
+bool FileDialog::Execute(IDialogs& dialogs, QWidget* owner)
 {
     const auto chosen = kind_ == Kind::Open ? dialogs.OpenFile(owner, Filter, FileName)
                                             : dialogs.SaveFile(owner, Filter, FileName);

@@ -15,10 +15,10 @@ enum class SaveAnswer { Save, DontSave, Cancel };
 class IDialogs {
 public:
     virtual ~IDialogs() = default;
-    // A modal file dialog offering `fileName` (empty: none) in the filter's
-    // first entry; the chosen path, or nothing when cancelled. The open
-    // dialog accepts existing files only; the save dialog asks nothing
-    // before an existing file is chosen.
+    // A modal file dialog offering `fileName` (empty: none) with Qt's name
+    // filters ("a (*.a);;b (*.b)"), the first one chosen; the chosen path,
+    // or nothing when cancelled. The open dialog accepts existing files
+    // only; the save dialog asks nothing before an existing file is chosen.
     virtual std::optional<QString> OpenFile(QWidget* owner, const QString& filter, const QString& fileName) = 0;
     virtual std::optional<QString> SaveFile(QWidget* owner, const QString& filter, const QString& fileName) = 0;
     // Modal message boxes: a stop icon and OK; an information icon and OK;
@@ -41,16 +41,12 @@ public:
     SaveAnswer SaveQuestion(QWidget* owner, const QString& caption, const QString& text) override;
 };
 
-// A filter of label|pattern pairs ("*.bin|*.bin|*.*|*.*") in Qt's form
-// ("*.bin (*.bin);;*.* (*.*)").
-QString ToQtFilter(const QString& pairs);
-
 // A file dialog of the window: its filter and the file name it offers,
 // which a confirmed choice replaces.
-class TFileDialog {
+class FileDialog {
 public:
     enum class Kind { Open, Save };
-    TFileDialog(Kind kind, QString filter) : kind_(kind), Filter(std::move(filter)) {}
+    FileDialog(Kind kind, QString filter) : kind_(kind), Filter(std::move(filter)) {}
 
     // Shows the dialog; true when a file was chosen (then in FileName).
     bool Execute(IDialogs& dialogs, QWidget* owner);

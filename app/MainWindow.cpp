@@ -64,7 +64,7 @@ MainWindow::MainWindow(IDialogs& dialogs, QWidget* parent)
     setFixedSize(810, 641);
 
     openButton = MakeButton(this, tr("Open"), {726, 8, 75, 25});
-    fontTable = new TStringGridView(grid_, this);
+    fontTable = new FontTableView(grid_, this);
     fontTable->setGeometry(216, 35, 586, 557);
     pathEdit = new QLineEdit(kDefaultPath, this);
     pathEdit->setGeometry(8, 8, 712, 21);
@@ -110,7 +110,7 @@ MainWindow::MainWindow(IDialogs& dialogs, QWidget* parent)
     // Files dropped anywhere on the window, the path box included, are the window's.
     pathEdit->setAcceptDrops(false);
     setAcceptDrops(true);
-    connect(fontTable, &TStringGridView::TabOut, this, [this](bool forward) {
+    connect(fontTable, &FontTableView::TabOut, this, [this](bool forward) {
         (forward ? pathEdit : static_cast<QWidget*>(openButton))->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     });
 }
@@ -133,7 +133,7 @@ void MainWindow::guarded(Action&& action)
     } catch (const std::bad_alloc&) {
         message = "Out of memory";
     } catch (const std::exception& e) {
-        message = InnermostMessage(e);
+        message = e.what();
     }
     dialogs_.Error(this, applicationTitle(), QString::fromStdString(ErrorBoxText(message)));
 }
@@ -243,7 +243,7 @@ void MainWindow::fillFontList()
 {
     const QSignalBlocker block(fontList);
     fontList->clear();
-    for (const AnsiString& name : document.FontNames)
+    for (const ArchiveText& name : document.FontNames)
         fontList->addItem(QString::fromStdU16String(AnsiToUnicode(name.view())));
     fontList->setCurrentRow(fontList->count() > 0 ? 0 : -1);
 }
@@ -278,7 +278,7 @@ void MainWindow::openArchive(const QString& requested)
 
     // The whole file is read into a new document first: a file that cannot
     // be read leaves the open document, the list and the table as they were.
-    TDocument loaded = readArchiveFile(path);
+    Document loaded = readArchiveFile(path);
     CloseShownFont(document, grid_);  // the grid reads the shown font where it is
     document = std::move(loaded);
     openedPath_ = ToQString(path);

@@ -7,10 +7,10 @@
 #include <functional>
 
 #include "Dialogs.h"
-#include "StringGridView.h"
+#include "FontTableView.h"
 #include "archive/Document.h"
 #include "platform/Files.h"
-#include "platform/StringGrid.h"
+#include "platform/CellGrid.h"
 #include "table/FontTable.h"
 
 class QLineEdit;
@@ -21,8 +21,10 @@ namespace qm {
 
 inline const QString kDefaultPath =
     QStringLiteral("D:\\Games\\Steam\\steamapps\\common\\corvane\\data\\compiled\\raw\\library\\compiled_fonts.bin");
-inline const QString kOpenFilter = QStringLiteral("*compiled_fonts*.bin|*compiled_fonts*.bin|*.bin|*.bin");
-inline const QString kSaveFilter = QStringLiteral("*compiled_fonts*.bin|*compiled_fonts*.bin|*.bin|*.bin|*.*|*.*");
+// The file dialogs' name filters, the first one chosen.
+inline const QString kOpenFilter = QStringLiteral("*compiled_fonts*.bin (*compiled_fonts*.bin);;*.bin (*.bin)");
+inline const QString kSaveFilter =
+    QStringLiteral("*compiled_fonts*.bin (*compiled_fonts*.bin);;*.bin (*.bin);;*.* (*.*)");
 
 class MainWindow final : public QWidget {
     Q_OBJECT
@@ -31,20 +33,20 @@ public:
     ~MainWindow() override;
 
     QPushButton* openButton;
-    TStringGridView* fontTable;
+    FontTableView* fontTable;
     QLineEdit* pathEdit;
     QListWidget* fontList;
     QPushButton* saveButton;
     QPushButton* deleteRowButton;
     QPushButton* addRowButton;
-    TFileDialog openDialog{TFileDialog::Kind::Open, kOpenFilter};
-    TFileDialog saveDialog{TFileDialog::Kind::Save, kSaveFilter};
+    FileDialog openDialog{FileDialog::Kind::Open, kOpenFilter};
+    FileDialog saveDialog{FileDialog::Kind::Save, kSaveFilter};
 
     // The open archive, and what of it no save has written yet.
-    TDocument document;
-    TUnsavedChanges changes;
+    Document document;
+    UnsavedChanges changes;
     // How an archive file is read (LoadArchive); tests put a failing read here.
-    std::function<TDocument(const Path&)> readArchiveFile;
+    std::function<Document(const Path&)> readArchiveFile;
 
     // The actions. Each may fail with an exception; the window's events
     // reach them through the error box (see guarded).
@@ -63,7 +65,7 @@ public:
     // What closing the window does to the archive: it is let go.
     void closeArchive();
 
-    TStringGrid& grid() { return grid_; }
+    CellGrid& grid() { return grid_; }
 
     // Opens `path` as "Open" does after the user put it into the path box
     // (a file named on the command line, or dropped on the window); a path
@@ -100,7 +102,7 @@ private:
     QString applicationTitle() const { return tr("Corvane - Quillmark"); }
 
     IDialogs& dialogs_;
-    TStringGrid grid_;
+    CellGrid grid_;
     QString openedPath_;  // the file the document was read from; empty when none is open
     bool asked_ = false;  // an archive has been asked for: the list and the table are enabled
     bool activated_ = false;

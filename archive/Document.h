@@ -7,32 +7,32 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/AnsiString.h"
-#include "platform/MemoryStream.h"
+#include "platform/ArchiveText.h"
+#include "platform/ByteStream.h"
 
 namespace qm {
 
 // The two opaque words of a font's directory entry, written back unchanged.
-struct TFontHeader {
+struct FontHeader {
     std::uint32_t Word1 = 0;
     std::uint32_t Word2 = 0;
-    friend bool operator==(const TFontHeader&, const TFontHeader&) = default;
+    friend bool operator==(const FontHeader&, const FontHeader&) = default;
 };
 
 // One embedded property record of a font object: [0] its name hash and
 // [1] its type hash, each as 8 upper-case hexadecimal digits.
-using TStreamTag = std::array<AnsiString, 2>;
+using StreamTag = std::array<ArchiveText, 2>;
 
 // One property of a row, as names and text.
-struct TPropertyText {
-    AnsiString Type;   // the type's name, e.g. "int"
-    AnsiString Name;   // the property's name, e.g. "RefPhysicalHeight"
-    AnsiString Value;  // the value as text; integers and booleans in decimal
-    friend bool operator==(const TPropertyText&, const TPropertyText&) = default;
+struct PropertyText {
+    ArchiveText Type;   // the type's name, e.g. "int"
+    ArchiveText Name;   // the property's name, e.g. "RefPhysicalHeight"
+    ArchiveText Value;  // the value as text; integers and booleans in decimal
+    friend bool operator==(const PropertyText&, const PropertyText&) = default;
 };
 
-using TFontRow = std::vector<TPropertyText>;
-using TFontRows = std::vector<TFontRow>;
+using FontRow = std::vector<PropertyText>;
+using FontRowList = std::vector<FontRow>;
 
 // Invariants:
 //  1. FontNames, FontHeaders, FontStreamTags and FontRows have one entry per font.
@@ -40,12 +40,12 @@ using TFontRows = std::vector<TFontRow>;
 //     FontStreams after those of the fonts before it; saving may append empty
 //     streams so that every font has one at its own index.
 //  3. ShownFont is -1 or the index of an existing font.
-struct TDocument {
-    std::vector<AnsiString> FontNames;
-    std::vector<TFontHeader> FontHeaders;
-    std::vector<std::vector<TStreamTag>> FontStreamTags;
-    std::vector<std::unique_ptr<TMemoryStream>> FontStreams;
-    std::vector<TFontRows> FontRows;
+struct Document {
+    std::vector<ArchiveText> FontNames;
+    std::vector<FontHeader> FontHeaders;
+    std::vector<std::vector<StreamTag>> FontStreamTags;
+    std::vector<std::unique_ptr<ByteStream>> FontStreams;
+    std::vector<FontRowList> FontRows;
     std::int32_t ShownFont = -1;
 
     std::size_t FontCount() const { return FontNames.size(); }

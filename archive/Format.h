@@ -24,41 +24,41 @@ inline constexpr std::size_t kMaxTextBytes = 0xFFFF;
 // Fills FontNames, FontHeaders, FontStreamTags and FontStreams of an empty
 // document from a whole archive, read from the stream's current position.
 // FontRows is left alone.
-void ReadArchiveStructure(TMemoryStream& archive, TDocument& doc);
+void ReadArchiveStructure(ByteStream& archive, Document& doc);
 
 // Rebuilds FontRows[font] from one row stream, read from its first byte.
-void ReadRowStream(TMemoryStream& rows, TDocument& doc, std::size_t font);
+void ReadRowStream(ByteStream& rows, Document& doc, std::size_t font);
 
 // Empties FontStreams[font] and writes into it the row stream encoded from
 // FontRows[font]: every row gets the properties of kRowSchema, in order,
 // each from the row's last triple of that name; a value the row lacks is
 // written as an empty text or 0.
-void WriteRowStream(TDocument& doc, std::size_t font);
+void WriteRowStream(Document& doc, std::size_t font);
 
 // The complete archive: the directory from FontNames and FontHeaders, and
 // for every font f the row stream FontStreams[f].
-std::unique_ptr<TMemoryStream> WriteArchive(const TDocument& doc);
+std::unique_ptr<ByteStream> WriteArchive(const Document& doc);
 
 // Both writing phases, as a save runs them: appends empty streams for fonts
 // without one, re-encodes every font's rows into its stream, and assembles
 // the archive. Fails before anything is assembled if a font cannot be
 // encoded.
-std::unique_ptr<TMemoryStream> EncodeArchive(TDocument& doc);
+std::unique_ptr<ByteStream> EncodeArchive(Document& doc);
 
 // A new document holding the whole archive in `archive`: both reading phases.
 // A read error says where: `Stream read error: the archive ends at byte
 // 981 of 1000, in the object of font 2 "Mossy Mono"`.
-TDocument ReadArchive(TMemoryStream& archive);
+Document ReadArchive(ByteStream& archive);
 
 // A new document holding the archive in the file: both reading phases.
 // The file is closed again before this returns. A read error names the
 // file: `Stream read error: "PATH" ends at byte ...`.
-TDocument LoadArchive(const Path& path);
+Document LoadArchive(const Path& path);
 
 // EncodeArchive, then replaces the file with the archive. Nothing reaches
 // the disk unless every font was encoded. The archive goes to the file
 // without being assembled in memory: the directory and the objects' heads
 // and trailers, and between them the row streams where they are.
-void SaveArchive(TDocument& doc, const Path& path);
+void SaveArchive(Document& doc, const Path& path);
 
 } // namespace qm

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "archive/RowSchema.h"
-#include "platform/SysUtils.h"
+#include "platform/TextRoutines.h"
 
 namespace qm {
 namespace {
@@ -28,19 +28,19 @@ constexpr auto kKnownHashes = [] {
 
 } // namespace
 
-AnsiString HashNameAnsi(std::uint32_t h)
+ArchiveText HashNameAnsi(std::uint32_t h)
 {
     // Never destroyed, so that the texts stay reachable until the very end.
     static const auto& names = *[] {
-        auto* n = new std::array<AnsiString, kKnownHashes.size()>;
+        auto* n = new std::array<ArchiveText, kKnownHashes.size()>;
         for (std::size_t i = 0; i < n->size(); ++i)
-            (*n)[i] = AnsiString::Permanent(kKnownHashes[i].name);
+            (*n)[i] = ArchiveText::Permanent(kKnownHashes[i].name);
         return n;
     }();
     for (std::size_t i = 0; i < kKnownHashes.size(); ++i)
         if (kKnownHashes[i].hash == h)
             return names[i];
-    return AnsiString(IntToHex(h, 8));
+    return ArchiveText(UpperHex(h, 8));
 }
 
 } // namespace qm

@@ -2,7 +2,7 @@
 // The 32-bit hashes of the archive format, and their names.
 #include <cstdint>
 
-#include "platform/AnsiString.h"
+#include "platform/ArchiveText.h"
 
 namespace qm {
 
@@ -24,6 +24,6 @@ inline constexpr std::uint32_t kTrailerEnd = 0x84ADA072;
 // The name of a known type or property hash (the value types and the row
 // properties); any other hash as exactly 8 upper-case hexadecimal digits.
 // As 8-bit text, as the document stores it.
-AnsiString HashNameAnsi(std::uint32_t hash);
+ArchiveText HashNameAnsi(std::uint32_t hash);
 
 } // namespace qm

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "archive/Layout.h"
-#include "platform/SysUtils.h"
+#include "platform/TextRoutines.h"
 
 namespace qm {
 namespace {
@@ -20,7 +20,7 @@ struct ReadPlace {
     std::size_t streamPosition = 0;  // where in that stream a read failed
 
     // The font's name is known once its directory entry has been read.
-    std::string Describe(const TDocument& doc) const
+    std::string Describe(const Document& doc) const
     {
         const std::string f = " of " + (part > Part::Name && font < doc.FontCount()
                                             ? FontLabel(font, doc.FontNames[font].view())
@@ -32,7 +32,7 @@ struct ReadPlace {
         case Part::Object: return "the object" + f;
         case Part::Rows: return "the rows" + f;
         case Part::RowCount: return "the row count" + f;
-        case Part::Row: return "row " + IntToStr(static_cast<std::int64_t>(row)) + f;
+        case Part::Row: return "row " + std::to_string(static_cast<std::int64_t>(row)) + f;
         }
         return {};
     }
@@ -45,23 +45,23 @@ constexpr std::size_t kMinRowProperty = layout::kRecordHead;
 
 // Fails with the read error unless `count` entries of at least `minSize`
 // bytes each (plus `extra` bytes) can still follow.
-void RequireEntries(const TMemoryStream& s, std::uint64_t count, std::size_t minSize, std::size_t extra = 0)
+void RequireEntries(const ByteStream& s, std::uint64_t count, std::size_t minSize, std::size_t extra = 0)
 {
     const std::uint64_t remaining = s.Remaining();
     if (remaining < extra || count > (remaining - extra) / minSize)
-        throw EReadError();
+        throw ReadError();
 }
 
-AnsiString ReadText(TMemoryStream& s, std::size_t length)
+ArchiveText ReadText(ByteStream& s, std::size_t length)
 {
     if (length == 0)
         return {};
     const std::uint8_t* p = s.ReadSpan(length);
-    return AnsiString(std::string_view(reinterpret_cast<const char*>(p), length));
+    return ArchiveText(std::string_view(reinterpret_cast<const char*>(p), length));
 }
 
 // An object's header; only the property count is used.
-std::uint16_t ReadObjectHeader(TMemoryStream& s)
+std::uint16_t ReadObjectHeader(ByteStream& s)
 {
     s.Require(layout::kObjectHeader);
     s.Skip(layout::kMagic);
@@ -78,7 +78,7 @@ class ShortTexts {
 public:
     static constexpr std::size_t kMaxLength = 7;
 
-    AnsiString Read(TMemoryStream& s, std::size_t length)
+    ArchiveText Read(ByteStream& s, std::size_t length)
     {
         if (length == 0 || length > kMaxLength)
             return ReadText(s, length);
@@ -88,7 +88,7 @@ public:
             key |= static_cast<std::uint64_t>(p[i]) << (8 * i);
         Slot& slot = slots_[(key * 0x9E3779B97F4A7C15ull) >> (64 - kSlotBits)];
         if (slot.key != key) {
-            slot.text = AnsiString(std::string_view(reinterpret_cast<const char*>(p), length));
+            slot.text = ArchiveText(std::string_view(reinterpret_cast<const char*>(p), length));
             slot.key = key;
         }
         return slot.text;
@@ -97,35 +97,35 @@ public:
 private:
     struct Slot {
         std::uint64_t key = 0;
-        AnsiString text;
+        ArchiveText text;
     };
     static constexpr int kSlotBits = 6;
     std::array<Slot, std::size_t(1) << kSlotBits> slots_;
 };
 
-void ReadRows(TMemoryStream& s, TDocument& doc, std::size_t font, ReadPlace& place);
+void ReadRows(ByteStream& s, Document& doc, std::size_t font, ReadPlace& place);
 
 // The file offset at which each of FontStreams begins.
 using StreamStarts = std::vector<std::size_t>;
 
-void ReadAllRowStreams(TDocument& doc, const StreamStarts& starts, ReadPlace& place)
+void ReadAllRowStreams(Document& doc, const StreamStarts& starts, ReadPlace& place)
 {
     doc.FontRows.resize(doc.FontCount());
     std::size_t stream = 0;
     for (std::size_t font = 0; font < doc.FontCount(); ++font)
         for (std::size_t k = 0; k < doc.FontStreamTags[font].size(); ++k, ++stream) {
             place.streamStart = stream < starts.size() ? starts[stream] : 0;
-            TMemoryStream& rows = *doc.FontStreams[stream];
+            ByteStream& rows = *doc.FontStreams[stream];
             try {
                 ReadRows(rows, doc, font, place);
-            } catch (const EReadError&) {
+            } catch (const ReadError&) {
                 place.streamPosition = rows.Position();
                 throw;
             }
         }
 }
 
-void ReadStructure(TMemoryStream& s, TDocument& doc, StreamStarts& starts, ReadPlace& place)
+void ReadStructure(ByteStream& s, Document& doc, StreamStarts& starts, ReadPlace& place)
 {
     using Part = ReadPlace::Part;
     place = ReadPlace{};
@@ -171,22 +171,22 @@ void ReadStructure(TMemoryStream& s, TDocument& doc, StreamStarts& starts, ReadP
             place.part = Part::Rows;
             starts.push_back(s.Position());
             const std::uint8_t* data = s.ReadSpan(size);
-            doc.FontStreams.push_back(std::make_unique<TMemoryStream>(data, size));
-            tags[j] = TStreamTag{AnsiString(IntToHex(name, 8)), AnsiString(IntToHex(type, 8))};
+            doc.FontStreams.push_back(std::make_unique<ByteStream>(data, size));
+            tags[j] = StreamTag{ArchiveText(UpperHex(name, 8)), ArchiveText(UpperHex(type, 8))};
             place.part = Part::Object;
         }
         s.Skip(kFontTrailerSize);
     }
 }
 
-void ReadRows(TMemoryStream& s, TDocument& doc, std::size_t font, ReadPlace& place)
+void ReadRows(ByteStream& s, Document& doc, std::size_t font, ReadPlace& place)
 {
     place.font = font;
     place.part = ReadPlace::Part::RowCount;
     s.SetPosition(0);
     const std::uint32_t rowCount = s.ReadUInt32();
     RequireEntries(s, rowCount, kMinRowObject);
-    TFontRows& rows = doc.FontRows[font];
+    FontRowList& rows = doc.FontRows[font];
     rows.clear();
     rows.resize(rowCount);
     ShortTexts shortTexts;
@@ -198,7 +198,7 @@ void ReadRows(TMemoryStream& s, TDocument& doc, std::size_t font, ReadPlace& pla
         const std::uint16_t propertyCount = ReadObjectHeader(s);
         RequireEntries(s, propertyCount, kMinRowProperty, kRowTrailerSize);
         row.resize(propertyCount);
-        for (TPropertyText& triple : row) {
+        for (PropertyText& triple : row) {
             const std::uint32_t type = s.ReadUInt32();
             triple.Type = HashNameAnsi(type);
             triple.Name = HashNameAnsi(s.ReadUInt32());
@@ -217,14 +217,14 @@ void ReadRows(TMemoryStream& s, TDocument& doc, std::size_t font, ReadPlace& pla
 
 } // namespace
 
-void ReadArchiveStructure(TMemoryStream& s, TDocument& doc)
+void ReadArchiveStructure(ByteStream& s, Document& doc)
 {
     StreamStarts starts;
     ReadPlace place;
     ReadStructure(s, doc, starts, place);
 }
 
-void ReadRowStream(TMemoryStream& s, TDocument& doc, std::size_t font)
+void ReadRowStream(ByteStream& s, Document& doc, std::size_t font)
 {
     ReadPlace place;
     ReadRows(s, doc, font, place);
@@ -236,9 +236,9 @@ namespace {
 // where: `Stream read error: SUBJECT ends at byte N of M, in row R of font F
 // "NAME"`. With `release`, the file's bytes are let go once the row streams
 // have been copied out, before the rows are decoded.
-TDocument ReadPlaced(TMemoryStream& file, const std::string& subject, bool release)
+Document ReadPlaced(ByteStream& file, const std::string& subject, bool release)
 {
-    TDocument doc;
+    Document doc;
     StreamStarts starts;
     ReadPlace place;
     const std::size_t fileSize = file.Size();
@@ -247,35 +247,35 @@ TDocument ReadPlaced(TMemoryStream& file, const std::string& subject, bool relea
     try {
         try {
             ReadStructure(file, doc, starts, place);
-        } catch (const EReadError&) {
+        } catch (const ReadError&) {
             failedAt = file.Position();
             throw;
         }
         if (release)
             file.Clear();
         ReadAllRowStreams(doc, starts, place);
-    } catch (const EReadError&) {
+    } catch (const ReadError&) {
         if (place.part >= ReadPlace::Part::RowCount)
             failedAt = place.streamStart + place.streamPosition;
         std::string where = subject;
-        where += " ends at byte " + IntToStr(static_cast<std::int64_t>(failedAt));
-        where += " of " + IntToStr(static_cast<std::int64_t>(fileSize));
+        where += " ends at byte " + std::to_string(static_cast<std::int64_t>(failedAt));
+        where += " of " + std::to_string(static_cast<std::int64_t>(fileSize));
         where += ", in " + place.Describe(doc);
-        throw EReadError(where);
+        throw ReadError(where);
     }
     return doc;
 }
 
 } // namespace
 
-TDocument ReadArchive(TMemoryStream& archive)
+Document ReadArchive(ByteStream& archive)
 {
     return ReadPlaced(archive, "the archive", false);
 }
 
-TDocument LoadArchive(const Path& path)
+Document LoadArchive(const Path& path)
 {
-    TMemoryStream file;
+    ByteStream file;
     file.LoadFromFile(path);
     std::string subject = "\"";
     subject += PathToUtf8(path);

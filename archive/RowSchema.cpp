@@ -4,34 +4,34 @@
 #include <array>
 
 #include "platform/CodePage.h"
-#include "platform/SysUtils.h"
+#include "platform/TextRoutines.h"
 
 namespace qm {
 
-AnsiString DecimalText(std::int32_t value)
+ArchiveText DecimalText(std::int32_t value)
 {
     constexpr std::int32_t kFirst = -1;
     constexpr std::int32_t kLast = 1023;
     // Never destroyed, so that the texts stay reachable until the very end.
     static const auto& table = *[] {
-        auto* t = new std::array<AnsiString, kLast - kFirst + 1>;
+        auto* t = new std::array<ArchiveText, kLast - kFirst + 1>;
         for (std::int32_t v = kFirst; v <= kLast; ++v)
-            (*t)[static_cast<std::size_t>(v - kFirst)] = AnsiString::Permanent(IntToStr(v));
+            (*t)[static_cast<std::size_t>(v - kFirst)] = ArchiveText::Permanent(std::to_string(v));
         return t;
     }();
     if (value >= kFirst && value <= kLast)
         return table[static_cast<std::size_t>(value - kFirst)];
-    return AnsiString(IntToStr(value));
+    return ArchiveText(std::to_string(value));
 }
 
-AnsiString CellValue(PropertyKind kind, std::u16string_view cell)
+ArchiveText CellValue(PropertyKind kind, std::u16string_view cell)
 {
     const std::u16string_view text = Trim(cell);
     switch (kind) {
     case PropertyKind::Text:
-        return AnsiString(UnicodeToAnsi(text));
+        return ArchiveText(UnicodeToAnsi(text));
     case PropertyKind::Integer: {
-        const auto value = TryStrToInt(text);
+        const auto value = ParseIntegerText(text);
         return DecimalText(value ? *value : 0);
     }
     case PropertyKind::Bool:
@@ -70,7 +70,7 @@ std::optional<std::u16string> LengthOrFormMark(PropertyKind kind, TextView text,
             return kTooLongMark;
         return std::nullopt;
     case PropertyKind::Integer:
-        if (!TryStrToInt(text))
+        if (!ParseIntegerText(text))
             return kNotIntegerMark;
         return std::nullopt;
     case PropertyKind::Bool: {
@@ -112,8 +112,8 @@ namespace {
 
 // The type and property names of each schema entry, looked up once.
 struct SchemaNames {
-    AnsiString type;
-    AnsiString name;
+    ArchiveText type;
+    ArchiveText name;
 };
 
 const SchemaNames& NamesOf(const RowProperty& property)
@@ -129,22 +129,22 @@ const SchemaNames& NamesOf(const RowProperty& property)
 
 } // namespace
 
-AnsiString TypeName(const RowProperty& property) { return NamesOf(property).type; }
-AnsiString PropertyName(const RowProperty& property) { return NamesOf(property).name; }
+ArchiveText TypeName(const RowProperty& property) { return NamesOf(property).type; }
+ArchiveText PropertyName(const RowProperty& property) { return NamesOf(property).name; }
 
-TPropertyText CommittedTriple(const RowProperty& property, std::u16string_view cell)
+PropertyText CommittedTriple(const RowProperty& property, std::u16string_view cell)
 {
     const SchemaNames& names = NamesOf(property);
     return {names.type, names.name, CellValue(property.kind, cell)};
 }
 
-SavedRow SavedValues(const TFontRow& row, std::size_t rowNumber, const std::string* fontLabel)
+SavedRow SavedValues(const FontRow& row, std::size_t rowNumber, const std::string* fontLabel)
 {
     const SchemaNames* names[kRowSchema.size()];
     for (std::size_t k = 0; k < kRowSchema.size(); ++k)
         names[k] = &NamesOf(kRowSchema[k]);
-    std::array<const AnsiString*, kRowSchema.size()> found{};
-    for (const TPropertyText& triple : row)
+    std::array<const ArchiveText*, kRowSchema.size()> found{};
+    for (const PropertyText& triple : row)
         for (std::size_t k = 0; k < kRowSchema.size(); ++k)
             if (triple.Name == names[k]->name)
                 found[k] = &triple.Value;
@@ -155,15 +155,15 @@ SavedRow SavedValues(const TFontRow& row, std::size_t rowNumber, const std::stri
             continue;
         if (kRowSchema[k].kind == PropertyKind::Text)
             saved[k].text = Trim(found[k]->view());
-        else if (const auto number = TryStrToInt(found[k]->view()))
+        else if (const auto number = ParseIntegerText(found[k]->view()))
             saved[k].number = *number;
         else if (fontLabel)
-            throw EConvertError(
+            throw NotAnIntegerError(
                 "The " + std::string(kRowSchema[k].name) + " value " +
                 Quoted(Utf16ToUtf8(AnsiPrefixToUnicode(found[k]->view(), kQuotedCharacters + 1)), '\'') + " in row " +
-                IntToStr(rowNumber) + " of " + *fontLabel + " is not a valid integer value.");
+                std::to_string(rowNumber) + " of " + *fontLabel + " is not a valid integer value.");
         else
-            saved[k].number = StrToInt(found[k]->view());  // fails with the plain message
+            saved[k].number = IntegerTextValue(found[k]->view());  // fails with the plain message
     }
     return saved;
 }

@@ -44,7 +44,7 @@ inline constexpr std::string_view kBoolTypeName = "bool";
 // code page for texts; for integers the number's decimal text, or "0" when
 // the cell is not an integer text; for booleans "1" for "true" in any
 // letter case and "0" for anything else.
-AnsiString CellValue(PropertyKind kind, std::u16string_view cell);
+ArchiveText CellValue(PropertyKind kind, std::u16string_view cell);
 
 // What the commit would do to a cell's text beyond trimming it, told for the
 // user before it happens: e.g. "Not True or False: saved as False". Nothing
@@ -59,16 +59,16 @@ std::optional<std::u16string> ValueMark(PropertyKind kind, std::string_view valu
 
 // The triple a committed cell becomes: the property's type and name, and
 // CellValue of the cell.
-TPropertyText CommittedTriple(const RowProperty& property, std::u16string_view cell);
+PropertyText CommittedTriple(const RowProperty& property, std::u16string_view cell);
 
 // The names of an entry of kRowSchema (and only of those), as HashNameAnsi
 // gives them, looked up once.
-AnsiString TypeName(const RowProperty& property);
-AnsiString PropertyName(const RowProperty& property);
+ArchiveText TypeName(const RowProperty& property);
+ArchiveText PropertyName(const RowProperty& property);
 
 // The decimal text of a value, as the document stores integer and boolean
 // values. Texts of common small values are shared, not allocated anew.
-AnsiString DecimalText(std::int32_t value);
+ArchiveText DecimalText(std::int32_t value);
 
 // One property's value as a save writes it.
 struct SavedValue {
@@ -79,11 +79,11 @@ using SavedRow = std::array<SavedValue, kRowSchema.size()>;
 
 // What a save writes for a row: for each entry of kRowSchema, in order, the
 // value of the row's last triple of that name; texts trimmed, integers and
-// booleans through StrToInt (failing with EConvertError on a value that is
+// booleans through IntegerTextValue (failing with NotAnIntegerError on a value that is
 // not an integer text); a property the row lacks is an empty text or 0.
 // The texts view into the row, which must outlive the result. With a
 // `fontLabel` (e.g. `font 2 "Sans"`) the failure says `The RefPhysicalHeight
 // value 'abc' in row ROWNUMBER of FONTLABEL is not a valid integer value.`
-SavedRow SavedValues(const TFontRow& row, std::size_t rowNumber = 0, const std::string* fontLabel = nullptr);
+SavedRow SavedValues(const FontRow& row, std::size_t rowNumber = 0, const std::string* fontLabel = nullptr);
 
 } // namespace qm

@@ -9,7 +9,7 @@
 
 #include "archive/Layout.h"
 #include "platform/CodePage.h"
-#include "platform/SysUtils.h"
+#include "platform/TextRoutines.h"
 
 namespace qm {
 namespace {
@@ -98,7 +98,7 @@ private:
     std::uint8_t* end_;
 };
 
-std::string FontLabel(const TDocument& doc, std::size_t font) { return qm::FontLabel(font, doc.FontNames[font].view()); }
+std::string FontLabel(const Document& doc, std::size_t font) { return qm::FontLabel(font, doc.FontNames[font].view()); }
 
 // One property's value, ready to be written.
 struct EncodedValue {
@@ -130,15 +130,15 @@ void WriteRecord(ByteWriter& w, const RowProperty& property, const EncodedValue&
 
 } // namespace
 
-void WriteRowStream(TDocument& doc, std::size_t font)
+void WriteRowStream(Document& doc, std::size_t font)
 {
-    TMemoryStream& out = *doc.FontStreams[font];
+    ByteStream& out = *doc.FontStreams[font];
     const std::size_t previousSize = out.Size();
     out.SetSize(0);
     out.SetPosition(0);
     out.Reserve(previousSize);
 
-    const TFontRows& rows = doc.FontRows[font];
+    const FontRowList& rows = doc.FontRows[font];
     if (rows.size() > 0xFFFFFFFFu)
         throw Exception("The " + FontLabel(doc, font) + " has too many rows.");
     out.WriteUInt32(static_cast<std::uint32_t>(rows.size()));
@@ -154,7 +154,7 @@ void WriteRowStream(TDocument& doc, std::size_t font)
             if (property.kind == PropertyKind::Text) {
                 values[k].text = saved[k].text;
                 if (values[k].text.size() > kMaxTextBytes)
-                    throw Exception("The " + std::string(property.name) + " text in row " + IntToStr(r + 1) +
+                    throw Exception("The " + std::string(property.name) + " text in row " + std::to_string(r + 1) +
                                     " of " + FontLabel(doc, font) + " is longer than 65535 bytes.");
             } else {
                 values[k].value = static_cast<std::uint32_t>(saved[k].number);
@@ -183,7 +183,7 @@ namespace {
 // the archive byte for byte.
 class ArchivePieces {
 public:
-    explicit ArchivePieces(const TDocument& doc)
+    explicit ArchivePieces(const Document& doc)
     {
         const std::size_t n = doc.FontCount();
         if (doc.FontStreams.size() < n)
@@ -237,7 +237,7 @@ public:
         }
         w.U32(static_cast<std::uint32_t>(n));
         for (std::size_t i = 0; i < n; ++i) {
-            const TMemoryStream& rows = *doc.FontStreams[i];
+            const ByteStream& rows = *doc.FontStreams[i];
             const auto size = static_cast<std::uint32_t>(rows.Size());
             w.ObjectHeader(hash::kFontClass, kFontRecords * layout::kRecordHead + size, kFontTrailerSize, kFontRecords);
             w.U32(hash::kRowStreamType);
@@ -264,20 +264,20 @@ private:
 
 // The first writing phase: appends empty streams for fonts without one and
 // re-encodes every font's rows into its stream.
-void EncodeRowStreams(TDocument& doc)
+void EncodeRowStreams(Document& doc)
 {
     while (doc.FontStreams.size() < doc.FontCount())
-        doc.FontStreams.push_back(std::make_unique<TMemoryStream>());
+        doc.FontStreams.push_back(std::make_unique<ByteStream>());
     for (std::size_t font = 0; font < doc.FontCount(); ++font)
         WriteRowStream(doc, font);
 }
 
 } // namespace
 
-std::unique_ptr<TMemoryStream> WriteArchive(const TDocument& doc)
+std::unique_ptr<ByteStream> WriteArchive(const Document& doc)
 {
     const ArchivePieces pieces(doc);
-    auto archive = std::make_unique<TMemoryStream>();
+    auto archive = std::make_unique<ByteStream>();
     archive->Reserve(pieces.Size());
     for (const auto& piece : pieces.Pieces())
         archive->WriteBuffer(piece.data(), piece.size());
@@ -287,13 +287,13 @@ std::unique_ptr<TMemoryStream> WriteArchive(const TDocument& doc)
     return archive;
 }
 
-std::unique_ptr<TMemoryStream> EncodeArchive(TDocument& doc)
+std::unique_ptr<ByteStream> EncodeArchive(Document& doc)
 {
     EncodeRowStreams(doc);
     return WriteArchive(doc);
 }
 
-void SaveArchive(TDocument& doc, const Path& path)
+void SaveArchive(Document& doc, const Path& path)
 {
     // The pieces go to the file as they are: the archive is never assembled
     // in memory (another copy of the file's size).

@@ -35,7 +35,7 @@
 
 #include "SyntheticData.h"
 #include "archive/Format.h"
-#include "platform/StringGrid.h"
+#include "platform/CellGrid.h"
 #include "table/FontTable.h"
 #include "tests/support/ArchiveBuilder.h"
 #include "text/TextForms.h"
@@ -99,7 +99,7 @@ void PrepareArchive()
     if (pid == 0) {
         int code = 0;
         try {
-            TDocument doc = bench::MakeDocument(kFonts, kRowsPerFont, kSeed);
+            Document doc = bench::MakeDocument(kFonts, kRowsPerFont, kSeed);
             SaveArchive(doc, g_files.archive);
         } catch (const std::exception& e) {
             std::fprintf(stderr, "cannot write the synthetic archive: %s\n", e.what());
@@ -119,19 +119,19 @@ void PrepareArchive()
 }
 
 // The document the save benchmarks write: the synthetic archive as opened.
-TDocument& SaveDocument()
+Document& SaveDocument()
 {
-    static std::unique_ptr<TDocument> doc;
+    static std::unique_ptr<Document> doc;
     if (!doc)
-        doc = std::make_unique<TDocument>(LoadArchive(g_files.archive));
+        doc = std::make_unique<Document>(LoadArchive(g_files.archive));
     return *doc;
 }
 
 // One font of 100,000 rows, its encoded row stream, and a grid showing it.
 struct TableData {
-    TFontRows rows;
-    TMemoryStream stream;
-    TStringGrid grid;
+    FontRowList rows;
+    ByteStream stream;
+    CellGrid grid;
 };
 
 TableData& Table()
@@ -139,11 +139,11 @@ TableData& Table()
     static std::unique_ptr<TableData> table = [] {
         auto t = std::make_unique<TableData>();
         t->rows = bench::MakeRows(kTableRows, 77);
-        TDocument doc;
+        Document doc;
         doc.FontNames.emplace_back("Table");
         doc.FontHeaders.emplace_back();
         doc.FontStreamTags.emplace_back();
-        doc.FontStreams.push_back(std::make_unique<TMemoryStream>());
+        doc.FontStreams.push_back(std::make_unique<ByteStream>());
         doc.FontRows.push_back(t->rows);
         WriteRowStream(doc, 0);
         t->stream = std::move(*doc.FontStreams[0]);
@@ -163,9 +163,9 @@ constexpr std::size_t kNamesPerRow = 3000;
 
 struct ManyNamesData {
     std::size_t fileSize = 0;
-    TDocument doc;
-    TFontRows rows;  // font 0's rows as read (a commit keeps only the known properties)
-    TStringGrid grid;
+    Document doc;
+    FontRowList rows;  // font 0's rows as read (a commit keeps only the known properties)
+    CellGrid grid;
 };
 
 ManyNamesData& ManyNames()
@@ -186,7 +186,7 @@ ManyNamesData& ManyNames()
                                    {FontObject({RowStream(rows)}), FontObject({RowStream({Row("small.ttf", "en", 12, 0)})})});
         auto d = std::make_unique<ManyNamesData>();
         d->fileSize = file.size();
-        TMemoryStream in(file.b.data(), file.size());
+        ByteStream in(file.b.data(), file.size());
         d->doc = ReadArchive(in);
         d->rows = d->doc.FontRows[0];
         SelectFont(d->doc, d->grid, 1);
@@ -224,12 +224,12 @@ private:
 
 // The baseline: the file read into fresh memory and copied once into fresh
 // memory, both under the page policy this program uses for large buffers
-// (TMemoryStream: mapped directly, on huge pages). Returns its seconds; the
+// (ByteStream: mapped directly, on huge pages). Returns its seconds; the
 // buffers are released after the clock has stopped.
 double TimeBaseline(const fs::path& path)
 {
-    TMemoryStream file;
-    TMemoryStream copy;
+    ByteStream file;
+    ByteStream copy;
     const auto t0 = Clock::now();
     file.LoadFromFile(path);
     copy.WriteBuffer(file.Memory(), file.Size());
@@ -238,10 +238,10 @@ double TimeBaseline(const fs::path& path)
     return SecondsBetween(t0, Clock::now());
 }
 
-// Reading the file alone, into a TMemoryStream.
+// Reading the file alone, into a ByteStream.
 double TimeLoad(const fs::path& path)
 {
-    TMemoryStream file;
+    ByteStream file;
     const auto t0 = Clock::now();
     file.LoadFromFile(path);
     benchmark::DoNotOptimize(file.Memory());
@@ -299,7 +299,7 @@ private:
 // MainWindow::saveChanges runs it (the dialogs and the font list left out):
 // commit and show the shown font again, save, free the document, open the
 // saved file again and show its first font.
-void SaveLikeTheWindow(TDocument& doc, TStringGrid& grid, TUnsavedChanges& changes, const fs::path& target)
+void SaveLikeTheWindow(Document& doc, CellGrid& grid, UnsavedChanges& changes, const fs::path& target)
 {
     SelectFont(doc, grid, doc.ShownFont, changes);
     SaveArchive(doc, target);
@@ -334,7 +334,7 @@ void BM_Baseline_LoadAndCopy(benchmark::State& state)
 void BM_Baseline_LoadAndCopy4K(benchmark::State& state)
 {
     for (auto _ : state) {
-        TMemoryStream file;
+        ByteStream file;
         const auto t0 = Clock::now();
         file.LoadFromFile(g_files.archive);
         FreshBuffer copy(file.Size());
@@ -350,7 +350,7 @@ void BM_Open(benchmark::State& state)
 {
     for (auto _ : state) {
         const auto t0 = Clock::now();
-        TDocument doc = LoadArchive(g_files.archive);
+        Document doc = LoadArchive(g_files.archive);
         benchmark::DoNotOptimize(doc);
         const auto t1 = Clock::now();
         state.SetIterationTime(SecondsBetween(t0, t1));
@@ -392,7 +392,7 @@ void BM_OpenVsBaseline(benchmark::State& state)
 {
     BesideTheBaseline(state, "open", [] {
         const auto t0 = Clock::now();
-        TDocument doc = LoadArchive(g_files.archive);
+        Document doc = LoadArchive(g_files.archive);
         benchmark::DoNotOptimize(doc);
         return SecondsBetween(t0, Clock::now());
     });
@@ -400,7 +400,7 @@ void BM_OpenVsBaseline(benchmark::State& state)
 
 void BM_Save(benchmark::State& state)
 {
-    TDocument& doc = SaveDocument();
+    Document& doc = SaveDocument();
     for (auto _ : state) {
         const auto t0 = Clock::now();
         SaveArchive(doc, g_files.saved);
@@ -413,7 +413,7 @@ void BM_Save(benchmark::State& state)
 // SaveArchive beside the baseline.
 void BM_SaveVsBaseline(benchmark::State& state)
 {
-    TDocument& doc = SaveDocument();
+    Document& doc = SaveDocument();
     BesideTheBaseline(state, "save", [&] {
         const auto t0 = Clock::now();
         SaveArchive(doc, g_files.saved);
@@ -433,11 +433,11 @@ void BM_SaveVsBaseline(benchmark::State& state)
 // costs without waiting for the disk.
 void SavePhases(benchmark::State& state, bool syncToDisk)
 {
-    TDocument& doc = SaveDocument();
+    Document& doc = SaveDocument();
     double encode = 0, write = 0, fsync = 0, replace = 0;
     for (auto _ : state) {
         const auto t0 = Clock::now();
-        std::unique_ptr<TMemoryStream> archive = EncodeArchive(doc);
+        std::unique_ptr<ByteStream> archive = EncodeArchive(doc);
         const auto t2 = Clock::now();
 
         const fs::path temp = g_files.dir / ".phases.tmp";
@@ -499,11 +499,11 @@ void BM_SaveWithoutFsync(benchmark::State& state) { SavePhases(state, false); }
 void BM_WholeSave(benchmark::State& state)
 {
     SideBySide pairs;
-    TStringGrid grid;
-    TUnsavedChanges changes;
+    CellGrid grid;
+    UnsavedChanges changes;
     for (auto _ : state) {
         auto t0 = Clock::now();
-        TDocument doc = LoadArchive(g_files.archive);
+        Document doc = LoadArchive(g_files.archive);
         const double open = SecondsBetween(t0, Clock::now());
         SelectFont(doc, grid, 0, changes);
         t0 = Clock::now();
@@ -540,8 +540,8 @@ const fs::path& TextFile(text::TextFormat format)
     auto it = files.find(format);
     if (it == files.end()) {
         const fs::path path = g_files.dir / (format == text::TextFormat::Json ? "fonts.json" : "fonts.csv");
-        const TDocument doc = LoadArchive(g_files.archive);
-        TMemoryStream out;
+        const Document doc = LoadArchive(g_files.archive);
+        ByteStream out;
         text::DumpText(doc, format, text::TextCodePage(), out);
         out.SaveToFile(path);
         std::fprintf(stderr, "%s: %.1f MB\n", path.filename().c_str(), out.Size() / 1e6);
@@ -555,8 +555,8 @@ void BM_Dump(benchmark::State& state)
     const text::TextFormat format = FormatOf(state);
     for (auto _ : state) {
         const auto t0 = Clock::now();
-        const TDocument doc = LoadArchive(g_files.archive);
-        TMemoryStream out;
+        const Document doc = LoadArchive(g_files.archive);
+        ByteStream out;
         text::DumpText(doc, format, text::TextCodePage(), out);
         out.SaveToFile(g_files.dumped);
         const auto t1 = Clock::now();
@@ -571,9 +571,9 @@ void BM_Build(benchmark::State& state)
     const fs::path& input = TextFile(format);
     for (auto _ : state) {
         const auto t0 = Clock::now();
-        TMemoryStream file;
+        ByteStream file;
         file.LoadFromFile(input);
-        TDocument doc = text::BuildDocument(std::string_view(reinterpret_cast<const char*>(file.Memory()), file.Size()),
+        Document doc = text::BuildDocument(std::string_view(reinterpret_cast<const char*>(file.Memory()), file.Size()),
                                             format, text::TextCodePage());
         SaveArchive(doc, g_files.built);
         const auto t1 = Clock::now();
@@ -611,7 +611,7 @@ int PeakOpenChild(const char* path)
     const long rssBefore = StatusKb("VmRSS");
     const long hwmBefore = StatusKb("VmHWM");
     const auto t0 = Clock::now();
-    TDocument doc = LoadArchive(path);
+    Document doc = LoadArchive(path);
     const auto t1 = Clock::now();
     benchmark::DoNotOptimize(doc);
     const long hwmAfter = StatusKb("VmHWM");
@@ -626,8 +626,8 @@ int BaselineChild(const char* path)
 {
     const long rssBefore = StatusKb("VmRSS");
     const long hwmBefore = StatusKb("VmHWM");
-    TMemoryStream file;
-    TMemoryStream copy;
+    ByteStream file;
+    ByteStream copy;
     const auto t0 = Clock::now();
     file.LoadFromFile(path);
     copy.WriteBuffer(file.Memory(), file.Size());
@@ -644,9 +644,9 @@ int BaselineChild(const char* path)
 // VmHWM during it (kB) and its seconds.
 int PeakSaveChild(const char* path)
 {
-    TStringGrid grid;
-    TUnsavedChanges changes;
-    TDocument doc = LoadArchive(path);
+    CellGrid grid;
+    UnsavedChanges changes;
+    Document doc = LoadArchive(path);
     SelectFont(doc, grid, 0, changes);
     ResetPeak();
     const long rssBefore = StatusKb("VmRSS");
@@ -751,7 +751,7 @@ void BM_ReadRowStream100k(benchmark::State& state)
 {
     TableData& table = Table();
     for (auto _ : state) {
-        TDocument doc;
+        Document doc;
         doc.FontRows.resize(1);
         const auto t0 = Clock::now();
         ReadRowStream(table.stream, doc, 0);
@@ -766,7 +766,7 @@ void BM_CommitShow100k(benchmark::State& state)
 {
     TableData& table = Table();
     for (auto _ : state) {
-        TFontRows scratch;
+        FontRowList scratch;
         const auto t0 = Clock::now();
         CommitGrid(table.grid, scratch);
         ShowRows(table.grid, scratch);
@@ -782,7 +782,7 @@ void BM_Commit100k(benchmark::State& state)
 {
     TableData& table = Table();
     for (auto _ : state) {
-        TFontRows scratch;
+        FontRowList scratch;
         const auto t0 = Clock::now();
         CommitGrid(table.grid, scratch);
         benchmark::DoNotOptimize(scratch.data());
@@ -869,9 +869,9 @@ constexpr std::size_t kBigRows = 1000000;
 constexpr int kEditedRow = 500000;
 
 struct BigFontData {
-    TDocument doc;  // font 0 "Big": kBigRows rows; font 1 "Small": 100 rows
-    TStringGrid grid;
-    TUnsavedChanges changes;
+    Document doc;  // font 0 "Big": kBigRows rows; font 1 "Small": 100 rows
+    CellGrid grid;
+    UnsavedChanges changes;
 };
 
 // A document of two fonts: `big` (kBigRows rows) and "Small" (100 rows).
@@ -882,7 +882,7 @@ std::unique_ptr<BigFontData> TwoFonts(const char* big, std::uint64_t seed)
         b->doc.FontNames.emplace_back(name);
         b->doc.FontHeaders.emplace_back();
         b->doc.FontStreamTags.emplace_back();
-        b->doc.FontStreams.push_back(std::make_unique<TMemoryStream>());
+        b->doc.FontStreams.push_back(std::make_unique<ByteStream>());
     }
     b->doc.FontRows.push_back(bench::MakeRows(kBigRows, seed));
     b->doc.FontRows.push_back(bench::MakeRows(100, seed + 1));
@@ -949,10 +949,10 @@ void BM_SwitchFrom1MWider(benchmark::State& state)
 {
     static std::unique_ptr<BigFontData> wide = [] {
         auto b = TwoFonts("Wide", 93);
-        b->doc.FontRows[0][0].push_back({AnsiString("0x0BADF00D"), AnsiString("0x10000000"), AnsiString("1")});
+        b->doc.FontRows[0][0].push_back({ArchiveText("0x0BADF00D"), ArchiveText("0x10000000"), ArchiveText("1")});
         return b;
     }();
-    static const TFontRows rows = wide->doc.FontRows[0];
+    static const FontRowList rows = wide->doc.FontRows[0];
     BigFontData& b = *wide;
     for (auto _ : state) {
         SelectFont(b.doc, b.grid, 1, b.changes);
@@ -1212,7 +1212,7 @@ int main(int argc, char** argv)
     // Helpers for profiling by hand: write the synthetic archive to a file,
     // or open a file once and print its memory figures.
     if (argc == 2 && std::strncmp(argv[1], "--make-archive=", 15) == 0) {
-        TDocument doc = bench::MakeDocument(kFonts, kRowsPerFont, kSeed);
+        Document doc = bench::MakeDocument(kFonts, kRowsPerFont, kSeed);
         SaveArchive(doc, argv[1] + 15);
         return 0;
     }

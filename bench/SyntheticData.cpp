@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "archive/Format.h"
-#include "platform/SysUtils.h"
+#include "platform/TextRoutines.h"
 
 namespace qm::bench {
 namespace {
@@ -41,24 +41,24 @@ constexpr std::array<std::string_view, 14> kLanguages = {"en", "de", "fr", "es",
                                                           "cs", "hu", "ja", "ko", "zh", "pt", "tr"};
 
 struct Names {
-    AnsiString stringType = HashNameAnsi(hash::kStringType);
-    AnsiString intType = HashNameAnsi(hash::kIntType);
-    AnsiString boolType = HashNameAnsi(hash::kBoolType);
-    AnsiString fileName = HashNameAnsi(hash::kFileName);
-    AnsiString language = HashNameAnsi(hash::kLanguage);
-    AnsiString height = HashNameAnsi(hash::kRefPhysicalHeight);
-    AnsiString drawScale = HashNameAnsi(hash::kDrawScale);
+    ArchiveText stringType = HashNameAnsi(hash::kStringType);
+    ArchiveText intType = HashNameAnsi(hash::kIntType);
+    ArchiveText boolType = HashNameAnsi(hash::kBoolType);
+    ArchiveText fileName = HashNameAnsi(hash::kFileName);
+    ArchiveText language = HashNameAnsi(hash::kLanguage);
+    ArchiveText height = HashNameAnsi(hash::kRefPhysicalHeight);
+    ArchiveText drawScale = HashNameAnsi(hash::kDrawScale);
 };
 
 } // namespace
 
-TFontRows MakeRows(std::size_t count, std::uint64_t seed)
+FontRowList MakeRows(std::size_t count, std::uint64_t seed)
 {
     static const Names n;
     Random random(seed);
-    TFontRows rows(count);
+    FontRowList rows(count);
     std::string file;
-    for (TFontRow& row : rows) {
+    for (FontRow& row : rows) {
         const auto height = static_cast<std::int32_t>(8 + random.Below(89));
         file.assign("fonts/");
         file += random.Pick(kScripts);
@@ -67,31 +67,31 @@ TFontRows MakeRows(std::size_t count, std::uint64_t seed)
         file += '_';
         file += random.Pick(kStyles);
         file += '_';
-        file += IntToStr(height);
+        file += std::to_string(height);
         file += random.Pick(kExtensions);
 
         row.resize(4);
-        row[0] = {n.stringType, n.fileName, AnsiString(file)};
-        row[1] = {n.stringType, n.language, AnsiString(random.Pick(kLanguages))};
+        row[0] = {n.stringType, n.fileName, ArchiveText(file)};
+        row[1] = {n.stringType, n.language, ArchiveText(random.Pick(kLanguages))};
         row[2] = {n.intType, n.height, DecimalText(height)};
         row[3] = {n.boolType, n.drawScale, DecimalText(static_cast<std::int32_t>(random.Below(2)))};
     }
     return rows;
 }
 
-TDocument MakeDocument(std::size_t fonts, std::size_t rowsPerFont, std::uint64_t seed)
+Document MakeDocument(std::size_t fonts, std::size_t rowsPerFont, std::uint64_t seed)
 {
     Random random(seed);
-    TDocument doc;
+    Document doc;
     for (std::size_t f = 0; f < fonts; ++f) {
         const auto height = static_cast<std::int32_t>(8 + random.Below(89));
         doc.FontNames.emplace_back(std::string(random.Pick(kFamilies)) + "_" + std::string(random.Pick(kStyles)) +
-                                   "_" + IntToStr(height));
-        doc.FontHeaders.push_back(TFontHeader{static_cast<std::uint32_t>(random.Next()),
+                                   "_" + std::to_string(height));
+        doc.FontHeaders.push_back(FontHeader{static_cast<std::uint32_t>(random.Next()),
                                               static_cast<std::uint32_t>(random.Next())});
         doc.FontStreamTags.push_back(
-            {TStreamTag{AnsiString(IntToHex(hash::kRowStreamName)), AnsiString(IntToHex(hash::kRowStreamType))}});
-        doc.FontStreams.push_back(std::make_unique<TMemoryStream>());
+            {StreamTag{ArchiveText(UpperHex(hash::kRowStreamName)), ArchiveText(UpperHex(hash::kRowStreamType))}});
+        doc.FontStreams.push_back(std::make_unique<ByteStream>());
         doc.FontRows.push_back(MakeRows(rowsPerFont, random.Next()));
     }
     return doc;

@@ -10,10 +10,10 @@ namespace qm::bench {
 
 // `count` rows with varied file names, languages, heights 8..96 and draw
 // scales 0/1. The same seed gives the same rows.
-TFontRows MakeRows(std::size_t count, std::uint64_t seed);
+FontRowList MakeRows(std::size_t count, std::uint64_t seed);
 
 // A document of `fonts` fonts with `rowsPerFont` rows each, one (still empty)
 // row stream per font, ready to be saved.
-TDocument MakeDocument(std::size_t fonts, std::size_t rowsPerFont, std::uint64_t seed);
+Document MakeDocument(std::size_t fonts, std::size_t rowsPerFont, std::uint64_t seed);
 
 } // namespace qm::bench

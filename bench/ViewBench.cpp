@@ -60,29 +60,29 @@ constexpr std::size_t kBigRows = 1000000;
 constexpr std::size_t kTextRows = 500;
 
 // Rows whose FileName and Language are `length` bytes long.
-TFontRows TextRows(std::size_t length, std::uint64_t seed)
+FontRowList TextRows(std::size_t length, std::uint64_t seed)
 {
-    TFontRows rows = bench::MakeRows(kTextRows, seed);
+    FontRowList rows = bench::MakeRows(kTextRows, seed);
     for (std::size_t i = 0; i < rows.size(); ++i) {
         std::string text = std::string(rows[i][0].Value.view()) + "/";
         while (text.size() < length)
             text += static_cast<char>('a' + (text.size() * 7 + i) % 26);
         text.resize(length);
-        rows[i][0].Value = AnsiString(text);
-        rows[i][1].Value = AnsiString(std::string(text.rbegin(), text.rend()));
+        rows[i][0].Value = ArchiveText(text);
+        rows[i][1].Value = ArchiveText(std::string(text.rbegin(), text.rend()));
     }
     return rows;
 }
 
 void WriteArchive(const fs::path& path)
 {
-    TDocument doc;
+    Document doc;
     const char* names[] = {"Small", "Big", "Short texts", "Long texts"};
     for (const char* name : names) {
         doc.FontNames.emplace_back(name);
         doc.FontHeaders.emplace_back();
         doc.FontStreamTags.emplace_back();
-        doc.FontStreams.push_back(std::make_unique<TMemoryStream>());
+        doc.FontStreams.push_back(std::make_unique<ByteStream>());
     }
     doc.FontRows.push_back(bench::MakeRows(100, 1));
     doc.FontRows.push_back(bench::MakeRows(kBigRows, 2));

@@ -9,29 +9,29 @@
 
 #include "archive/ByteCursor.h"
 #include "archive/Format.h"
-#include "platform/SysUtils.h"
+#include "platform/TextRoutines.h"
 
 namespace qm::check {
 namespace {
 
 // What a saved row turns into once read back: the properties of the row
 // schema, in its order, with the values the writer derives from the row.
-std::array<TPropertyText, kRowSchema.size()> SavedRow(const TFontRow& row)
+std::array<PropertyText, kRowSchema.size()> SavedRow(const FontRow& row)
 {
-    std::array<TPropertyText, kRowSchema.size()> saved;
+    std::array<PropertyText, kRowSchema.size()> saved;
     for (std::size_t k = 0; k < kRowSchema.size(); ++k) {
         const RowProperty& property = kRowSchema[k];
-        const AnsiString name = PropertyName(property);
-        const AnsiString* value = nullptr;
-        for (const TPropertyText& triple : row)
+        const ArchiveText name = PropertyName(property);
+        const ArchiveText* value = nullptr;
+        for (const PropertyText& triple : row)
             if (triple.Name == name)
                 value = &triple.Value;
-        AnsiString text;
+        ArchiveText text;
         if (property.kind == PropertyKind::Text)
-            text = value ? AnsiString(Trim(value->view())) : AnsiString();
+            text = value ? ArchiveText(Trim(value->view())) : ArchiveText();
         else
-            text = DecimalText(value ? StrToInt(value->view()) : 0);
-        saved[k] = TPropertyText{TypeName(property), name, text};
+            text = DecimalText(value ? IntegerTextValue(value->view()) : 0);
+        saved[k] = PropertyText{TypeName(property), name, text};
     }
     return saved;
 }
@@ -41,7 +41,7 @@ std::string Where(std::size_t font, std::size_t row = SIZE_MAX)
 {
     std::string s = FontLabel(font);
     if (row != SIZE_MAX)
-        s += ", row " + IntToStr(static_cast<std::int64_t>(row) + 1);
+        s += ", row " + std::to_string(static_cast<std::int64_t>(row) + 1);
     return s;
 }
 
@@ -56,7 +56,7 @@ void Require(bool condition, const std::string& what)
 // of an input, this one must make the same of it.
 struct PlainFont {
     std::string name;
-    TFontHeader header;
+    FontHeader header;
     std::vector<std::array<std::uint32_t, 2>> records;  // type, name
 };
 struct PlainArchive {
@@ -134,7 +134,7 @@ std::optional<PlainArchive> PlainRead(const std::uint8_t* data, std::size_t size
 }
 
 // The real reader's document against the plain reading.
-void ComparePlain(const PlainArchive& plain, const TDocument& doc)
+void ComparePlain(const PlainArchive& plain, const Document& doc)
 {
     const std::size_t n = plain.fonts.size();
     Require(doc.FontCount() == n && doc.FontHeaders.size() == n && doc.FontStreamTags.size() == n &&
@@ -142,10 +142,10 @@ void ComparePlain(const PlainArchive& plain, const TDocument& doc)
             "font count differs from a plain reading");
     Require(doc.FontStreams.size() == plain.streams.size(), "row stream count differs from a plain reading");
     for (std::size_t s = 0; s < plain.streams.size(); ++s) {
-        const TMemoryStream& real = *doc.FontStreams[s];
+        const ByteStream& real = *doc.FontStreams[s];
         Require(real.Size() == plain.streams[s].size() &&
                     (real.Size() == 0 || std::memcmp(real.Memory(), plain.streams[s].data(), real.Size()) == 0),
-                "bytes of row stream " + IntToStr(static_cast<std::int64_t>(s)) + " differ from a plain reading");
+                "bytes of row stream " + std::to_string(static_cast<std::int64_t>(s)) + " differ from a plain reading");
     }
     for (std::size_t f = 0; f < n; ++f) {
         const PlainFont& p = plain.fonts[f];
@@ -154,8 +154,8 @@ void ComparePlain(const PlainArchive& plain, const TDocument& doc)
         const auto& tags = doc.FontStreamTags[f];
         Require(tags.size() == p.records.size(), "record count differs from a plain reading at " + Where(f));
         for (std::size_t j = 0; j < tags.size(); ++j)
-            Require(tags[j][0].view() == IntToHex(p.records[j][1], 8) &&
-                        tags[j][1].view() == IntToHex(p.records[j][0], 8),
+            Require(tags[j][0].view() == UpperHex(p.records[j][1], 8) &&
+                        tags[j][1].view() == UpperHex(p.records[j][0], 8),
                     "record tag differs from a plain reading at " + Where(f));
         const auto& rows = doc.FontRows[f];
         Require(rows.size() == plain.rows[f].size(), "row count differs from a plain reading at " + Where(f));
@@ -163,9 +163,9 @@ void ComparePlain(const PlainArchive& plain, const TDocument& doc)
             const auto& want = plain.rows[f][r];
             Require(rows[r].size() == want.size(), "property count differs from a plain reading at " + Where(f, r));
             for (std::size_t k = 0; k < want.size(); ++k) {
-                const TPropertyText& got = rows[r][k];
+                const PropertyText& got = rows[r][k];
                 Require(got.Type.view() == want[k][0] && got.Name.view() == want[k][1] && got.Value.view() == want[k][2],
-                        "property " + IntToStr(static_cast<std::int64_t>(k)) + " differs from a plain reading at " +
+                        "property " + std::to_string(static_cast<std::int64_t>(k)) + " differs from a plain reading at " +
                             Where(f, r));
             }
         }
@@ -173,13 +173,13 @@ void ComparePlain(const PlainArchive& plain, const TDocument& doc)
 }
 
 // The document read back from a saved archive against the one saved.
-void CompareSaved(const TDocument& saved, const TDocument& reread)
+void CompareSaved(const Document& saved, const Document& reread)
 {
     const std::size_t n = saved.FontCount();
-    Require(reread.FontCount() == n, "font count " + IntToStr(static_cast<std::int64_t>(reread.FontCount())) +
-                                         " read back, " + IntToStr(static_cast<std::int64_t>(n)) + " saved");
-    const AnsiString tagName(IntToHex(hash::kRowStreamName, 8));
-    const AnsiString tagType(IntToHex(hash::kRowStreamType, 8));
+    Require(reread.FontCount() == n, "font count " + std::to_string(static_cast<std::int64_t>(reread.FontCount())) +
+                                         " read back, " + std::to_string(static_cast<std::int64_t>(n)) + " saved");
+    const ArchiveText tagName(UpperHex(hash::kRowStreamName, 8));
+    const ArchiveText tagType(UpperHex(hash::kRowStreamType, 8));
     Require(reread.FontStreams.size() == n, "every saved font must come back with exactly one row stream");
     for (std::size_t f = 0; f < n; ++f) {
         Require(reread.FontNames[f] == Trim(saved.FontNames[f].view()), "name differs at " + Where(f));
@@ -188,26 +188,26 @@ void CompareSaved(const TDocument& saved, const TDocument& reread)
         Require(tags.size() == 1 && tags[0][0] == tagName && tags[0][1] == tagType,
                 "row stream record tag differs at " + Where(f));
 
-        const TFontRows& before = saved.FontRows[f];
-        const TFontRows& after = reread.FontRows[f];
+        const FontRowList& before = saved.FontRows[f];
+        const FontRowList& after = reread.FontRows[f];
         Require(after.size() == before.size(), "row count differs at " + Where(f));
         for (std::size_t r = 0; r < before.size(); ++r) {
             const auto expected = SavedRow(before[r]);
             Require(after[r].size() == expected.size(), "property count differs at " + Where(f, r));
             for (std::size_t k = 0; k < expected.size(); ++k)
-                Require(after[r][k] == expected[k], "property " + IntToStr(static_cast<std::int64_t>(k)) +
+                Require(after[r][k] == expected[k], "property " + std::to_string(static_cast<std::int64_t>(k)) +
                                                         " differs at " + Where(f, r));
         }
     }
 }
 
-void CompareBytes(const TMemoryStream& first, const TMemoryStream& second, const std::string& what)
+void CompareBytes(const ByteStream& first, const ByteStream& second, const std::string& what)
 {
-    Require(first.Size() == second.Size(), what + " has " + IntToStr(static_cast<std::int64_t>(second.Size())) +
-                                               " bytes, not " + IntToStr(static_cast<std::int64_t>(first.Size())));
+    Require(first.Size() == second.Size(), what + " has " + std::to_string(static_cast<std::int64_t>(second.Size())) +
+                                               " bytes, not " + std::to_string(static_cast<std::int64_t>(first.Size())));
     for (std::size_t i = 0; i < first.Size(); ++i)
         Require(first.Memory()[i] == second.Memory()[i],
-                what + " differs at byte " + IntToStr(static_cast<std::int64_t>(i)));
+                what + " differs at byte " + std::to_string(static_cast<std::int64_t>(i)));
 }
 
 } // namespace
@@ -226,9 +226,9 @@ Outcome ReadCheck(const std::uint8_t* data, std::size_t size)
 {
     const std::optional<PlainArchive> plain = PlainRead(data, size);
 
-    TDocument doc;
+    Document doc;
     try {
-        TMemoryStream input(data, size);
+        ByteStream input(data, size);
         doc = ReadArchive(input);
     } catch (const Exception& e) {
         Require(!plain, std::string("the reader refuses what a plain reading accepts: ") + e.what());
@@ -237,7 +237,7 @@ Outcome ReadCheck(const std::uint8_t* data, std::size_t size)
     Require(plain.has_value(), "the reader accepts what a plain reading refuses");
     ComparePlain(*plain, doc);
 
-    std::unique_ptr<TMemoryStream> first;
+    std::unique_ptr<ByteStream> first;
     try {
         first = EncodeArchive(doc);
     } catch (const Exception&) {
@@ -245,7 +245,7 @@ Outcome ReadCheck(const std::uint8_t* data, std::size_t size)
     }
 
     // From here on every step works on our own output and must succeed.
-    TDocument reread;
+    Document reread;
     try {
         reread = ReadArchive(*first);
     } catch (const Exception& e) {
@@ -253,7 +253,7 @@ Outcome ReadCheck(const std::uint8_t* data, std::size_t size)
     }
     CompareSaved(doc, reread);
 
-    std::unique_ptr<TMemoryStream> second;
+    std::unique_ptr<ByteStream> second;
     try {
         second = EncodeArchive(reread);
     } catch (const Exception& e) {

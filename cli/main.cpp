@@ -19,7 +19,7 @@
 #include "archive/Format.h"
 #include "platform/CodePage.h"
 #include "platform/Files.h"
-#include "platform/SysUtils.h"
+#include "platform/TextRoutines.h"
 #include "text/Check.h"
 #include "text/TextError.h"
 #include "text/TextForms.h"
@@ -62,7 +62,7 @@ std::string DisplayName(const std::string& name)
 
 // The whole file, or standard input for "-". Standard input is refused as
 // soon as it cannot be text, and beyond its limit.
-void ReadAll(const std::string& name, std::optional<text::TextFormat> format, TMemoryStream& text)
+void ReadAll(const std::string& name, std::optional<text::TextFormat> format, ByteStream& text)
 {
     if (name != "-") {
         text.LoadFromFile(PathFromUtf8(name));
@@ -125,11 +125,11 @@ std::string DefaultCodePageText()
 #endif
 }
 
-TDocument OpenArchive(const std::string& name)
+Document OpenArchive(const std::string& name)
 {
     try {
         return LoadArchive(PathFromUtf8(name));
-    } catch (const EFileError&) {
+    } catch (const FileError&) {
         throw;
     } catch (const Exception& e) {
         throw Failure{kFailed, DisplayName(name) + " is not an archive the editor can open: " + e.what()};
@@ -148,8 +148,8 @@ int Dump(const Options& o)
     RefuseOutputOverInput(o.input, o.output);
     const text::TextCodePage codePage = CodePage(o.codePage);
     const bool csv = o.format.empty() ? EndsWithNoCase(o.output, ".csv") : o.format == "csv";
-    TDocument doc = OpenArchive(o.input);
-    TMemoryStream out;
+    Document doc = OpenArchive(o.input);
+    ByteStream out;
     text::DumpText(doc, csv ? text::TextFormat::Csv : text::TextFormat::Json, codePage, out);
     WriteOut(o.output, out.Memory(), out.Size());
     return kOk;
@@ -161,8 +161,8 @@ int Build(const Options& o)
         throw Failure{kUsage, "build writes an archive file: name it with -o FILE"};
     RefuseOutputOverInput(o.input, o.output);
     const text::TextCodePage codePage = CodePage(o.codePage);
-    TMemoryStream file;
-    TDocument doc;
+    ByteStream file;
+    Document doc;
     try {
         // The form: as the user says, else as the name's extension says,
         // else as the text begins.
@@ -178,7 +178,7 @@ int Build(const Options& o)
         if (!format)
             format = text::FormatOfText(input);
         doc = text::BuildDocument(input, *format, codePage);
-    } catch (const text::ETextError& e) {
+    } catch (const text::TextError& e) {
         throw Failure{kFailed, DisplayName(o.input) + ": " + e.what()};
     }
     SaveArchive(doc, PathFromUtf8(o.output));
@@ -187,7 +187,7 @@ int Build(const Options& o)
 
 int Check(const Options& o)
 {
-    TMemoryStream file;
+    ByteStream file;
     try {
         file.LoadFromFile(PathFromUtf8(o.input));
     } catch (const Exception& e) {

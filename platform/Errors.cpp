@@ -1,21 +1,6 @@
 #include "Errors.h"
 
-#include <exception>
-
 namespace qm {
-
-std::string InnermostMessage(const std::exception& e)
-{
-    try {
-        std::rethrow_if_nested(e);
-    } catch (const std::exception& inner) {
-        return InnermostMessage(inner);
-    } catch (...) {
-        // A nested object that is not a std::exception carries no message;
-        // the outer one is the innermost we can name.
-    }
-    return e.what();
-}
 
 std::string ErrorBoxText(const std::string& message)
 {

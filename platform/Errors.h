@@ -12,28 +12,24 @@ public:
 };
 
 // A read past the end of the available data.
-class EReadError : public Exception {
+class ReadError : public Exception {
 public:
-    EReadError() : Exception("Stream read error") {}
+    ReadError() : Exception("Stream read error") {}
     // The same error, told where it happened: "Stream read error: <where>".
-    explicit EReadError(const std::string& where) : Exception("Stream read error: " + where) {}
+    explicit ReadError(const std::string& where) : Exception("Stream read error: " + where) {}
 };
 
 // A text that is not an integer.
-class EConvertError : public Exception {
+class NotAnIntegerError : public Exception {
 public:
     using Exception::Exception;
 };
 
 // A file that cannot be opened, created or written.
-class EFileError : public Exception {
+class FileError : public Exception {
 public:
     using Exception::Exception;
 };
-
-// The message of the innermost exception of a chain built with
-// std::throw_with_nested; for a plain exception its own message.
-std::string InnermostMessage(const std::exception& e);
 
 // The text of the application's error box: the message with "." appended
 // when its last character's code is above that of ".".

@@ -38,7 +38,7 @@ constexpr std::size_t kChunk = 1u << 30;
 
 [[noreturn]] void Fail(const char* what, const Path& path, const std::string& reason)
 {
-    throw EFileError(std::string(what) + " \"" + PathToUtf8(path) + "\". " + reason);
+    throw FileError(std::string(what) + " \"" + PathToUtf8(path) + "\". " + reason);
 }
 
 [[noreturn]] void Fail(const char* what, const Path& path, int error)

@@ -8,14 +8,14 @@
 
 #include "archive/RowSchema.h"
 #include "platform/CodePage.h"
-#include "platform/SysUtils.h"
+#include "platform/TextRoutines.h"
 
 namespace qm {
 namespace {
 
 std::u16string Number(int value)
 {
-    const std::string digits = IntToStr(value);
+    const std::string digits = std::to_string(value);
     return std::u16string(digits.begin(), digits.end());
 }
 
@@ -42,7 +42,7 @@ public:
     }
 
     // The column of a name, or -1.
-    int Find(const AnsiString& name) const
+    int Find(const ArchiveText& name) const
     {
         for (std::size_t k = 0; k < kRowSchema.size(); ++k)
             if (name == headers_[k])  // the usual case, without building a key
@@ -50,14 +50,14 @@ public:
         const auto it = columns_.find(LowerAscii(name.view()));
         return it == columns_.end() ? -1 : it->second;
     }
-    void AddIfNew(const AnsiString& name)
+    void AddIfNew(const ArchiveText& name)
     {
         if (Find(name) < 0)
             Add(name);
     }
     // Whether Find(name) == col, without building a key: the headers differ
     // from one another regardless of letter case.
-    bool IsColumnOf(const AnsiString& name, int col) const
+    bool IsColumnOf(const ArchiveText& name, int col) const
     {
         if (col < 1 || static_cast<std::size_t>(col) > headers_.size())
             return false;
@@ -67,16 +67,16 @@ public:
                    return x == y || LowerAscii(x) == LowerAscii(y);
                });
     }
-    const std::vector<AnsiString>& Headers() const { return headers_; }
+    const std::vector<ArchiveText>& Headers() const { return headers_; }
 
 private:
-    void Add(const AnsiString& name)
+    void Add(const ArchiveText& name)
     {
         headers_.push_back(name);
         columns_.emplace(LowerAscii(name.view()), static_cast<int>(headers_.size()));
     }
 
-    std::vector<AnsiString> headers_;
+    std::vector<ArchiveText> headers_;
     std::unordered_map<std::string, int> columns_;
 };
 
@@ -86,26 +86,26 @@ private:
 class FontRowsSource final : public IGridRowSource {
 public:
     // Reads `rows`, which stay alive and unchanged while a grid shows them.
-    static std::shared_ptr<FontRowsSource> Borrowing(const TFontRows& rows, HeaderIndex index)
+    static std::shared_ptr<FontRowsSource> Borrowing(const FontRowList& rows, HeaderIndex index)
     {
         return std::shared_ptr<FontRowsSource>(new FontRowsSource(&rows, nullptr, std::move(index)));
     }
     // Holds `rows` itself.
-    static std::shared_ptr<FontRowsSource> Holding(TFontRows rows, HeaderIndex index)
+    static std::shared_ptr<FontRowsSource> Holding(FontRowList rows, HeaderIndex index)
     {
-        auto held = std::make_shared<TFontRows>(std::move(rows));
-        const TFontRows* p = held.get();
+        auto held = std::make_shared<FontRowList>(std::move(rows));
+        const FontRowList* p = held.get();
         return std::shared_ptr<FontRowsSource>(new FontRowsSource(p, std::move(held), std::move(index)));
     }
 
     std::u16string Cell(int col, std::size_t row) const override
     {
-        const TPropertyText* triple = Shown(col, row);
+        const PropertyText* triple = Shown(col, row);
         return triple ? DisplayValue(*triple) : std::u16string();
     }
     std::u16string CellPrefix(int col, std::size_t row, std::size_t length) const override
     {
-        const TPropertyText* triple = Shown(col, row);
+        const PropertyText* triple = Shown(col, row);
         if (!triple)
             return {};
         if (triple->Type == kBoolTypeName)
@@ -115,7 +115,7 @@ public:
     // GridCellMark of a cell that reads from here.
     std::optional<std::u16string> Mark(PropertyKind kind, int col, std::size_t row) const
     {
-        const TPropertyText* triple = Shown(col, row);
+        const PropertyText* triple = Shown(col, row);
         if (!triple)
             return CellMark(kind, u"");
         if (triple->Type == kBoolTypeName)
@@ -124,59 +124,59 @@ public:
     }
 
     // The triple a cell shows, if any (column `col`, source row `row`).
-    const TPropertyText* ShownTriple(int col, std::size_t row) const { return Shown(col, row); }
+    const PropertyText* ShownTriple(int col, std::size_t row) const { return Shown(col, row); }
     // Whether these are `rows` themselves, read where they are.
-    bool Reads(const TFontRows& rows) const { return rows_ == &rows && !held_; }
+    bool Reads(const FontRowList& rows) const { return rows_ == &rows && !held_; }
     // The number of data columns the rows are shown in.
     int DataColumns() const { return static_cast<int>(index_.Headers().size()); }
 
     // The rows are about to change while a grid still shows them: it goes
     // on reading `old`, their content until now, which it now holds.
-    void KeepShowing(TFontRows&& old) const
+    void KeepShowing(FontRowList&& old) const
     {
-        held_ = std::make_shared<TFontRows>(std::move(old));
+        held_ = std::make_shared<FontRowList>(std::move(old));
         rows_ = held_.get();
     }
 
 private:
-    FontRowsSource(const TFontRows* rows, std::shared_ptr<TFontRows> held, HeaderIndex index)
+    FontRowsSource(const FontRowList* rows, std::shared_ptr<FontRowList> held, HeaderIndex index)
         : rows_(rows), held_(std::move(held)), index_(std::move(index))
     {
     }
 
     // The triple a cell shows, if any.
-    const TPropertyText* Shown(int col, std::size_t row) const
+    const PropertyText* Shown(int col, std::size_t row) const
     {
-        const TFontRow& triples = (*rows_)[row];
+        const FontRow& triples = (*rows_)[row];
         for (auto it = triples.rbegin(); it != triples.rend(); ++it)
             if (index_.IsColumnOf(it->Name, col))
                 return &*it;
         return nullptr;
     }
 
-    mutable const TFontRows* rows_;
-    mutable std::shared_ptr<TFontRows> held_;
+    mutable const FontRowList* rows_;
+    mutable std::shared_ptr<FontRowList> held_;
     HeaderIndex index_;
 };
 
-HeaderIndex IndexOf(const TFontRows& rows)
+HeaderIndex IndexOf(const FontRowList& rows)
 {
     HeaderIndex index;
-    for (const TFontRow& row : rows)
-        for (const TPropertyText& triple : row)
+    for (const FontRow& row : rows)
+        for (const PropertyText& triple : row)
             index.AddIfNew(triple.Name);
     return index;
 }
 
-const FontRowsSource* SourceOf(const TStringGrid& grid) { return dynamic_cast<const FontRowsSource*>(grid.Source()); }
+const FontRowsSource* SourceOf(const CellGrid& grid) { return dynamic_cast<const FontRowsSource*>(grid.Source()); }
 
 // Rebuilds the grid (within BeginUpdate) to show `rows` through `source`,
 // with the headers of `index`: everything of ShowRows but the end.
-void Build(TStringGrid& grid, const std::vector<AnsiString>& headers, std::shared_ptr<FontRowsSource> source,
+void Build(CellGrid& grid, const std::vector<ArchiveText>& headers, std::shared_ptr<FontRowsSource> source,
            std::size_t rowCount)
 {
     if (rowCount > static_cast<std::size_t>(std::numeric_limits<int>::max() - 1))
-        throw EGridError("Invalid row count");
+        throw GridError("Invalid row count");
     grid.SetSourceRows(1, nullptr, 0);  // the header row alone
     grid.SetColCount(1);  // every rebuilt cell starts empty, every width at its default
     grid.SetCell(kNumberColumn, kHeaderRow, u"#");
@@ -197,7 +197,7 @@ void Build(TStringGrid& grid, const std::vector<AnsiString>& headers, std::share
 // BeginUpdate, `build`, EndUpdate; then the grid counts as unmodified and
 // asks for the focus.
 template <class Steps>
-void Rebuild(TStringGrid& grid, Steps&& steps)
+void Rebuild(CellGrid& grid, Steps&& steps)
 {
     grid.BeginUpdate();
     try {
@@ -212,10 +212,10 @@ void Rebuild(TStringGrid& grid, Steps&& steps)
 }
 
 // The triples the commit makes of grid row `r`.
-TFontRow CommittedRow(const TStringGrid& grid, int r)
+FontRow CommittedRow(const CellGrid& grid, int r)
 {
     const int colCount = grid.ColCount();
-    TFontRow row(static_cast<std::size_t>(colCount - 1));
+    FontRow row(static_cast<std::size_t>(colCount - 1));
     // Columns past the schema carry no meaning: their triples stay empty.
     const int schemaCols = std::min(colCount - 1, static_cast<int>(kRowSchema.size()));
     for (int c = 1; c <= schemaCols; ++c)
@@ -225,7 +225,7 @@ TFontRow CommittedRow(const TStringGrid& grid, int r)
 
 // What a value is once committed from the cell that shows it: whether the
 // commit gives back the same text.
-bool IsCommittedValue(PropertyKind kind, const AnsiString& value)
+bool IsCommittedValue(PropertyKind kind, const ArchiveText& value)
 {
     const std::string_view v = value.view();
     switch (kind) {
@@ -237,8 +237,8 @@ bool IsCommittedValue(PropertyKind kind, const AnsiString& value)
                AnsiRoundTrips(v);
     case PropertyKind::Integer: {
         // The number's own decimal text.
-        const auto number = TryStrToInt(v);
-        return number && IntToStr(*number) == v;
+        const auto number = ParseIntegerText(v);
+        return number && std::to_string(*number) == v;
     }
     case PropertyKind::Bool:
         return v == "0" || v == "1";
@@ -258,12 +258,12 @@ public:
         }
     }
     // Whether the commit of the cells that show `row` gives `row` back.
-    bool Holds(const TFontRow& row) const
+    bool Holds(const FontRow& row) const
     {
         if (row.size() != dataColumns_ || dataColumns_ < kRowSchema.size())
             return false;
         for (std::size_t k = 0; k < kRowSchema.size(); ++k) {
-            const TPropertyText& t = row[k];
+            const PropertyText& t = row[k];
             if (!(t.Name == names_[k]) || !(t.Type == types_[k]) || !IsCommittedValue(kRowSchema[k].kind, t.Value))
                 return false;
         }
@@ -277,13 +277,13 @@ public:
     // and holds no typed text: a value the commit would give back as it is
     // (its property's own type, IsCommittedValue) is taken without the way
     // through UTF-16.
-    TFontRow RowFrom(const FontRowsSource& source, std::size_t from) const
+    FontRow RowFrom(const FontRowsSource& source, std::size_t from) const
     {
-        TFontRow row(dataColumns_);
+        FontRow row(dataColumns_);
         // Columns past the schema carry no meaning: their triples stay empty.
         const std::size_t schemaCols = std::min(dataColumns_, kRowSchema.size());
         for (std::size_t k = 0; k < schemaCols; ++k) {
-            const TPropertyText* shown = source.ShownTriple(static_cast<int>(k) + 1, from);
+            const PropertyText* shown = source.ShownTriple(static_cast<int>(k) + 1, from);
             if (shown && shown->Type == types_[k] && IsCommittedValue(kRowSchema[k].kind, shown->Value))
                 row[k] = {types_[k], names_[k], shown->Value};
             else
@@ -294,13 +294,13 @@ public:
 
 private:
     std::size_t dataColumns_;
-    std::array<AnsiString, kRowSchema.size()> types_;
-    std::array<AnsiString, kRowSchema.size()> names_;
+    std::array<ArchiveText, kRowSchema.size()> types_;
+    std::array<ArchiveText, kRowSchema.size()> names_;
 };
 
 // Whether the grid shows `rows` where they are, as SelectFont shows a font,
 // with nothing changed about it but row counts and cell texts.
-bool ShowsInPlace(const TStringGrid& grid, const TFontRows& rows)
+bool ShowsInPlace(const CellGrid& grid, const FontRowList& rows)
 {
     const FontRowsSource* source = SourceOf(grid);
     return source && source->Reads(rows) && grid.ColCount() - 1 == source->DataColumns() &&
@@ -312,14 +312,14 @@ bool ShowsInPlace(const TStringGrid& grid, const TFontRows& rows)
 // commit changes (rows added or edited, rows not yet in committed form) and
 // moving the others into place. Leaves the grid on its header alone. Nothing
 // changes if it fails.
-void CommitInPlace(TStringGrid& grid, TFontRows& rows)
+void CommitInPlace(CellGrid& grid, FontRowList& rows)
 {
     const std::size_t count = static_cast<std::size_t>(grid.RowCount() - 1);
     const CommittedForm committed(static_cast<std::size_t>(grid.ColCount() - 1));
     const FontRowsSource& source = *SourceOf(grid);
 
     // The rows built anew, by position; whether every other row stays where it is.
-    std::vector<std::pair<std::size_t, TFontRow>> built;
+    std::vector<std::pair<std::size_t, FontRow>> built;
     bool inPlace = count == rows.size();
     for (std::size_t i = 0; i < count; ++i) {
         const int r = static_cast<int>(i) + 1;
@@ -360,16 +360,16 @@ void CommitInPlace(TStringGrid& grid, TFontRows& rows)
 
 } // namespace
 
-std::u16string DisplayValue(const TPropertyText& triple)
+std::u16string DisplayValue(const PropertyText& triple)
 {
     if (triple.Type == kBoolTypeName)
         return triple.Value == "1" ? u"True" : u"False";
     return AnsiToUnicode(triple.Value.view());
 }
 
-void CommitGrid(const TStringGrid& grid, TFontRows& rows)
+void CommitGrid(const CellGrid& grid, FontRowList& rows)
 {
-    TFontRows committed(static_cast<std::size_t>(std::max(grid.RowCount() - 1, 0)));
+    FontRowList committed(static_cast<std::size_t>(std::max(grid.RowCount() - 1, 0)));
     for (int r = 1; r < grid.RowCount(); ++r)
         committed[static_cast<std::size_t>(r - 1)] = CommittedRow(grid, r);
     // A grid that shows these very rows goes on showing what it showed.
@@ -378,17 +378,17 @@ void CommitGrid(const TStringGrid& grid, TFontRows& rows)
     rows = std::move(committed);
 }
 
-void ShowRows(TStringGrid& grid, const TFontRows& rows) { ShowRows(grid, TFontRows(rows)); }
+void ShowRows(CellGrid& grid, const FontRowList& rows) { ShowRows(grid, FontRowList(rows)); }
 
-void ShowRows(TStringGrid& grid, TFontRows&& rows)
+void ShowRows(CellGrid& grid, FontRowList&& rows)
 {
     HeaderIndex index = IndexOf(rows);
-    const std::vector<AnsiString> headers = index.Headers();
+    const std::vector<ArchiveText> headers = index.Headers();
     const std::size_t count = rows.size();
     Rebuild(grid, [&] { Build(grid, headers, FontRowsSource::Holding(std::move(rows), std::move(index)), count); });
 }
 
-std::optional<std::u16string> GridCellMark(const TStringGrid& grid, int col, int row)
+std::optional<std::u16string> GridCellMark(const CellGrid& grid, int col, int row)
 {
     if (row < 1 || col < 1 || col > static_cast<int>(kRowSchema.size()) || row >= grid.RowCount() ||
         col >= grid.ColCount())
@@ -400,32 +400,32 @@ std::optional<std::u16string> GridCellMark(const TStringGrid& grid, int col, int
     return CellMark(kind, grid.Cell(col, row));
 }
 
-void SelectFont(TDocument& doc, TStringGrid& grid, int itemIndex)
+void SelectFont(Document& doc, CellGrid& grid, int itemIndex)
 {
     Rebuild(grid, [&] {
         if (doc.HasFont(doc.ShownFont)) {
-            TFontRows& rows = doc.FontRows[static_cast<std::size_t>(doc.ShownFont)];
+            FontRowList& rows = doc.FontRows[static_cast<std::size_t>(doc.ShownFont)];
             if (ShowsInPlace(grid, rows))
                 CommitInPlace(grid, rows);
             else
                 CommitGrid(grid, rows);
         }
         doc.ShownFont = doc.HasFont(itemIndex) ? itemIndex : -1;
-        static const TFontRows kNoRows;
-        const TFontRows& shown = doc.ShownFont >= 0 ? doc.FontRows[static_cast<std::size_t>(doc.ShownFont)] : kNoRows;
+        static const FontRowList kNoRows;
+        const FontRowList& shown = doc.ShownFont >= 0 ? doc.FontRows[static_cast<std::size_t>(doc.ShownFont)] : kNoRows;
         HeaderIndex index = IndexOf(shown);
-        const std::vector<AnsiString> headers = index.Headers();
+        const std::vector<ArchiveText> headers = index.Headers();
         Build(grid, headers, FontRowsSource::Borrowing(shown, std::move(index)), shown.size());
     });
 }
 
-void SelectFont(TDocument& doc, TStringGrid& grid, int itemIndex, TUnsavedChanges& changes)
+void SelectFont(Document& doc, CellGrid& grid, int itemIndex, UnsavedChanges& changes)
 {
     changes.Committing(doc, grid);
     SelectFont(doc, grid, itemIndex);
 }
 
-void CloseShownFont(TDocument& doc, TStringGrid& grid)
+void CloseShownFont(Document& doc, CellGrid& grid)
 {
     doc.ShownFont = -1;
     grid.BeginUpdate();
@@ -439,13 +439,13 @@ void CloseShownFont(TDocument& doc, TStringGrid& grid)
     grid.SetModified(false);
 }
 
-void CloseDocument(TDocument& doc, TStringGrid& grid)
+void CloseDocument(Document& doc, CellGrid& grid)
 {
     CloseShownFont(doc, grid);
-    doc = TDocument();
+    doc = Document();
 }
 
-void AddRow(TStringGrid& grid)
+void AddRow(CellGrid& grid)
 {
     grid.SetRowCount(grid.RowCount() + 1);
     const int last = grid.RowCount() - 1;
@@ -457,11 +457,11 @@ void AddRow(TStringGrid& grid)
     grid.SetCol(std::min(1, grid.ColCount() - 1));
 }
 
-int RowToDelete(const TStringGrid& grid) { return grid.Row() >= 2 ? grid.Row() : 0; }
+int RowToDelete(const CellGrid& grid) { return grid.Row() >= 2 ? grid.Row() : 0; }
 
 std::u16string DeleteRowQuestion(int row) { return u"Do you really want to delete row #" + Number(row) + u"?"; }
 
-void DeleteRow(TStringGrid& grid, int row)
+void DeleteRow(CellGrid& grid, int row)
 {
     if (row < 2 || row >= grid.RowCount())
         return;

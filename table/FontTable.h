@@ -11,7 +11,7 @@
 #include <string>
 
 #include "archive/Document.h"
-#include "platform/StringGrid.h"
+#include "platform/CellGrid.h"
 
 namespace qm {
 
@@ -22,42 +22,42 @@ inline constexpr int kNumberColumnWidth = 20;
 
 // What a cell shows for a triple: "True" or "False" for a "bool" (true only
 // for the value text "1"), the value text for any other type.
-std::u16string DisplayValue(const TPropertyText& triple);
+std::u16string DisplayValue(const PropertyText& triple);
 
 // Replaces `rows` with the grid's data rows: one triple per data column,
 // columns 1 to 4 converted by their fixed meaning (trimmed texts, an integer
 // or "0", "1" for "true" in any letter case or "0"), further columns empty.
 // Every triple is built from the cell that shows it. A grid that shows
 // `rows` themselves (see SelectFont) goes on showing what it showed.
-void CommitGrid(const TStringGrid& grid, TFontRows& rows);
+void CommitGrid(const CellGrid& grid, FontRowList& rows);
 
 // Rebuilds the grid from `rows`: header, row numbers, display values, column
 // widths 20/150/64/150/64..., current cell (1, 1), and asks for the focus.
 // A font without rows shows the header alone. The grid keeps the rows (a
 // copy of them, or the rows moved in) and converts a cell to its display
 // value only when the cell is read.
-void ShowRows(TStringGrid& grid, const TFontRows& rows);
-void ShowRows(TStringGrid& grid, TFontRows&& rows);
+void ShowRows(CellGrid& grid, const FontRowList& rows);
+void ShowRows(CellGrid& grid, FontRowList&& rows);
 
 // The mark of a data cell of the schema's columns 1 to 4: what its commit
 // would change beyond trimming (see CellMark); nothing for other cells.
-std::optional<std::u16string> GridCellMark(const TStringGrid& grid, int col, int row);
+std::optional<std::u16string> GridCellMark(const CellGrid& grid, int col, int row);
 
 // Whether the open archive holds edits that no save has written: edits in
 // the grid since it was shown, or edits that a commit carried into the
 // document. Opening and switching fonts are no change, and neither is the
 // commit's tidying of values the user did not touch.
-class TUnsavedChanges {
+class UnsavedChanges {
 public:
-    bool Any(const TStringGrid& grid) const { return committed_ || grid.Modified(); }
+    bool Any(const CellGrid& grid) const { return committed_ || grid.Modified(); }
     // The grid is about to be committed into the shown font.
-    void Committing(const TDocument& doc, const TStringGrid& grid)
+    void Committing(const Document& doc, const CellGrid& grid)
     {
         if (doc.HasFont(doc.ShownFont) && grid.Modified())
             committed_ = true;
     }
     // An open or a save: the document is the file.
-    void Clear(TStringGrid& grid)
+    void Clear(CellGrid& grid)
     {
         committed_ = false;
         grid.SetModified(false);
@@ -78,28 +78,28 @@ private:
 // rows it changes (rows added or edited, rows it tidies) and leaves the
 // others where they are; the document ends up exactly as CommitGrid would
 // leave it.
-void SelectFont(TDocument& doc, TStringGrid& grid, int itemIndex);
+void SelectFont(Document& doc, CellGrid& grid, int itemIndex);
 // The same, keeping count of the edits the commit carries into the document.
-void SelectFont(TDocument& doc, TStringGrid& grid, int itemIndex, TUnsavedChanges& changes);
+void SelectFont(Document& doc, CellGrid& grid, int itemIndex, UnsavedChanges& changes);
 
 // Before the document is emptied or replaced: the grid stops reading the
 // shown font's rows and shows the empty header, and no font is shown
 // (ShownFont -1). What the grid held is dropped, uncommitted.
-void CloseShownFont(TDocument& doc, TStringGrid& grid);
+void CloseShownFont(Document& doc, CellGrid& grid);
 // The same, and the document is emptied, all its memory freed.
-void CloseDocument(TDocument& doc, TStringGrid& grid);
+void CloseDocument(Document& doc, CellGrid& grid);
 
 // Appends an empty, numbered row and makes its column 1 current.
-void AddRow(TStringGrid& grid);
+void AddRow(CellGrid& grid);
 
 // The row Delete Row would remove: the current row, or 0 when it is the first
 // data row (or the header), which is never deleted.
-int RowToDelete(const TStringGrid& grid);
+int RowToDelete(const CellGrid& grid);
 // "Do you really want to delete row #R?"
 std::u16string DeleteRowQuestion(int row);
 inline constexpr char16_t kDeleteRowCaption[] = u"Quillmark";
 // Removes data row `row` (at least 2), renumbers the rest and keeps the
 // current cell on the same row number, or on the new last row.
-void DeleteRow(TStringGrid& grid, int row);
+void DeleteRow(CellGrid& grid, int row);
 
 } // namespace qm

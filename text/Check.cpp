@@ -9,7 +9,7 @@
 #include "archive/ByteCursor.h"
 #include "archive/Format.h"
 #include "archive/Layout.h"
-#include "platform/SysUtils.h"
+#include "platform/TextRoutines.h"
 #include "table/FontTable.h"
 #include "text/FormCommon.h"
 
@@ -39,7 +39,7 @@ public:
                 for (std::size_t i = 0; i < k.places.size(); ++i)
                     line += (i ? ", " : "") + k.places[i];
                 if (k.count > k.places.size())
-                    line += " and " + IntToStr(static_cast<std::int64_t>(k.count - k.places.size())) + " more";
+                    line += " and " + std::to_string(static_cast<std::int64_t>(k.count - k.places.size())) + " more";
             }
             lines.push_back(line);
         }
@@ -68,11 +68,11 @@ struct Trailers {
 const Trailers& SavedTrailers()
 {
     static const Trailers trailers = [] {
-        TDocument doc;
+        Document doc;
         doc.FontNames.emplace_back();
         doc.FontHeaders.emplace_back();
         doc.FontStreamTags.emplace_back();
-        doc.FontRows.push_back({TFontRow{}});
+        doc.FontRows.push_back({FontRow{}});
         const auto bytes = EncodeArchive(doc);
         const std::uint8_t* end = bytes->Memory() + bytes->Size();
         Trailers t;
@@ -89,16 +89,16 @@ std::string Word(const std::uint8_t* p)
     for (char c : text)
         if (c < 0x20 || c > 0x7E) {
             std::uint32_t v = p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
-            return "0x" + IntToHex(v, 8);
+            return "0x" + UpperHex(v, 8);
         }
     return "\"" + text + "\"";
 }
 
-std::string Number(std::uint64_t n) { return IntToStr(static_cast<std::int64_t>(n)); }
+std::string Number(std::uint64_t n) { return std::to_string(static_cast<std::int64_t>(n)); }
 
 class Audit {
 public:
-    Audit(const std::uint8_t* data, std::size_t size, const TDocument& doc) : bytes_(data, size), doc_(doc) {}
+    Audit(const std::uint8_t* data, std::size_t size, const Document& doc) : bytes_(data, size), doc_(doc) {}
 
     void Run()
     {
@@ -260,11 +260,11 @@ private:
     // The row as the reader took it: its properties' names, types and values.
     void Properties(std::size_t f, std::size_t r)
     {
-        const TFontRow& row = doc_.FontRows[f][r];
+        const FontRow& row = doc_.FontRows[f][r];
         std::array<std::size_t, kRowSchema.size()> count{};
-        std::array<const TPropertyText*, kRowSchema.size()> last{};
+        std::array<const PropertyText*, kRowSchema.size()> last{};
         std::vector<std::size_t> order;
-        for (const TPropertyText& t : row) {
+        for (const PropertyText& t : row) {
             std::size_t k = 0;
             while (k < kRowSchema.size() && t.Name != PropertyName(kRowSchema[k]))
                 ++k;
@@ -312,7 +312,7 @@ private:
                                  Place(f, r));
                 continue;
             }
-            const auto number = TryStrToInt(value);
+            const auto number = ParseIntegerText(value);
             if (!number) {
                 if (f == 0)
                     changes_.Add(std::string(p.name) + " values that are not numbers; the editor shows the first "
@@ -325,28 +325,28 @@ private:
                 if (f == 0)
                     changes_.Add("DrawScale values other than 0 and 1 in the first font; the editor shows it on "
                                  "opening, and its table writes 0 for them (dump and build keep them)",
-                                 Place(f, r) + " (" + IntToStr(*number) + ")");
+                                 Place(f, r) + " (" + std::to_string(*number) + ")");
                 else
                     notes_.Add("DrawScale values other than 0 and 1, which a save keeps (JSON and CSV give the "
                                "number); showing the font in the editor before saving turns them into 0",
-                               Place(f, r) + " (" + IntToStr(*number) + ")");
+                               Place(f, r) + " (" + std::to_string(*number) + ")");
             }
         }
     }
 
     Bytes bytes_;
-    const TDocument& doc_;
+    const Document& doc_;
     std::uint32_t directorySize_ = 0;
 };
 
-TDocument Read(const std::uint8_t* data, std::size_t size)
+Document Read(const std::uint8_t* data, std::size_t size)
 {
-    TMemoryStream stream(data, size);
+    ByteStream stream(data, size);
     return ReadArchive(stream);
 }
 
 // The encoded document, or the save's error message.
-std::unique_ptr<TMemoryStream> Encode(TDocument& doc, std::string& error)
+std::unique_ptr<ByteStream> Encode(Document& doc, std::string& error)
 {
     try {
         return EncodeArchive(doc);
@@ -356,7 +356,7 @@ std::unique_ptr<TMemoryStream> Encode(TDocument& doc, std::string& error)
     }
 }
 
-bool SameBytes(const TMemoryStream& saved, const std::uint8_t* data, std::size_t size)
+bool SameBytes(const ByteStream& saved, const std::uint8_t* data, std::size_t size)
 {
     return saved.Size() == size && (size == 0 || std::memcmp(saved.Memory(), data, size) == 0);
 }
@@ -367,14 +367,14 @@ CheckReport CheckArchive(const std::uint8_t* data, std::size_t size)
 {
     CheckReport report;
     report.size = size;
-    TDocument doc = Read(data, size);
+    Document doc = Read(data, size);
     report.fonts = doc.FontCount();
-    for (const TFontRows& rows : doc.FontRows)
+    for (const FontRowList& rows : doc.FontRows)
         report.rows += rows.size();
 
     // What dump and build give: the document as read, saved.
     {
-        TDocument plain = Read(data, size);
+        Document plain = Read(data, size);
         std::string error;
         const auto saved = Encode(plain, error);
         report.textKeeps = saved && SameBytes(*saved, data, size);
@@ -382,7 +382,7 @@ CheckReport CheckArchive(const std::uint8_t* data, std::size_t size)
 
     // What the editor gives: opening shows the first font, and saving
     // takes the shown font back from the table first.
-    TStringGrid grid;
+    CellGrid grid;
     const int first = doc.FontCount() > 0 ? 0 : -1;
     SelectFont(doc, grid, first);
     SelectFont(doc, grid, first);
@@ -394,7 +394,7 @@ CheckReport CheckArchive(const std::uint8_t* data, std::size_t size)
             std::mismatch(data, data + common, saved->Memory()).first - data);
     }
 
-    TDocument asRead = Read(data, size);
+    Document asRead = Read(data, size);
     Audit audit(data, size, asRead);
     try {
         audit.Run();

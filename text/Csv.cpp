@@ -31,7 +31,7 @@ bool CsvReader::Next(std::vector<CsvField>& fields)
             while (true) {
                 const std::size_t quote = text_.find('"', pos_);
                 if (quote == std::string_view::npos)
-                    throw ETextError(text_, open, "this quoted field has no closing quote");
+                    throw TextError(text_, open, "this quoted field has no closing quote");
                 if (quote + 1 < n && text_[quote + 1] == '"') {
                     // A doubled quote: the value continues, with one quote.
                     if (!undoubled) {
@@ -54,13 +54,13 @@ bool CsvReader::Next(std::vector<CsvField>& fields)
                 break;
             }
             if (pos_ < n && text_[pos_] != ',' && text_[pos_] != '\n' && text_[pos_] != '\r')
-                throw ETextError(text_, pos_,
+                throw TextError(text_, pos_,
                                  "a quoted field must end at its closing quote; write a quote inside it as two quotes");
         } else {
             const std::size_t begin = pos_;
             while (pos_ < n && text_[pos_] != ',' && text_[pos_] != '\n' && text_[pos_] != '\r') {
                 if (text_[pos_] == '"')
-                    throw ETextError(text_, pos_,
+                    throw TextError(text_, pos_,
                                      "a quote inside a field that does not start with one; enclose the field in "
                                      "quotes and write the quote as two quotes");
                 ++pos_;
@@ -77,7 +77,7 @@ bool CsvReader::Next(std::vector<CsvField>& fields)
         }
         if (text_[pos_] == '\r') {
             if (pos_ + 1 >= n || text_[pos_ + 1] != '\n')
-                throw ETextError(text_, pos_, "a carriage return outside quotes must be followed by a line feed");
+                throw TextError(text_, pos_, "a carriage return outside quotes must be followed by a line feed");
             ++pos_;
         }
         ++pos_;  // the line feed

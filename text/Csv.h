@@ -29,7 +29,7 @@ public:
     explicit CsvReader(std::string_view text);
 
     // The next record's fields, or false at the end of the text. The fields'
-    // values stay valid until the next call. Fails with ETextError.
+    // values stay valid until the next call. Fails with TextError.
     bool Next(std::vector<CsvField>& fields);
 
     // Offset of the record Next returned last.

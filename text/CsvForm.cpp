@@ -1,7 +1,7 @@
 // The CSV form: one line per row, the font's number, name and words on each.
 #include <array>
 
-#include "platform/SysUtils.h"
+#include "platform/TextRoutines.h"
 #include "text/Csv.h"
 #include "text/FormCommon.h"
 #include "text/TextError.h"
@@ -31,7 +31,7 @@ std::string ColumnList()
 
 std::string Line(std::string_view text, std::size_t offset)
 {
-    return IntToStr(static_cast<std::int64_t>(PositionOf(text, offset).line));
+    return std::to_string(static_cast<std::int64_t>(PositionOf(text, offset).line));
 }
 
 // Reads the lines after the header into the builder.
@@ -39,19 +39,19 @@ class CsvBuilder {
 public:
     CsvBuilder(std::string_view text, const TextCodePage& codePage) : reader_(text), builder_(text, codePage) {}
 
-    TDocument Build()
+    Document Build()
     {
         std::vector<CsvField> fields;
         if (!reader_.Next(fields))
-            throw ETextError(Text(), Text().size(), "the header line is missing; it is " + ColumnList());
+            throw TextError(Text(), Text().size(), "the header line is missing; it is " + ColumnList());
         ReadHeader(fields);
         while (reader_.Next(fields)) {
             if (fields.size() == 1 && !fields[0].quoted && fields[0].value.empty())
                 continue;  // a blank line
             if (fields.size() != kColumnCount)
-                throw ETextError(Text(), reader_.RecordStart(),
-                                 "this line has " + IntToStr(static_cast<std::int64_t>(fields.size())) +
-                                     " fields, the header " + IntToStr(static_cast<std::int64_t>(kColumnCount)));
+                throw TextError(Text(), reader_.RecordStart(),
+                                 "this line has " + std::to_string(static_cast<std::int64_t>(fields.size())) +
+                                     " fields, the header " + std::to_string(static_cast<std::int64_t>(kColumnCount)));
             ReadLine(fields);
         }
         return builder_.Take();
@@ -73,15 +73,15 @@ private:
             while (column < kColumns.size() && kColumns[column] != fields[i].value)
                 ++column;
             if (column == kColumns.size())
-                throw ETextError(Text(), fields[i].start,
+                throw TextError(Text(), fields[i].start,
                                  "unknown column " + Quoted(fields[i].value) + "; the columns are " + ColumnList());
             if (columnOf_[column] != SIZE_MAX)
-                throw ETextError(Text(), fields[i].start, "the column " + Quoted(fields[i].value) + " appears twice");
+                throw TextError(Text(), fields[i].start, "the column " + Quoted(fields[i].value) + " appears twice");
             columnOf_[column] = i;
         }
         for (std::size_t column = 0; column < kColumns.size(); ++column)
             if (columnOf_[column] == SIZE_MAX)
-                throw ETextError(Text(), reader_.RecordStart(),
+                throw TextError(Text(), reader_.RecordStart(),
                                  "the header has no column \"" + std::string(kColumns[column]) + "\"; the columns are " +
                                      ColumnList());
     }
@@ -91,11 +91,11 @@ private:
     {
         const WholeNumber n = ParseWholeNumber(cell.value, min, max);
         if (n.status == WholeNumber::Status::NotWhole)
-            throw ETextError(Text(), cell.start,
+            throw TextError(Text(), cell.start,
                              "\"" + std::string(column) + "\" must be " + std::string(expected) + ", not " +
                                  Quoted(cell.value));
         if (n.status == WholeNumber::Status::OutOfRange)
-            throw ETextError(Text(), cell.start,
+            throw TextError(Text(), cell.start,
                              "\"" + std::string(column) + "\" " + Shortened(cell.value) + " is " + RangeText(min, max));
         return n.value;
     }
@@ -112,7 +112,7 @@ private:
         const CsvField& no = Cell(fields, 0);
         const WholeNumber parsed = ParseWholeNumber(no.value, 1, INT64_MAX / 2);
         if (parsed.status != WholeNumber::Status::Ok)
-            throw ETextError(Text(), no.start,
+            throw TextError(Text(), no.start,
                              "\"FontNo\" must be a whole number from 1 on, not " + Quoted(no.value));
         const std::int64_t number = parsed.value;
         const CsvField& name = Cell(fields, 1);
@@ -126,17 +126,17 @@ private:
             fontLine_ = reader_.RecordStart();
             fontHasRows_ = fontHasNoRowLine_ = false;
         } else if (number < fontNo_) {
-            throw ETextError(Text(), no.start,
-                             "font " + IntToStr(number) + " comes after font " + IntToStr(fontNo_) +
+            throw TextError(Text(), no.start,
+                             "font " + std::to_string(number) + " comes after font " + std::to_string(fontNo_) +
                                  "; the lines of a font must stand together and the fonts in increasing order");
         } else {
             const bool same[] = {true, name.value == fontName_, word1 == fontHeader_.Word1,
                                  word2 == fontHeader_.Word2};
             for (std::size_t column = 1; column < kFontColumns; ++column)
                 if (!same[column])
-                    throw ETextError(Text(), Cell(fields, column).start,
+                    throw TextError(Text(), Cell(fields, column).start,
                                      "\"" + std::string(kColumns[column]) + "\" differs from line " +
-                                         Line(Text(), fontLine_) + ", where font " + IntToStr(number) + " begins");
+                                         Line(Text(), fontLine_) + ", where font " + std::to_string(number) + " begins");
         }
 
         bool empty = true;
@@ -144,14 +144,14 @@ private:
             empty = empty && Cell(fields, kFontColumns + k).value.empty();
         if (empty || fontHasNoRowLine_) {
             if (fontHasRows_ || fontHasNoRowLine_)
-                throw ETextError(Text(), reader_.RecordStart(),
-                                 "a line without a row stands for a font without rows, but font " + IntToStr(fontNo_) +
+                throw TextError(Text(), reader_.RecordStart(),
+                                 "a line without a row stands for a font without rows, but font " + std::to_string(fontNo_) +
                                      " has other lines");
             fontHasNoRowLine_ = true;
             return;
         }
         fontHasRows_ = true;
-        TFontRow& row = builder_.AddRow();
+        FontRow& row = builder_.AddRow();
         for (std::size_t k = 0; k < kRowSchema.size(); ++k) {
             const RowProperty& property = kRowSchema[k];
             const CsvField& cell = Cell(fields, kFontColumns + k);
@@ -182,7 +182,7 @@ private:
 
     std::int64_t fontNo_ = 0;
     std::string fontName_;
-    TFontHeader fontHeader_;
+    FontHeader fontHeader_;
     std::size_t fontLine_ = 0;
     bool fontHasRows_ = false;
     bool fontHasNoRowLine_ = false;
@@ -190,7 +190,7 @@ private:
 
 } // namespace
 
-void DumpCsv(const TDocument& doc, const TextCodePage& codePage, TMemoryStream& stream)
+void DumpCsv(const Document& doc, const TextCodePage& codePage, ByteStream& stream)
 {
     TextOut out(stream);
     for (std::size_t i = 0; i < kColumns.size(); ++i) {
@@ -203,15 +203,15 @@ void DumpCsv(const TDocument& doc, const TextCodePage& codePage, TMemoryStream& 
     std::string utf8;
     std::string prefix;
     std::string field;
-    SavedFonts(doc).ForEach([&](std::size_t f, std::string_view name, const TFontHeader& header,
+    SavedFonts(doc).ForEach([&](std::size_t f, std::string_view name, const FontHeader& header,
                                 const std::vector<SavedRow>& rows) {
         DecodeOr(codePage, name, utf8, [&] { return "The name of " + FontLabel(f, name); });
-        prefix = IntToStr(static_cast<std::int64_t>(f + 1));
+        prefix = std::to_string(static_cast<std::int64_t>(f + 1));
         prefix.push_back(',');
         AppendCsvField(prefix, utf8);
         for (const std::uint32_t word : {header.Word1, header.Word2}) {
             prefix.push_back(',');
-            prefix += IntToStr(word);
+            prefix += std::to_string(word);
         }
         if (rows.empty()) {
             out += prefix;
@@ -227,17 +227,17 @@ void DumpCsv(const TDocument& doc, const TextCodePage& codePage, TMemoryStream& 
                 case PropertyKind::Text:
                     DecodeOr(codePage, value.text, utf8, [&] {
                         return "The " + std::string(kRowSchema[k].name) + " of row " +
-                               IntToStr(static_cast<std::int64_t>(r + 1)) + " of " + FontLabel(f, name);
+                               std::to_string(static_cast<std::int64_t>(r + 1)) + " of " + FontLabel(f, name);
                     });
                     field.clear();
                     AppendCsvField(field, utf8);
                     out += field;
                     break;
                 case PropertyKind::Integer:
-                    out += IntToStr(value.number);
+                    out += std::to_string(value.number);
                     break;
                 case PropertyKind::Bool:
-                    out += value.number == 1 ? "TRUE" : value.number == 0 ? "FALSE" : IntToStr(value.number);
+                    out += value.number == 1 ? "TRUE" : value.number == 0 ? "FALSE" : std::to_string(value.number);
                     break;
                 }
             }
@@ -248,7 +248,7 @@ void DumpCsv(const TDocument& doc, const TextCodePage& codePage, TMemoryStream& 
     out.Flush();
 }
 
-TDocument BuildFromCsv(std::string_view text, const TextCodePage& codePage)
+Document BuildFromCsv(std::string_view text, const TextCodePage& codePage)
 {
     RequireTextBytes(text, TextFormat::Csv);
     return CsvBuilder(text, codePage).Build();

@@ -2,7 +2,7 @@
 
 #include "archive/Format.h"
 #include "platform/CodePage.h"
-#include "platform/SysUtils.h"
+#include "platform/TextRoutines.h"
 #include "text/TextError.h"
 #include "text/TextForms.h"
 
@@ -12,7 +12,7 @@ namespace {
 // "ł" (U+0142), or just U+0009 for a control character.
 std::string CharText(char32_t code)
 {
-    std::string hex = IntToHex(static_cast<std::uint32_t>(code), 4);
+    std::string hex = UpperHex(static_cast<std::uint32_t>(code), 4);
     if (code < 0x20 || (code >= 0x7F && code < 0xA0))
         return "U+" + hex;
     std::string s = "\"";
@@ -24,25 +24,25 @@ std::string CharText(char32_t code)
 
 void SavedFonts::Collect(std::size_t font, std::vector<SavedRow>& rows) const
 {
-    const TFontRows& source = doc_.FontRows[font];
+    const FontRowList& source = doc_.FontRows[font];
     rows.resize(source.size());
     for (std::size_t r = 0; r < source.size(); ++r) {
         try {
             rows[r] = SavedValues(source[r]);
-        } catch (const EConvertError& e) {
+        } catch (const NotAnIntegerError& e) {
             // Which property it was, for the message.
             std::string property = "a value";
             for (const RowProperty& p : kRowSchema) {
                 if (p.kind == PropertyKind::Text)
                     continue;
-                const TPropertyText* last = nullptr;
-                for (const TPropertyText& t : source[r])
+                const PropertyText* last = nullptr;
+                for (const PropertyText& t : source[r])
                     if (t.Name == PropertyName(p))
                         last = &t;
-                if (last && !TryStrToInt(last->Value.view()))
+                if (last && !ParseIntegerText(last->Value.view()))
                     property = std::string(p.name);
             }
-            throw Exception(property + " in row " + IntToStr(static_cast<std::int64_t>(r + 1)) + " of " +
+            throw Exception(property + " in row " + std::to_string(static_cast<std::int64_t>(r + 1)) + " of " +
                             FontLabel(font, Trim(doc_.FontNames[font].view())) + ": " + e.what() +
                             "; the editor cannot save this archive either.");
         }
@@ -101,17 +101,17 @@ void DocumentBuilder::FailText(std::string_view utf8, const FieldPlace& place, s
     name += field;
     name += '"';
     if (result.status == TextCodePage::Status::InvalidUtf8)
-        throw ETextError(input_, RawOffset(utf8, place, result.offset), name + " holds bytes that are not UTF-8");
+        throw TextError(input_, RawOffset(utf8, place, result.offset), name + " holds bytes that are not UTF-8");
     if (result.status == TextCodePage::Status::NotInCodePage)
-        throw ETextError(input_, RawOffset(utf8, place, result.offset),
+        throw TextError(input_, RawOffset(utf8, place, result.offset),
                          CharText(result.code) + " in " + name + " is not in " + codePage_.Name() +
                              ", the code page of the archive's texts");
-    throw ETextError(input_, place.start,
-                     name + " is " + IntToStr(static_cast<std::int64_t>(Trim(scratch_).size())) + " bytes long in " +
+    throw TextError(input_, place.start,
+                     name + " is " + std::to_string(static_cast<std::int64_t>(Trim(scratch_).size())) + " bytes long in " +
                          codePage_.Name() + "; the archive holds at most 65535");
 }
 
-AnsiString DocumentBuilder::Text(std::string_view utf8, const FieldPlace& place, std::string_view field)
+ArchiveText DocumentBuilder::Text(std::string_view utf8, const FieldPlace& place, std::string_view field)
 {
     scratch_.clear();
     const auto result = codePage_.Encode(utf8, scratch_);
@@ -120,19 +120,19 @@ AnsiString DocumentBuilder::Text(std::string_view utf8, const FieldPlace& place,
     if (scratch_.empty())
         return {};
     if (scratch_.size() > 7)
-        return AnsiString(scratch_);
+        return ArchiveText(scratch_);
     std::size_t h = scratch_.size();
     for (char c : scratch_)
         h = h * 131 + static_cast<unsigned char>(c);
     Slot& slot = shortTexts_[h % shortTexts_.size()];
     if (slot.key != scratch_) {
         slot.key = scratch_;
-        slot.text = AnsiString(scratch_);
+        slot.text = ArchiveText(scratch_);
     }
     return slot.text;
 }
 
-void DocumentBuilder::AddFont(AnsiString name, TFontHeader header)
+void DocumentBuilder::AddFont(ArchiveText name, FontHeader header)
 {
     doc_.FontNames.push_back(std::move(name));
     doc_.FontHeaders.push_back(header);
@@ -143,9 +143,9 @@ void DocumentBuilder::AddFont(AnsiString name, TFontHeader header)
     doc_.FontRows.emplace_back().reserve(likely);
 }
 
-TFontRow& DocumentBuilder::AddRow()
+FontRow& DocumentBuilder::AddRow()
 {
-    TFontRow& row = doc_.FontRows.back().emplace_back(kRowSchema.size());
+    FontRow& row = doc_.FontRows.back().emplace_back(kRowSchema.size());
     for (std::size_t k = 0; k < kRowSchema.size(); ++k) {
         row[k].Type = TypeName(kRowSchema[k]);
         row[k].Name = PropertyName(kRowSchema[k]);
@@ -182,17 +182,17 @@ WholeNumber ParseWholeNumber(std::string_view text, std::int64_t min, std::int64
 
 std::string RangeText(std::int64_t min, std::int64_t max)
 {
-    return "outside the range " + IntToStr(min) + " to " + IntToStr(max);
+    return "outside the range " + std::to_string(min) + " to " + std::to_string(max);
 }
 
-void DumpText(const TDocument& doc, TextFormat format, const TextCodePage& codePage, std::string& out)
+void DumpText(const Document& doc, TextFormat format, const TextCodePage& codePage, std::string& out)
 {
-    TMemoryStream stream;
+    ByteStream stream;
     DumpText(doc, format, codePage, stream);
     out.append(reinterpret_cast<const char*>(stream.Memory()), stream.Size());
 }
 
-void DumpText(const TDocument& doc, TextFormat format, const TextCodePage& codePage, TMemoryStream& out)
+void DumpText(const Document& doc, TextFormat format, const TextCodePage& codePage, ByteStream& out)
 {
     if (format == TextFormat::Json)
         DumpJson(doc, codePage, out);
@@ -200,7 +200,7 @@ void DumpText(const TDocument& doc, TextFormat format, const TextCodePage& codeP
         DumpCsv(doc, codePage, out);
 }
 
-TDocument BuildDocument(std::string_view text, TextFormat format, const TextCodePage& codePage)
+Document BuildDocument(std::string_view text, TextFormat format, const TextCodePage& codePage)
 {
     return format == TextFormat::Json ? BuildFromJson(text, codePage) : BuildFromCsv(text, codePage);
 }

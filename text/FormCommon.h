@@ -8,18 +8,18 @@
 #include <vector>
 
 #include "archive/Document.h"
-#include "platform/MemoryStream.h"
+#include "platform/ByteStream.h"
 #include "archive/RowSchema.h"
-#include "platform/SysUtils.h"
+#include "platform/TextRoutines.h"
 #include "text/TextCodePage.h"
 
 namespace qm::text {
 
-// Text written in pieces into a TMemoryStream, whose large buffers are
+// Text written in pieces into a ByteStream, whose large buffers are
 // cheap to fill, through a small buffer of its own.
 class TextOut {
 public:
-    explicit TextOut(TMemoryStream& stream) : stream_(stream) { buffer_.reserve(2 * kChunk); }
+    explicit TextOut(ByteStream& stream) : stream_(stream) { buffer_.reserve(2 * kChunk); }
     void push_back(char c) { buffer_.push_back(c); }
     TextOut& operator+=(std::string_view text)
     {
@@ -42,7 +42,7 @@ public:
 
 private:
     static constexpr std::size_t kChunk = 1 << 16;
-    TMemoryStream& stream_;
+    ByteStream& stream_;
     std::string buffer_;
 };
 
@@ -60,7 +60,7 @@ inline constexpr std::string_view kFontsField = "Fonts";
 // computed one font at a time. Fails like DumpText.
 class SavedFonts {
 public:
-    explicit SavedFonts(const TDocument& doc) : doc_(doc) {}
+    explicit SavedFonts(const Document& doc) : doc_(doc) {}
     template <class Visit>
     void ForEach(Visit&& visit) const
     {
@@ -73,7 +73,7 @@ public:
 
 private:
     void Collect(std::size_t font, std::vector<SavedRow>& rows) const;
-    const TDocument& doc_;
+    const Document& doc_;
 };
 
 // The UTF-8 form of an archive text through the code page, into `out`
@@ -104,17 +104,17 @@ public:
         enum class Raw { Plain, CsvQuoted, JsonString } raw = Raw::Plain;
     };
 
-    // The 8-bit text of a field. Fails with ETextError at the character
+    // The 8-bit text of a field. Fails with TextError at the character
     // that is not UTF-8 or not in the code page, or at the field when the
     // text, trimmed as a save trims it, is longer than 65535 bytes.
-    AnsiString Text(std::string_view utf8, const FieldPlace& place, std::string_view field);
+    ArchiveText Text(std::string_view utf8, const FieldPlace& place, std::string_view field);
 
-    void AddFont(AnsiString name, TFontHeader header);
+    void AddFont(ArchiveText name, FontHeader header);
     // A new row of the last font, with every property of the row schema
     // named and typed and its value empty.
-    TFontRow& AddRow();
-    TDocument Take() { return std::move(doc_); }
-    TDocument& Doc() { return doc_; }
+    FontRow& AddRow();
+    Document Take() { return std::move(doc_); }
+    Document& Doc() { return doc_; }
     std::size_t FontCount() const { return doc_.FontCount(); }
 
     std::string_view Input() const { return input_; }
@@ -126,13 +126,13 @@ private:
 
     std::string_view input_;
     const TextCodePage& codePage_;
-    TDocument doc_;
+    Document doc_;
     std::string scratch_;
     // Short texts (language codes) recur in nearly every row; rows share
     // one buffer per such text, as the archive reader does.
     struct Slot {
         std::string key;
-        AnsiString text;
+        ArchiveText text;
     };
     std::array<Slot, 64> shortTexts_;
 };

@@ -7,7 +7,7 @@
 #include <iterator>
 #include <vector>
 
-#include "platform/SysUtils.h"
+#include "platform/TextRoutines.h"
 #include "text/FormCommon.h"
 #include "text/TextError.h"
 #include "text/TextForms.h"
@@ -125,7 +125,7 @@ public:
             lastEnd_ = 3;
     }
 
-    TDocument Take() { return builder_.Take(); }
+    Document Take() { return builder_.Take(); }
 
     // Events
     bool null() { return Value(Kind::Null); }
@@ -197,10 +197,10 @@ public:
             break;
         }
         if (field < 0)
-            throw ETextError(text_, at, "unknown field " + Quoted(name) + " in " + ObjectName(frame.scope) + "; " +
+            throw TextError(text_, at, "unknown field " + Quoted(name) + " in " + ObjectName(frame.scope) + "; " +
                                             ExpectedFields(frame.scope));
         if (frame.seen & (1u << field))
-            throw ETextError(text_, at, Quoted(name) + " appears twice in " + ObjectName(frame.scope));
+            throw TextError(text_, at, Quoted(name) + " appears twice in " + ObjectName(frame.scope));
         frame.seen |= 1u << field;
         frame.field = field;
         return true;
@@ -212,7 +212,7 @@ public:
         const std::size_t fields = FieldCount(frame.scope);
         for (std::size_t i = 0; i < fields; ++i)
             if (!(frame.seen & (1u << i)))
-                throw ETextError(text_, frame.start,
+                throw TextError(text_, frame.start,
                                  ObjectName(frame.scope) + " has no \"" + std::string(FieldName(frame.scope, i)) + "\"");
         stack_.pop_back();
         return true;
@@ -256,7 +256,7 @@ public:
             break;
         }
         // `position` counts the characters read, the offending one included.
-        throw ETextError(text_, position > 0 ? position - 1 : 0, message);
+        throw TextError(text_, position > 0 ? position - 1 : 0, message);
     }
 
 private:
@@ -316,11 +316,11 @@ private:
     {
         switch (Current()) {
         case Scope::Top:
-            throw ETextError(text_, at, "the text must be an object holding \"Fonts\", not " + what);
+            throw TextError(text_, at, "the text must be an object holding \"Fonts\", not " + what);
         case Scope::FontList:
-            throw ETextError(text_, at, "each entry of \"Fonts\" must be an object (a font), not " + what);
+            throw TextError(text_, at, "each entry of \"Fonts\" must be an object (a font), not " + what);
         case Scope::RowList:
-            throw ETextError(text_, at, "each entry of \"Rows\" must be an object (a row), not " + what);
+            throw TextError(text_, at, "each entry of \"Rows\" must be an object (a row), not " + what);
         default:
             break;
         }
@@ -337,7 +337,7 @@ private:
             case PropertyKind::Integer: expected = "a whole number"; break;
             case PropertyKind::Bool: expected = "true, false or a whole number"; break;
             }
-        throw ETextError(text_, at, name + " must be " + expected + ", not " + what);
+        throw TextError(text_, at, name + " must be " + expected + ", not " + what);
     }
 
     static std::string KindName(Kind kind)
@@ -370,7 +370,7 @@ private:
         while (stop < end && (text_[stop] == '-' || text_[stop] == '+' || (text_[stop] >= '0' && text_[stop] <= '9') ||
                               text_[stop] == '.' || text_[stop] == 'e' || text_[stop] == 'E'))
             ++stop;
-        throw ETextError(text_, at, "\"" + std::string(field) + "\" " + Shortened(text_.substr(at, stop - at)) +
+        throw TextError(text_, at, "\"" + std::string(field) + "\" " + Shortened(text_.substr(at, stop - at)) +
                                         " is " + RangeText(min, max));
     }
 
@@ -384,7 +384,7 @@ private:
         if (scope == Scope::Root)
             WrongValue(at, KindName(kind));
         if (scope == Scope::Font) {
-            TDocument& doc = builder_.Doc();
+            Document& doc = builder_.Doc();
             switch (frame.field) {
             case kFontName:
                 if (kind != Kind::String)
@@ -406,7 +406,7 @@ private:
         }
         const auto k = static_cast<std::size_t>(frame.field);
         const RowProperty& property = kRowSchema[k];
-        TPropertyText& triple = (*row_)[k];
+        PropertyText& triple = (*row_)[k];
         switch (property.kind) {
         case PropertyKind::Text:
             if (kind != Kind::String)
@@ -438,7 +438,7 @@ private:
     DocumentBuilder builder_;
     std::vector<Frame> stack_;
     std::size_t lastEnd_ = 0;
-    TFontRow* row_ = nullptr;
+    FontRow* row_ = nullptr;
 
     bool boolean_ = false;
     std::int64_t integer_ = 0;
@@ -448,12 +448,12 @@ private:
 
 } // namespace
 
-void DumpJson(const TDocument& doc, const TextCodePage& codePage, TMemoryStream& stream)
+void DumpJson(const Document& doc, const TextCodePage& codePage, ByteStream& stream)
 {
     TextOut out(stream);
     std::string utf8;
     out += "{\n  \"Fonts\": [";
-    SavedFonts(doc).ForEach([&](std::size_t f, std::string_view name, const TFontHeader& header,
+    SavedFonts(doc).ForEach([&](std::size_t f, std::string_view name, const FontHeader& header,
                                 const std::vector<SavedRow>& rows) {
         out += f == 0 ? "\n    {\n      \"Font\": " : ",\n    {\n      \"Font\": ";
         DecodeOr(codePage, name, utf8, [&] { return "The name of " + FontLabel(f, name); });
@@ -477,7 +477,7 @@ void DumpJson(const TDocument& doc, const TextCodePage& codePage, TMemoryStream&
                 case PropertyKind::Text:
                     DecodeOr(codePage, value.text, utf8, [&] {
                         return "The " + std::string(property.name) + " of row " +
-                               IntToStr(static_cast<std::int64_t>(r + 1)) + " of " + FontLabel(f, name);
+                               std::to_string(static_cast<std::int64_t>(r + 1)) + " of " + FontLabel(f, name);
                     });
                     AppendString(out, utf8);
                     break;
@@ -501,7 +501,7 @@ void DumpJson(const TDocument& doc, const TextCodePage& codePage, TMemoryStream&
     out.Flush();
 }
 
-TDocument BuildFromJson(std::string_view text, const TextCodePage& codePage)
+Document BuildFromJson(std::string_view text, const TextCodePage& codePage)
 {
     // The parser takes a NUL byte for the end of the text.
     RequireTextBytes(text, TextFormat::Json);

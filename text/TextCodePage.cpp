@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/Errors.h"
-#include "platform/SysUtils.h"
+#include "platform/TextRoutines.h"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -164,7 +164,7 @@ std::string TextCodePage::Name() const
 {
     if (number_ == kWindows1252)
         return "windows-1252";
-    return "code page " + IntToStr(number_);
+    return "code page " + std::to_string(number_);
 }
 
 bool TextCodePage::Decode(std::string_view bytes, std::string& utf8) const

@@ -1,6 +1,6 @@
 #include "TextError.h"
 
-#include "platform/SysUtils.h"
+#include "platform/TextRoutines.h"
 
 namespace qm::text {
 
@@ -23,9 +23,9 @@ TextPosition PositionOf(std::string_view text, std::size_t offset)
     return p;
 }
 
-ETextError::ETextError(TextPosition position, const std::string& detail)
-    : Exception("line " + IntToStr(static_cast<std::int64_t>(position.line)) + ", column " +
-                IntToStr(static_cast<std::int64_t>(position.column)) + ": " + detail),
+TextError::TextError(TextPosition position, const std::string& detail)
+    : Exception("line " + std::to_string(static_cast<std::int64_t>(position.line)) + ", column " +
+                std::to_string(static_cast<std::int64_t>(position.column)) + ": " + detail),
       position_(position), detail_(detail)
 {
 }

@@ -21,11 +21,11 @@ struct TextPosition {
 TextPosition PositionOf(std::string_view text, std::size_t offset);
 
 // A text that cannot be taken in. what() is "line L, column C: DETAIL".
-class ETextError : public Exception {
+class TextError : public Exception {
 public:
-    ETextError(TextPosition position, const std::string& detail);
-    ETextError(std::string_view text, std::size_t offset, const std::string& detail)
-        : ETextError(PositionOf(text, offset), detail)
+    TextError(TextPosition position, const std::string& detail);
+    TextError(std::string_view text, std::size_t offset, const std::string& detail)
+        : TextError(PositionOf(text, offset), detail)
     {
     }
 

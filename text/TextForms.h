@@ -31,7 +31,7 @@
 #include <string_view>
 
 #include "archive/Document.h"
-#include "platform/MemoryStream.h"
+#include "platform/ByteStream.h"
 #include "text/TextCodePage.h"
 
 namespace qm::text {
@@ -41,23 +41,23 @@ enum class TextFormat { Json, Csv };
 // The text form of everything a save of the document would write, appended
 // to `out`. Fails with qm::Exception when the save would fail (a value that
 // is not an integer) or when a text cannot be carried through the code page.
-void DumpText(const TDocument& doc, TextFormat format, const TextCodePage& codePage, TMemoryStream& out);
-void DumpText(const TDocument& doc, TextFormat format, const TextCodePage& codePage, std::string& out);
+void DumpText(const Document& doc, TextFormat format, const TextCodePage& codePage, ByteStream& out);
+void DumpText(const Document& doc, TextFormat format, const TextCodePage& codePage, std::string& out);
 
 // A document that saves as the text describes: one row stream per font,
-// every row with the four properties. Fails with ETextError (line and
+// every row with the four properties. Fails with TextError (line and
 // column) on anything it cannot take exactly: malformed JSON or CSV, a
 // missing, unknown or repeated field, a number of the wrong kind or range,
 // a character the code page lacks, a text longer than 65535 bytes, anything
 // but white space after the JSON document, a NUL byte where the form holds
 // none or a UTF-16 byte order mark (RequireTextBytes). A UTF-8 byte order mark at the start is
 // skipped.
-TDocument BuildDocument(std::string_view text, TextFormat format, const TextCodePage& codePage);
+Document BuildDocument(std::string_view text, TextFormat format, const TextCodePage& codePage);
 
 // The JSON and CSV halves, also used alone by the tests.
-void DumpJson(const TDocument& doc, const TextCodePage& codePage, TMemoryStream& out);
-void DumpCsv(const TDocument& doc, const TextCodePage& codePage, TMemoryStream& out);
-TDocument BuildFromJson(std::string_view text, const TextCodePage& codePage);
-TDocument BuildFromCsv(std::string_view text, const TextCodePage& codePage);
+void DumpJson(const Document& doc, const TextCodePage& codePage, ByteStream& out);
+void DumpCsv(const Document& doc, const TextCodePage& codePage, ByteStream& out);
+Document BuildFromJson(std::string_view text, const TextCodePage& codePage);
+Document BuildFromCsv(std::string_view text, const TextCodePage& codePage);
 
 } // namespace qm::text

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "platform/SysUtils.h"
+#include "platform/TextRoutines.h"
 #include "text/TextError.h"
 
 namespace qm::text {
@@ -13,8 +13,8 @@ std::string SizeText(std::size_t bytes)
 {
     constexpr std::size_t kGiB = std::size_t(1) << 30;
     if (bytes >= kGiB && bytes % kGiB == 0)
-        return IntToStr(static_cast<std::int64_t>(bytes / kGiB)) + " GiB";
-    return IntToStr(static_cast<std::int64_t>(bytes)) + (bytes == 1 ? " byte" : " bytes");
+        return std::to_string(static_cast<std::int64_t>(bytes / kGiB)) + " GiB";
+    return std::to_string(static_cast<std::int64_t>(bytes)) + (bytes == 1 ? " byte" : " bytes");
 }
 
 } // namespace
@@ -30,21 +30,21 @@ TextFormat FormatOfText(std::string_view text)
 void RequireTextBytes(std::string_view text, TextFormat format)
 {
     if (text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF"))
-        throw ETextError(TextPosition{}, "the text is UTF-16 (it starts with a UTF-16 byte order mark); save it as "
+        throw TextError(TextPosition{}, "the text is UTF-16 (it starts with a UTF-16 byte order mark); save it as "
                                          "UTF-8");
     if (format == TextFormat::Json) {
         if (const auto nul = text.find('\0'); nul != std::string_view::npos)
-            throw ETextError(text, nul, "a NUL byte, which JSON text never holds; save the text as UTF-8 JSON");
+            throw TextError(text, nul, "a NUL byte, which JSON text never holds; save the text as UTF-8 JSON");
     } else {
         const std::string_view header = text.substr(0, text.find('\n'));
         if (const auto nul = header.find('\0'); nul != std::string_view::npos)
-            throw ETextError(text, nul, "a NUL byte in the header line, which names the columns; save the text as "
+            throw TextError(text, nul, "a NUL byte in the header line, which names the columns; save the text as "
                                         "UTF-8 CSV");
     }
 }
 
 void ReadTextStream(std::FILE* stream, std::string_view name, std::size_t limit, std::optional<TextFormat> format,
-                    TMemoryStream& out)
+                    ByteStream& out)
 {
     out.Clear();
     char buffer[1 << 16];

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/MemoryStream.h"
+#include "platform/ByteStream.h"
 #include "text/TextForms.h"
 
 namespace qm::text {
@@ -21,7 +21,7 @@ inline constexpr std::size_t kStandardInputLimit = std::size_t(1) << 30;
 // mark) is "{", else CSV, whose header starts with a column name.
 TextFormat FormatOfText(std::string_view text);
 
-// Fails with ETextError where the bytes cannot be text of the form: a
+// Fails with TextError where the bytes cannot be text of the form: a
 // UTF-16 byte order mark at the start (the text must be saved as UTF-8), a
 // NUL byte anywhere in JSON, or one in CSV's header line, which only names
 // the columns. (Inside CSV's fields a NUL byte is an archive text's own:
@@ -34,6 +34,6 @@ void RequireTextBytes(std::string_view text, TextFormat format);
 // `limit` bytes have come (failing with qm::Exception "NAME holds more than
 // LIMIT; ..."). Fails with qm::Exception when the stream cannot be read.
 void ReadTextStream(std::FILE* stream, std::string_view name, std::size_t limit, std::optional<TextFormat> format,
-                    TMemoryStream& out);
+                    ByteStream& out);
 
 } // namespace qm::text

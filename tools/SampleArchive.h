@@ -17,7 +17,7 @@ struct SampleRow {
 
 struct SampleFont {
     std::string name;
-    TFontHeader header;
+    FontHeader header;
     std::vector<SampleRow> rows;
 };
 
@@ -40,19 +40,19 @@ inline const std::vector<SampleFont>& SampleFonts()
     return fonts;
 }
 
-inline TDocument SampleDocument()
+inline Document SampleDocument()
 {
-    TDocument doc;
+    Document doc;
     for (const SampleFont& f : SampleFonts()) {
         doc.FontNames.emplace_back(f.name);
         doc.FontHeaders.push_back(f.header);
         doc.FontStreamTags.emplace_back();
-        TFontRows& rows = doc.FontRows.emplace_back();
+        FontRowList& rows = doc.FontRows.emplace_back();
         for (const SampleRow& r : f.rows)
-            rows.push_back({TPropertyText{"class bCString", "FileName", r.fileName},
-                            TPropertyText{"class bCString", "Language", r.language},
-                            TPropertyText{"int", "RefPhysicalHeight", std::to_string(r.height)},
-                            TPropertyText{"bool", "DrawScale", r.drawScale ? "1" : "0"}});
+            rows.push_back({PropertyText{"class bCString", "FileName", r.fileName},
+                            PropertyText{"class bCString", "Language", r.language},
+                            PropertyText{"int", "RefPhysicalHeight", std::to_string(r.height)},
+                            PropertyText{"bool", "DrawScale", r.drawScale ? "1" : "0"}});
     }
     return doc;
 }

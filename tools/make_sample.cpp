@@ -21,7 +21,7 @@ int main(int argc, char* argv[])
         return 2;
     }
     try {
-        qm::TDocument doc = qm::SampleDocument();
+        qm::Document doc = qm::SampleDocument();
         if (!check) {
             qm::SaveArchive(doc, argv[1]);
             return 0;

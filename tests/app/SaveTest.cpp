@@ -132,7 +132,7 @@ private slots:
         w.Click(w.form->saveButton);
         QCOMPARE(w.dialogs.Kinds(), QStringLiteral("save"));
         QCOMPARE(w.dialogs.Last().filter,
-                 QStringLiteral("*compiled_fonts*.bin|*compiled_fonts*.bin|*.bin|*.bin|*.*|*.*"));
+                 QStringLiteral("*compiled_fonts*.bin (*compiled_fonts*.bin);;*.bin (*.bin);;*.* (*.*)"));
         QCOMPARE(w.Cell(3, 1), QStringLiteral("0"));
         QCOMPARE(w.Cell(4, 2), QStringLiteral("False"));
         QCOMPARE(w.form->document.FontRows[0][0][2].Value, "0");
@@ -285,9 +285,9 @@ private slots:
         w.TypeInto(3, 3, "$20");
         const QString target = Q(w.dir / "saved.bin");
         std::vector<std::size_t> fontsWhenRead;
-        w.form->readArchiveFile = [&](const Path& p) -> TDocument {
+        w.form->readArchiveFile = [&](const Path& p) -> Document {
             fontsWhenRead.push_back(w.form->document.FontCount());
-            throw EReadError("\"" + PathToUtf8(p) + "\" ends at byte 4 of 4, in the directory");
+            throw ReadError("\"" + PathToUtf8(p) + "\" ends at byte 4 of 4, in the directory");
         };
         w.dialogs.saveAnswers.push_back(target);
         w.Click(w.form->saveButton);

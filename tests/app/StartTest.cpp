@@ -50,7 +50,7 @@ private slots:
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.openButton));
 
         // The initial grid: 5 x 5, one fixed row and column, shown as 4 x 4 empty cells.
-        const TStringGrid& g = f.grid();
+        const CellGrid& g = f.grid();
         QCOMPARE(g.RowCount(), 5);
         QCOMPARE(g.ColCount(), 5);
         QCOMPARE(f.fontTable->model()->rowCount(), 4);
@@ -101,7 +101,7 @@ private slots:
         w.TypeInto(1, 1, "unsaved");
         w.dialogs.saveQuestionAnswers = {SaveAnswer::DontSave};
         QVERIFY(w.form->close());
-        const TDocument& d = w.form->document;
+        const Document& d = w.form->document;
         QVERIFY(d.FontNames.empty() && d.FontHeaders.empty() && d.FontStreamTags.empty() && d.FontStreams.empty() &&
                 d.FontRows.empty());
         QCOMPARE(w.dialogs.Kinds(), QStringLiteral("unsaved"));

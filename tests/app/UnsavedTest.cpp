@@ -135,7 +135,7 @@ private slots:
         const std::vector<std::uint8_t> saved = ReadBytes(w.dir / "compiled_fonts.bin");
         QCOMPARE(saved != Untidy().b, fileEdited);
         if (fileEdited) {
-            TMemoryStream s(saved.data(), saved.size());
+            ByteStream s(saved.data(), saved.size());
             QCOMPARE(ReadArchive(s).FontRows[0][0][0].Value, "typed");
         }
     }
@@ -205,7 +205,7 @@ private slots:
     {
         WindowFixture w;
         w.OpenPath(w.WriteFile("compiled_fonts.bin", Untidy()));
-        TStringGridView* view = w.form->fontTable;
+        FontTableView* view = w.form->fontTable;
         const auto index = [&](int col, int row) { return view->model()->index(row - 1, col - 1); };
 
         QVERIFY(!index(3, 1).data(Qt::BackgroundRole).isValid());

@@ -102,13 +102,13 @@ auto Try(std::string& error, Step step) -> std::optional<decltype(step())>
     }
 }
 
-std::vector<std::uint8_t> Encoded(TDocument& doc)
+std::vector<std::uint8_t> Encoded(Document& doc)
 {
     const auto archive = EncodeArchive(doc);
     return {archive->Memory(), archive->Memory() + archive->Size()};
 }
 
-void ExpectSameDocument(const TDocument& a, const TDocument& b)
+void ExpectSameDocument(const Document& a, const Document& b)
 {
     EXPECT_EQ(a.FontNames, b.FontNames);
     EXPECT_EQ(a.FontHeaders, b.FontHeaders);
@@ -117,8 +117,8 @@ void ExpectSameDocument(const TDocument& a, const TDocument& b)
     EXPECT_EQ(a.ShownFont, b.ShownFont);
     ASSERT_EQ(a.FontStreams.size(), b.FontStreams.size());
     for (std::size_t s = 0; s < a.FontStreams.size(); ++s) {
-        const TMemoryStream& x = *a.FontStreams[s];
-        const TMemoryStream& y = *b.FontStreams[s];
+        const ByteStream& x = *a.FontStreams[s];
+        const ByteStream& y = *b.FontStreams[s];
         EXPECT_EQ(std::vector<std::uint8_t>(x.Memory(), x.Memory() + x.Size()),
                   std::vector<std::uint8_t>(y.Memory(), y.Memory() + y.Size()))
             << "row stream " << s;
@@ -140,11 +140,11 @@ TEST(CorpusReplayTest, OpeningAFileReadsWhatMemoryReads)
         qm::test::WriteBytes(path, file.bytes);
 
         std::string memoryError, fileError;
-        std::optional<TDocument> fromMemory = Try(memoryError, [&] {
-            TMemoryStream input(file.bytes.data(), file.bytes.size());
+        std::optional<Document> fromMemory = Try(memoryError, [&] {
+            ByteStream input(file.bytes.data(), file.bytes.size());
             return ReadArchive(input);
         });
-        std::optional<TDocument> fromFile = Try(fileError, [&] { return LoadArchive(path); });
+        std::optional<Document> fromFile = Try(fileError, [&] { return LoadArchive(path); });
         // The same error; a read error names the file where memory says
         // "the archive".
         const std::string kMemory = "Stream read error: the archive ends at byte ";
@@ -203,8 +203,8 @@ TEST(CorpusReplayTest, EveryPrefixOfAWellFormedArchiveFailsWithTheReadError)
             for (std::size_t length = 0; length < file.bytes.size(); ++length) {
                 SCOPED_TRACE("cut to " + std::to_string(length) + " bytes");
                 ASSERT_EQ(Describe(qm::check::ReadCheck(file.bytes.data(), length)), Describe(Outcome::Rejected));
-                TMemoryStream prefix(file.bytes.data(), length);
-                ASSERT_THROW(ReadArchive(prefix), EReadError);
+                ByteStream prefix(file.bytes.data(), length);
+                ASSERT_THROW(ReadArchive(prefix), ReadError);
             }
         } catch (const std::exception& e) {
             FAIL() << "check failed: " << e.what();

@@ -18,7 +18,7 @@ TEST(ArchiveFiles, LoadEditAndSaveOverTheSameFile)
                                    {FontObject({RowStream({Row("a.ttf", "en", 10, 1)})}), FontObject({})});
     WriteBytes(path, original.b);
 
-    TDocument doc = LoadArchive(path);
+    Document doc = LoadArchive(path);
     ASSERT_EQ(doc.FontCount(), 2u);
     doc.FontRows[0][0][2].Value = "99";
     SaveArchive(doc, path);
@@ -29,7 +29,7 @@ TEST(ArchiveFiles, LoadEditAndSaveOverTheSameFile)
     EXPECT_EQ(dir.Entries(), std::vector<std::string>{"compiled_fonts.bin"});
 
     // Saving again without changes writes the same bytes.
-    TDocument again = LoadArchive(path);
+    Document again = LoadArchive(path);
     SaveArchive(again, path);
     EXPECT_EQ(ReadBytes(path), expected.b);
 }
@@ -41,9 +41,9 @@ TEST(ArchiveFiles, FailedWritingLeavesTheTargetWhole)
     const std::vector<std::uint8_t> before = {1, 2, 3, 4};
     WriteBytes(path, before);
 
-    TDocument notInteger = MakeDocument({{"A", {}, {StandardRow("f", "l", "12.5", "0")}}});
-    EXPECT_THROW(SaveArchive(notInteger, path), EConvertError);
-    TDocument tooLong = MakeDocument({{"A", {}, {StandardRow(std::string(70000, 'x'), "l", "1", "0")}}});
+    Document notInteger = MakeDocument({{"A", {}, {StandardRow("f", "l", "12.5", "0")}}});
+    EXPECT_THROW(SaveArchive(notInteger, path), NotAnIntegerError);
+    Document tooLong = MakeDocument({{"A", {}, {StandardRow(std::string(70000, 'x'), "l", "1", "0")}}});
     EXPECT_THROW(SaveArchive(tooLong, path), Exception);
 
     EXPECT_EQ(ReadBytes(path), before);
@@ -56,14 +56,14 @@ TEST(ArchiveFiles, MissingAndTruncatedFiles)
     try {
         LoadArchive(dir / "none.bin");
         FAIL() << "loaded a missing file";
-    } catch (const EFileError& e) {
+    } catch (const FileError& e) {
         EXPECT_EQ(std::string(e.what()),
                   "Cannot open file \"" + (dir / "none.bin").string() + "\". No such file or directory");
     }
     Bytes cut = Archive({{"A"}}, {FontObject({RowStream({Row("f", "l", 1, 1)})})});
     cut.b.resize(cut.size() - 1);
     WriteBytes(dir / "cut.bin", cut.b);
-    EXPECT_THROW(LoadArchive(dir / "cut.bin"), EReadError);
+    EXPECT_THROW(LoadArchive(dir / "cut.bin"), ReadError);
 }
 
 // A read error names the file, the byte where the read that failed began,
@@ -110,7 +110,7 @@ TEST(ArchiveFiles, ReadErrorsSayWhere)
         try {
             LoadArchive(dir / "bad.bin");
             ADD_FAILURE() << c.what << ": read";
-        } catch (const EReadError& e) {
+        } catch (const ReadError& e) {
             EXPECT_EQ(std::string(e.what()), "Stream read error: \"" + PathToUtf8(dir / "bad.bin") + "\" ends at byte " +
                                                  std::to_string(c.at) + " of " + std::to_string(file.size()) + ", in " +
                                                  c.where)

@@ -1,5 +1,5 @@
 #include "archive/Format.h"
-#include "platform/SysUtils.h"
+#include "platform/TextRoutines.h"
 #include "tests/support/ArchiveBuilder.h"
 #include "tests/support/DocumentHelpers.h"
 
@@ -34,7 +34,7 @@ TEST(HashName, KnownNamesAndHexForTheRest)
 TEST(WriteArchive, TheSmallestCompleteArchiveByteForByte)
 {
     // One font with a 4-byte name, one row with a 5-byte FileName and a 2-byte Language.
-    TDocument doc = MakeDocument({{"Sans", {0x11223344, 0xAABBCCDD}, {StandardRow("a.ttf", "en", "20", "1")}}});
+    Document doc = MakeDocument({{"Sans", {0x11223344, 0xAABBCCDD}, {StandardRow("a.ttf", "en", "20", "1")}}});
     const auto bytes = EncodeDocument(doc);
 
     ASSERT_EQ(bytes.size(), 261u);
@@ -67,18 +67,18 @@ TEST(WriteArchive, TheSmallestCompleteArchiveByteForByte)
 
 TEST(WriteArchive, ReadWriteReadGivesTheSameDocumentAndBytes)
 {
-    TDocument doc = MakeDocument({
+    Document doc = MakeDocument({
         {"  Padded Name ", {1, 2}, {StandardRow(" a.ttf\t", "", "-5", "0"), StandardRow("", "de", "0x10", "1")}},
         {"", {0xFFFFFFFF, 0}, {}},
         {"Third", {3, 4}, {StandardRow("x", "ja", "2147483647", "-1")}},
     });
     const auto first = EncodeDocument(doc);
-    TDocument back = ReadDocument(Bytes{first});
+    Document back = ReadDocument(Bytes{first});
 
     ASSERT_EQ(back.FontCount(), 3u);
     EXPECT_EQ(back.FontNames[0], "Padded Name");
     EXPECT_EQ(back.FontNames[1], "");
-    EXPECT_EQ(back.FontHeaders[1], (TFontHeader{0xFFFFFFFF, 0}));
+    EXPECT_EQ(back.FontHeaders[1], (FontHeader{0xFFFFFFFF, 0}));
     EXPECT_EQ(Texts(back.FontRows[0]),
               (RowTexts{StandardTexts("a.ttf", "", "-5", "0"), StandardTexts("", "de", "16", "1")}));
     EXPECT_TRUE(back.FontRows[1].empty());
@@ -101,7 +101,7 @@ TEST(WriteArchive, FixedFieldsAreWrittenWhateverWasRead)
                                        Trailer({0x12345678, 0x9ABCDEF0}), odd)})},
                     odd, 0x11111111, 0x22222222)},
         {"XXXX", 0xFFFFFFFF, "YYYY", false});
-    TDocument doc = ReadDocument(original);
+    Document doc = ReadDocument(original);
     ASSERT_EQ(doc.FontStreamTags[0].size(), 1u);
     EXPECT_EQ(doc.FontStreamTags[0][0][0], "22222222");
     EXPECT_EQ(doc.FontStreamTags[0][0][1], "11111111");
@@ -113,7 +113,7 @@ TEST(WriteArchive, FixedFieldsAreWrittenWhateverWasRead)
 TEST(ReadArchive, ZeroCountsAtEveryLevel)
 {
     // No fonts at all.
-    TDocument none = ReadDocument(Archive({}, {}));
+    Document none = ReadDocument(Archive({}, {}));
     EXPECT_EQ(none.FontCount(), 0u);
     EXPECT_TRUE(none.FontStreams.empty());
     EXPECT_EQ(EncodeDocument(none), Archive({}, {}).b);  // 24 bytes: header and object count
@@ -122,7 +122,7 @@ TEST(ReadArchive, ZeroCountsAtEveryLevel)
     const Bytes bytes = Archive({{"NoRecord"}, {"NoRows"}, {"EmptyRow"}},
                                 {FontObject({}), FontObject({RowStream({})}),
                                  FontObject({RowStream({Object(kRowClass, {}, RowTrailer())})})});
-    TDocument doc = ReadDocument(bytes);
+    Document doc = ReadDocument(bytes);
     ASSERT_EQ(doc.FontCount(), 3u);
     EXPECT_TRUE(doc.FontStreamTags[0].empty());
     EXPECT_EQ(doc.FontStreams.size(), 2u);
@@ -143,7 +143,7 @@ TEST(ReadArchive, OtherMagicAndTrailingBytesAreIgnored)
 {
     Bytes bytes = Archive({{"A"}}, {FontObject({RowStream({Row("f", "l", 1, 1)})})}, {"ABCD", 99, "EFGH", false});
     bytes.text("trailing garbage");
-    TDocument doc = ReadDocument(bytes);
+    Document doc = ReadDocument(bytes);
     EXPECT_EQ(Texts(doc.FontRows[0]), (RowTexts{StandardTexts("f", "l", "1", "1")}));
 
     // Bytes after the last row object of a row stream are ignored too.
@@ -156,7 +156,7 @@ TEST(ReadArchive, OtherMagicAndTrailingBytesAreIgnored)
 TEST(ReadArchive, ValuesWithTheTopBitSetRoundTripAsNegativeNumbers)
 {
     const Bytes bytes = Archive({{"A"}}, {FontObject({RowStream({Row("f", "l", 0xFFFFFFFF, 0x80000000)})})});
-    TDocument doc = ReadDocument(bytes);
+    Document doc = ReadDocument(bytes);
     EXPECT_EQ(Texts(doc.FontRows[0]), (RowTexts{StandardTexts("f", "l", "-1", "-2147483648")}));
     EXPECT_EQ(EncodeDocument(doc), bytes.b);
 }
@@ -168,7 +168,7 @@ TEST(ReadArchive, RecordsInAnotherOrderAndUnknownTypes)
                              {IntProp(kBool, kScale, 1), unknown, StringProp(kLanguage, "fr"),
                               IntProp(kInt, kHeight, 12), StringProp(kFileName, "b.ttf")},
                              RowTrailer());
-    TDocument doc = ReadDocument(Archive({{"A"}}, {FontObject({RowStream({row, Row("c", "d", 2, 0)})})}));
+    Document doc = ReadDocument(Archive({{"A"}}, {FontObject({RowStream({row, Row("c", "d", 2, 0)})})}));
     ASSERT_EQ(doc.FontRows[0].size(), 2u);
     EXPECT_EQ(Texts(doc.FontRows[0])[0], (std::vector<Triple>{{"bool", "DrawScale", "1"},
                                                                {"CAFEBABE", "01020304", ""},
@@ -185,12 +185,12 @@ TEST(ReadArchive, RecordsInAnotherOrderAndUnknownTypes)
 
 TEST(WriteRowStream, ValuesByNameLastOneWinsMissingOnesEmpty)
 {
-    TDocument doc = MakeDocument({{"A", {}, {
+    Document doc = MakeDocument({{"A", {}, {
         // Only a Language and a DrawScale, and a second Language later.
-        {TPropertyText{"class bCString", "Language", "en"}, TPropertyText{"bool", "DrawScale", "1"},
-         TPropertyText{"class bCString", "Language", "de"}},
+        {PropertyText{"class bCString", "Language", "en"}, PropertyText{"bool", "DrawScale", "1"},
+         PropertyText{"class bCString", "Language", "de"}},
         // Fewer than four triples and none with a known name.
-        {TPropertyText{"", "", "zzz"}},
+        {PropertyText{"", "", "zzz"}},
     }}});
     const Bytes expected = Archive({{"A"}}, {FontObject({RowStream({Row("", "de", 0, 1), Row("", "", 0, 0)})})});
     EXPECT_EQ(EncodeDocument(doc), expected.b);
@@ -200,7 +200,7 @@ TEST(SavedValues, WhatASaveWritesForARow)
 {
     struct Case {
         const char* what;
-        TFontRow row;
+        FontRow row;
         std::string file, language;
         std::int32_t height, scale;
     };
@@ -209,14 +209,14 @@ TEST(SavedValues, WhatASaveWritesForARow)
         {"texts trimmed, integer texts of any form", StandardRow(" \tb.ttf \n", "  de", " 0x10", "$2"), "b.ttf", "de", 16, 2},
         {"values outside 0 and 1 for the switch", StandardRow("", "", "-1", "-7"), "", "", -1, -7},
         {"the last triple of a name wins, in any order",
-         {TPropertyText{"bool", "DrawScale", "1"}, TPropertyText{"class bCString", "Language", "en"},
-          TPropertyText{"int", "RefPhysicalHeight", "3"}, TPropertyText{"class bCString", "Language", "fr"},
-          TPropertyText{"bool", "DrawScale", "0"}},
+         {PropertyText{"bool", "DrawScale", "1"}, PropertyText{"class bCString", "Language", "en"},
+          PropertyText{"int", "RefPhysicalHeight", "3"}, PropertyText{"class bCString", "Language", "fr"},
+          PropertyText{"bool", "DrawScale", "0"}},
          "", "fr", 3, 0},
         {"the name decides, not the type",
-         {TPropertyText{"int", "FileName", "12"}, TPropertyText{"class bCString", "RefPhysicalHeight", "77"}},
+         {PropertyText{"int", "FileName", "12"}, PropertyText{"class bCString", "RefPhysicalHeight", "77"}},
          "12", "", 77, 0},
-        {"unknown names are passed over", {TPropertyText{"CAFEBABE", "01020304", "x"}}, "", "", 0, 0},
+        {"unknown names are passed over", {PropertyText{"CAFEBABE", "01020304", "x"}}, "", "", 0, 0},
         {"an empty row", {}, "", "", 0, 0},
     };
     for (const Case& c : cases) {
@@ -227,22 +227,22 @@ TEST(SavedValues, WhatASaveWritesForARow)
         EXPECT_EQ(saved[2].number, c.height);
         EXPECT_EQ(saved[3].number, c.scale);
     }
-    EXPECT_THROW(SavedValues(StandardRow("f", "l", "12.5", "0")), EConvertError);
-    EXPECT_THROW(SavedValues({TPropertyText{"CAFEBABE", "DrawScale", ""}}), EConvertError);
+    EXPECT_THROW(SavedValues(StandardRow("f", "l", "12.5", "0")), NotAnIntegerError);
+    EXPECT_THROW(SavedValues({PropertyText{"CAFEBABE", "DrawScale", ""}}), NotAnIntegerError);
 }
 
 TEST(WriteRowStream, FailuresNameTheTextAndTheFont)
 {
-    TDocument bad = MakeDocument({{"Sans", {}, {StandardRow("f", "l", "abc", "0")}}});
+    Document bad = MakeDocument({{"Sans", {}, {StandardRow("f", "l", "abc", "0")}}});
     try {
         EncodeDocument(bad);
         FAIL() << "wrote a non-integer";
-    } catch (const EConvertError& e) {
+    } catch (const NotAnIntegerError& e) {
         EXPECT_STREQ(e.what(), "The RefPhysicalHeight value 'abc' in row 1 of font 1 \"Sans\" is not a valid integer value.");
     }
 
     const std::string longText(65536, 'x');
-    TDocument tooLong = MakeDocument({{"Sans", {}, {StandardRow("f", "l", "1", "0"), StandardRow("f", longText, "1", "0")}}});
+    Document tooLong = MakeDocument({{"Sans", {}, {StandardRow("f", "l", "1", "0"), StandardRow("f", longText, "1", "0")}}});
     try {
         EncodeDocument(tooLong);
         FAIL() << "wrote a wrapped length";
@@ -251,11 +251,11 @@ TEST(WriteRowStream, FailuresNameTheTextAndTheFont)
     }
 
     // Exactly 65535 bytes after trimming is fine.
-    TDocument fits = MakeDocument({{" N ", {}, {StandardRow(" " + std::string(65535, 'y') + " ", "", "0", "0")}}});
-    TDocument back = ReadDocument(Bytes{EncodeDocument(fits)});
+    Document fits = MakeDocument({{" N ", {}, {StandardRow(" " + std::string(65535, 'y') + " ", "", "0", "0")}}});
+    Document back = ReadDocument(Bytes{EncodeDocument(fits)});
     EXPECT_EQ(back.FontRows[0][0][0].Value.size(), 65535u);
 
-    TDocument longName = MakeDocument({{"A", {}, {}}, {longText, {}, {}}});
+    Document longName = MakeDocument({{"A", {}, {}}, {longText, {}, {}}});
     try {
         EncodeDocument(longName);
         FAIL() << "wrote a wrapped name length";
@@ -276,7 +276,7 @@ TEST(ReadArchive, ObjectCountsOtherThanTheFontCount)
         EXPECT_STREQ(e.what(), "The archive has more font objects than fonts.");
     }
 
-    TDocument doc = ReadDocument(Archive({{"A"}, {"B"}}, {one}));
+    Document doc = ReadDocument(Archive({{"A"}, {"B"}}, {one}));
     ASSERT_EQ(doc.FontCount(), 2u);
     EXPECT_EQ(doc.FontRows[0].size(), 1u);
     EXPECT_TRUE(doc.FontStreamTags[1].empty());
@@ -289,7 +289,7 @@ TEST(ReadArchive, AFontWithSeveralRecordsKeepsTheRowsOfTheLast)
 {
     const Bytes twoRecords = FontObject({RowStream({Row("first", "l", 1, 1)}), RowStream({Row("second", "l", 2, 0)})});
     const Bytes next = FontObject({RowStream({Row("next", "l", 3, 1)})});
-    TDocument doc = ReadDocument(Archive({{"A"}, {"B"}}, {twoRecords, next}));
+    Document doc = ReadDocument(Archive({{"A"}, {"B"}}, {twoRecords, next}));
     EXPECT_EQ(doc.FontStreams.size(), 3u);
     EXPECT_EQ(doc.FontStreamTags[0].size(), 2u);
     EXPECT_EQ(Texts(doc.FontRows[0]), (RowTexts{StandardTexts("second", "l", "2", "0")}));

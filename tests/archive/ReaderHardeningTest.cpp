@@ -48,7 +48,7 @@ std::vector<HardeningCase> HugeCountCases()
 TEST(ReaderHardening, CountsTheDataCannotHoldFailAtOnce)
 {
     for (const HardeningCase& c : HugeCountCases())
-        EXPECT_THROW(ReadDocument(c.bytes), EReadError) << c.name;
+        EXPECT_THROW(ReadDocument(c.bytes), ReadError) << c.name;
 }
 
 } // namespace

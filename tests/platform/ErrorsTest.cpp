@@ -17,19 +17,5 @@ TEST(ErrorBox, FullStopOnlyAfterCharactersAboveIt)
     EXPECT_EQ(ErrorBoxText(""), "");
 }
 
-TEST(ErrorBox, InnermostMessageOfANestedError)
-{
-    try {
-        try {
-            throw EReadError();
-        } catch (...) {
-            std::throw_with_nested(Exception("while opening"));
-        }
-    } catch (const std::exception& e) {
-        EXPECT_EQ(InnermostMessage(e), "Stream read error");
-    }
-    EXPECT_EQ(InnermostMessage(Exception("plain")), "plain");
-}
-
 } // namespace
 } // namespace qm

@@ -31,7 +31,7 @@ std::string FailureOf(Call&& call)
 {
     try {
         call();
-    } catch (const EFileError& e) {
+    } catch (const FileError& e) {
         return e.what();
     }
     return {};

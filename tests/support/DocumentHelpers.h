@@ -13,7 +13,7 @@ namespace qm::test {
 using Triple = std::array<std::string, 3>;
 using RowTexts = std::vector<std::vector<Triple>>;
 
-inline RowTexts Texts(const TFontRows& rows)
+inline RowTexts Texts(const FontRowList& rows)
 {
     RowTexts out;
     for (const auto& row : rows) {
@@ -24,11 +24,11 @@ inline RowTexts Texts(const TFontRows& rows)
     return out;
 }
 
-inline TFontRow StandardRow(const std::string& file, const std::string& lang, const std::string& height,
+inline FontRow StandardRow(const std::string& file, const std::string& lang, const std::string& height,
                             const std::string& scale)
 {
-    return {TPropertyText{"class bCString", "FileName", file}, TPropertyText{"class bCString", "Language", lang},
-            TPropertyText{"int", "RefPhysicalHeight", height}, TPropertyText{"bool", "DrawScale", scale}};
+    return {PropertyText{"class bCString", "FileName", file}, PropertyText{"class bCString", "Language", lang},
+            PropertyText{"int", "RefPhysicalHeight", height}, PropertyText{"bool", "DrawScale", scale}};
 }
 
 inline std::vector<Triple> StandardTexts(const std::string& file, const std::string& lang, const std::string& height,
@@ -42,13 +42,13 @@ inline std::vector<Triple> StandardTexts(const std::string& file, const std::str
 
 struct FontSpec {
     std::string name;
-    TFontHeader header;
-    TFontRows rows;
+    FontHeader header;
+    FontRowList rows;
 };
 
-inline TDocument MakeDocument(const std::vector<FontSpec>& fonts)
+inline Document MakeDocument(const std::vector<FontSpec>& fonts)
 {
-    TDocument doc;
+    Document doc;
     for (const auto& f : fonts) {
         doc.FontNames.emplace_back(f.name);
         doc.FontHeaders.push_back(f.header);
@@ -58,14 +58,14 @@ inline TDocument MakeDocument(const std::vector<FontSpec>& fonts)
     return doc;
 }
 
-inline TDocument ReadDocument(const Bytes& bytes)
+inline Document ReadDocument(const Bytes& bytes)
 {
-    TMemoryStream s(bytes.b.data(), bytes.b.size());
+    ByteStream s(bytes.b.data(), bytes.b.size());
     return ReadArchive(s);
 }
 
 // Both writing phases, as saving runs them.
-inline std::vector<std::uint8_t> EncodeDocument(TDocument& doc)
+inline std::vector<std::uint8_t> EncodeDocument(Document& doc)
 {
     const auto out = EncodeArchive(doc);
     return {out->Memory(), out->Memory() + out->Size()};

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "archive/Format.h"
-#include "platform/SysUtils.h"
+#include "platform/TextRoutines.h"
 #include "table/FontTable.h"
 #include "tests/support/DocumentHelpers.h"
 #include "tests/support/GridHelpers.h"
@@ -105,19 +105,19 @@ std::vector<NamedArchive> ReadableCorpus()
 // schema's names, then every other name in the order it first occurs
 // (letter case ignored); in each cell the display value of the row's last
 // triple of that column.
-std::vector<std::vector<std::u16string>> ExpectedCells(const TFontRows& rows)
+std::vector<std::vector<std::u16string>> ExpectedCells(const FontRowList& rows)
 {
     std::vector<std::string> headers;
     for (const RowProperty& p : kRowSchema)
         headers.emplace_back(p.name);
-    const auto column = [&](const AnsiString& name) {
+    const auto column = [&](const ArchiveText& name) {
         for (std::size_t c = 0; c < headers.size(); ++c)
             if (LowerCase(headers[c]) == LowerCase(name.view()))
                 return static_cast<int>(c) + 1;
         return -1;
     };
-    for (const TFontRow& row : rows)
-        for (const TPropertyText& t : row)
+    for (const FontRow& row : rows)
+        for (const PropertyText& t : row)
             if (column(t.Name) < 0)
                 headers.push_back(t.Name.str());
     std::vector<std::vector<std::u16string>> cells(rows.size() + 1,
@@ -128,7 +128,7 @@ std::vector<std::vector<std::u16string>> ExpectedCells(const TFontRows& rows)
     for (std::size_t r = 0; r < rows.size(); ++r) {
         const std::string number = std::to_string(r + 1);
         cells[r + 1][0] = std::u16string(number.begin(), number.end());
-        for (const TPropertyText& t : rows[r])
+        for (const PropertyText& t : rows[r])
             cells[r + 1][static_cast<std::size_t>(column(t.Name))] = DisplayValue(t);
     }
     return cells;
@@ -136,7 +136,7 @@ std::vector<std::vector<std::u16string>> ExpectedCells(const TFontRows& rows)
 
 // The bytes SaveArchive writes (in pieces, never assembled), or the
 // message of its failure.
-std::string SavedToFile(TDocument& doc, const TempDir& dir)
+std::string SavedToFile(Document& doc, const TempDir& dir)
 {
     try {
         SaveArchive(doc, dir / "saved.bin");
@@ -148,7 +148,7 @@ std::string SavedToFile(TDocument& doc, const TempDir& dir)
 }
 
 // The bytes EncodeArchive assembles, or the message of its failure.
-std::string Saved(TDocument& doc)
+std::string Saved(Document& doc)
 {
     try {
         const std::vector<std::uint8_t> bytes = EncodeDocument(doc);
@@ -161,32 +161,32 @@ std::string Saved(TDocument& doc)
 // Edits as the window makes them, through the table's commands.
 struct Edit {
     const char* name;
-    void (*apply)(TStringGrid& g);
+    void (*apply)(CellGrid& g);
 };
 
-int MiddleRow(const TStringGrid& g) { return std::max(1, g.RowCount() / 2); }
+int MiddleRow(const CellGrid& g) { return std::max(1, g.RowCount() / 2); }
 
 const Edit kEdits[] = {
-    {"nothing", [](TStringGrid&) {}},
+    {"nothing", [](CellGrid&) {}},
     {"one text typed",
-     [](TStringGrid& g) {
+     [](CellGrid& g) {
          if (g.RowCount() > 1)
              Type(g, 1, MiddleRow(g), " typed \xC4\x80.ttf ");  // untidy, and outside the code page
      }},
     {"one number typed",
-     [](TStringGrid& g) {
+     [](CellGrid& g) {
          if (g.RowCount() > 1)
              Type(g, 3, MiddleRow(g), "$1F");
      }},
     {"switch typed and a language cleared",
-     [](TStringGrid& g) {
+     [](CellGrid& g) {
          if (g.RowCount() > 1) {
              Type(g, 4, 1, " TRUE ");
              Type(g, 2, g.RowCount() - 1, "");
          }
      }},
     {"typed and typed back",
-     [](TStringGrid& g) {
+     [](CellGrid& g) {
          if (g.RowCount() > 1) {
              const std::u16string before = g.Cell(1, 1);
              Type(g, 1, 1, "changed");
@@ -194,20 +194,20 @@ const Edit kEdits[] = {
          }
      }},
     {"a column past the schema typed",
-     [](TStringGrid& g) {
+     [](CellGrid& g) {
          if (g.RowCount() > 1 && g.ColCount() > 5)
              Type(g, 5, 1, "extra");
      }},
     {"a row added and typed",
-     [](TStringGrid& g) {
+     [](CellGrid& g) {
          AddRow(g);
          Type(g, 1, g.RowCount() - 1, "new.ttf");
          Type(g, 4, g.RowCount() - 1, "true");
      }},
-    {"an empty row added", [](TStringGrid& g) { AddRow(g); }},
-    {"the second row deleted", [](TStringGrid& g) { DeleteRow(g, 2); }},
+    {"an empty row added", [](CellGrid& g) { AddRow(g); }},
+    {"the second row deleted", [](CellGrid& g) { DeleteRow(g, 2); }},
     {"rows deleted, added and typed",
-     [](TStringGrid& g) {
+     [](CellGrid& g) {
          DeleteRow(g, g.RowCount() - 1);
          AddRow(g);
          DeleteRow(g, 2);
@@ -217,7 +217,7 @@ const Edit kEdits[] = {
      }},
 };
 
-void ExpectGridShows(const TStringGrid& g, const std::vector<std::vector<std::u16string>>& cells,
+void ExpectGridShows(const CellGrid& g, const std::vector<std::vector<std::u16string>>& cells,
                      const std::string& where)
 {
     ASSERT_EQ(g.RowCount(), static_cast<int>(cells.size())) << where;
@@ -232,20 +232,20 @@ void ExpectGridShows(const TStringGrid& g, const std::vector<std::vector<std::u1
 void CompareOn(const NamedArchive& archive)
 {
     const TempDir dir;
-    const TDocument read = ReadDocument(Bytes{archive.bytes});
+    const Document read = ReadDocument(Bytes{archive.bytes});
     for (std::size_t f = 0; f < read.FontCount(); ++f) {
         const auto expected = ExpectedCells(read.FontRows[f]);
         for (const Edit& edit : kEdits) {
             const std::string where = archive.name + ", font " + std::to_string(f) + ", " + edit.name;
-            TDocument fast = ReadDocument(Bytes{archive.bytes});
-            TStringGrid fastGrid;
+            Document fast = ReadDocument(Bytes{archive.bytes});
+            CellGrid fastGrid;
             SelectFont(fast, fastGrid, static_cast<int>(f));
             ExpectGridShows(fastGrid, expected, where);
             edit.apply(fastGrid);
             SelectFont(fast, fastGrid, -1);
 
-            TDocument plain = ReadDocument(Bytes{archive.bytes});
-            TStringGrid plainGrid;
+            Document plain = ReadDocument(Bytes{archive.bytes});
+            CellGrid plainGrid;
             ShowRows(plainGrid, plain.FontRows[f]);
             ExpectGridShows(plainGrid, expected, where);
             edit.apply(plainGrid);
@@ -280,8 +280,8 @@ TEST(FastPaths, TheSameAsThePlainPathsOnTheFuzzCorpus)
 TEST(FastPaths, AnUneditedFontIsNotRebuilt)
 {
     for (const NamedArchive& archive : Fixtures()) {
-        TDocument doc = ReadDocument(Bytes{archive.bytes});
-        TStringGrid g;
+        Document doc = ReadDocument(Bytes{archive.bytes});
+        CellGrid g;
         for (std::size_t f = 0; f < doc.FontCount(); ++f) {
             // The first commits tidy what needs it; a font with two extra
             // columns takes two (the second drops the second empty triple).
@@ -290,19 +290,19 @@ TEST(FastPaths, AnUneditedFontIsNotRebuilt)
                 SelectFont(doc, g, -1);
             }
             const RowTexts before = Texts(doc.FontRows[f]);
-            std::vector<const TPropertyText*> blocks;
-            for (const TFontRow& row : doc.FontRows[f])
+            std::vector<const PropertyText*> blocks;
+            for (const FontRow& row : doc.FontRows[f])
                 blocks.push_back(row.data());
             SelectFont(doc, g, static_cast<int>(f));
             SelectFont(doc, g, -1);
-            std::vector<const TPropertyText*> after;
-            for (const TFontRow& row : doc.FontRows[f])
+            std::vector<const PropertyText*> after;
+            for (const FontRow& row : doc.FontRows[f])
                 after.push_back(row.data());
             EXPECT_EQ(after, blocks) << archive.name << ", font " << f;
             EXPECT_EQ(Texts(doc.FontRows[f]), before) << archive.name << ", font " << f;
 
-            TStringGrid plainGrid;
-            TFontRows plain;
+            CellGrid plainGrid;
+            FontRowList plain;
             ShowRows(plainGrid, doc.FontRows[f]);
             CommitGrid(plainGrid, plain);
             EXPECT_EQ(Texts(plain), before) << archive.name << ", font " << f;
@@ -314,8 +314,8 @@ TEST(FastPaths, AnUneditedFontIsNotRebuilt)
 // commit, and the grid goes on showing what it showed.
 TEST(FastPaths, CommitGridIntoTheShownRowsKeepsTheGridAsItWas)
 {
-    TDocument doc = ReadDocument(Bytes{Fixtures()[1].bytes});  // untidy
-    TStringGrid g;
+    Document doc = ReadDocument(Bytes{Fixtures()[1].bytes});  // untidy
+    CellGrid g;
     SelectFont(doc, g, 0);
     Type(g, 2, 1, "typed");
     DeleteRow(g, 2);
@@ -325,8 +325,8 @@ TEST(FastPaths, CommitGridIntoTheShownRowsKeepsTheGridAsItWas)
         for (int c = 0; c < g.ColCount(); ++c)
             before.back().push_back(g.Cell(c, r));
     }
-    TStringGrid plainGrid;
-    TFontRows plain;
+    CellGrid plainGrid;
+    FontRowList plain;
     ShowRows(plainGrid, doc.FontRows[0]);
     Type(plainGrid, 2, 1, "typed");
     DeleteRow(plainGrid, 2);
@@ -343,8 +343,8 @@ TEST(FastPaths, CommitGridIntoTheShownRowsKeepsTheGridAsItWas)
 // Once the document is closed, the grid reads nothing of it.
 TEST(FastPaths, CloseShownFontLeavesTheGridOnItsOwn)
 {
-    auto doc = std::make_unique<TDocument>(ReadDocument(Bytes{Fixtures()[0].bytes}));
-    TStringGrid g;
+    auto doc = std::make_unique<Document>(ReadDocument(Bytes{Fixtures()[0].bytes}));
+    CellGrid g;
     SelectFont(*doc, g, 0);
     Type(g, 1, 1, "typed");
     CloseShownFont(*doc, g);
@@ -357,7 +357,7 @@ TEST(FastPaths, CloseShownFontLeavesTheGridOnItsOwn)
     EXPECT_EQ(g.Source(), nullptr);
 
     // CloseDocument also empties the document.
-    TDocument open = ReadDocument(Bytes{Fixtures()[0].bytes});
+    Document open = ReadDocument(Bytes{Fixtures()[0].bytes});
     SelectFont(open, g, 1);
     CloseDocument(open, g);
     EXPECT_EQ(open.FontCount(), 0u);

@@ -12,7 +12,7 @@ using Row = std::vector<std::string>;
 
 TEST(ShowRows, LayoutOfAStandardFont)
 {
-    TStringGrid g;
+    CellGrid g;
     FocusCounter obs;
     g.SetObserver(&obs);
     g.SetColWidth(2, 300);  // a width the user dragged does not survive the next show
@@ -35,13 +35,13 @@ TEST(ShowRows, LayoutOfAStandardFont)
 
 TEST(ShowRows, ColumnsOneToFourAreFixedOthersFollowInOrderOfAppearance)
 {
-    TStringGrid g;
+    CellGrid g;
     // Properties in another order, one missing, two extra names.
     ShowRows(g, {
-                    {TPropertyText{"bool", "DrawScale", "1"}, TPropertyText{"XYZ", "0000BEEF", ""},
-                     TPropertyText{"class bCString", "FileName", "a"}},
-                    {TPropertyText{"int", "RefPhysicalHeight", "7"}, TPropertyText{"int", "0000CAFE", "5"},
-                     TPropertyText{"class bCString", "FileName", "b"}, TPropertyText{"class bCString", "FileName", "c"}},
+                    {PropertyText{"bool", "DrawScale", "1"}, PropertyText{"XYZ", "0000BEEF", ""},
+                     PropertyText{"class bCString", "FileName", "a"}},
+                    {PropertyText{"int", "RefPhysicalHeight", "7"}, PropertyText{"int", "0000CAFE", "5"},
+                     PropertyText{"class bCString", "FileName", "b"}, PropertyText{"class bCString", "FileName", "c"}},
                 });
     EXPECT_EQ(GridRow(g, 0), (Row{"#", "FileName", "Language", "RefPhysicalHeight", "DrawScale", "0000BEEF", "0000CAFE"}));
     EXPECT_EQ(GridRow(g, 1), (Row{"1", "a", "", "", "True", "", ""}));
@@ -50,11 +50,11 @@ TEST(ShowRows, ColumnsOneToFourAreFixedOthersFollowInOrderOfAppearance)
 
 TEST(ShowRows, NamesThatDifferOnlyInLetterCaseShareAColumn)
 {
-    TStringGrid g;
+    CellGrid g;
     // The header keeps the spelling that occurs first.
     ShowRows(g, {
-                    {TPropertyText{"int", "refphysicalheight", "7"}, TPropertyText{"XYZ", "0000beef", "1"}},
-                    {TPropertyText{"XYZ", "0000BEEF", "2"}, TPropertyText{"class bCString", "FILENAME", "b"}},
+                    {PropertyText{"int", "refphysicalheight", "7"}, PropertyText{"XYZ", "0000beef", "1"}},
+                    {PropertyText{"XYZ", "0000BEEF", "2"}, PropertyText{"class bCString", "FILENAME", "b"}},
                 });
     EXPECT_EQ(GridRow(g, 0), (Row{"#", "FileName", "Language", "RefPhysicalHeight", "DrawScale", "0000beef"}));
     EXPECT_EQ(GridRow(g, 1), (Row{"1", "", "", "7", "", "1"}));
@@ -63,7 +63,7 @@ TEST(ShowRows, NamesThatDifferOnlyInLetterCaseShareAColumn)
 
 TEST(ShowRows, AFontWithoutRowsShowsTheHeaderAlone)
 {
-    TStringGrid g;
+    CellGrid g;
     ShowRows(g, {StandardRow("a", "b", "1", "1")});
     ShowRows(g, {});
     EXPECT_EQ(g.RowCount(), 1);
@@ -71,7 +71,7 @@ TEST(ShowRows, AFontWithoutRowsShowsTheHeaderAlone)
     EXPECT_EQ(g.FixedRows(), 1);
     EXPECT_EQ(g.ColWidth(3), 150);
 
-    TFontRows committed;
+    FontRowList committed;
     CommitGrid(g, committed);
     EXPECT_TRUE(committed.empty());
 }
@@ -91,8 +91,8 @@ TEST(CommitGrid, ValuesAreNormalisedByColumn)
         {"", "0", "", "False"},            {"2147483648", "0", "True.", "False"},
         {"-2147483648", "-2147483648", "True", "True"}, {"0x10", "16", "T R U E", "False"},
     };
-    TStringGrid g;
-    ShowRows(g, TFontRows(std::size(cases), StandardRow("", "", "0", "0")));
+    CellGrid g;
+    ShowRows(g, FontRowList(std::size(cases), StandardRow("", "", "0", "0")));
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         const int r = static_cast<int>(i) + 1;
         Type(g, 1, r, "\t padded  name \r\n");
@@ -100,7 +100,7 @@ TEST(CommitGrid, ValuesAreNormalisedByColumn)
         Type(g, 3, r, cases[i].height);
         Type(g, 4, r, cases[i].scale);
     }
-    TFontRows rows;
+    FontRowList rows;
     CommitGrid(g, rows);
     ASSERT_EQ(rows.size(), std::size(cases));
     EXPECT_EQ(Texts(rows)[0], StandardTexts("padded  name", "en", "12", "1"));
@@ -115,14 +115,14 @@ TEST(CommitGrid, ValuesAreNormalisedByColumn)
 
 TEST(CommitGrid, FifthColumnBecomesEmptyAndUnmappableCharactersBecomeQuestionMarks)
 {
-    TStringGrid g;
-    TFontRow row = StandardRow("a", "en", "1", "1");
-    row.push_back(TPropertyText{"int", "Extra", "9"});
+    CellGrid g;
+    FontRow row = StandardRow("a", "en", "1", "1");
+    row.push_back(PropertyText{"int", "Extra", "9"});
     ShowRows(g, {row, StandardRow("b", "de", "2", "0")});
     EXPECT_EQ(GridRow(g, 0).back(), "Extra");
     Type(g, 1, 2, "\xC4\x80 and \xE2\x82\xAC");  // A with macron is outside the code page, the euro sign is not
 
-    TFontRows rows;
+    FontRowList rows;
     CommitGrid(g, rows);
     ASSERT_EQ(rows[0].size(), 5u);
     EXPECT_EQ(Texts(rows)[0][4], (Triple{"", "", ""}));
@@ -136,10 +136,10 @@ TEST(CommitGrid, FifthColumnBecomesEmptyAndUnmappableCharactersBecomeQuestionMar
 
 TEST(SelectFont, CommitsTheShownFontAndShowsTheSelectedOne)
 {
-    TDocument doc = MakeDocument({{"A", {}, {StandardRow("a1", "en", "1", "1"), StandardRow("a2", "", "2", "0")}},
+    Document doc = MakeDocument({{"A", {}, {StandardRow("a1", "en", "1", "1"), StandardRow("a2", "", "2", "0")}},
                                   {"B", {}, {StandardRow("b1", "fr", "3", "0")}},
                                   {"Empty", {}, {}}});
-    TStringGrid g;
+    CellGrid g;
     // After an open: nothing to commit, font 0 shown, rows exactly as read.
     SelectFont(doc, g, 0);
     EXPECT_EQ(doc.ShownFont, 0);
@@ -172,7 +172,7 @@ TEST(SelectFont, CommitsTheShownFontAndShowsTheSelectedOne)
     EXPECT_EQ(GridRow(g, 1), (Row{"1", "changed", "fr", "3", "False"}));
 
     // An archive without fonts.
-    TDocument empty;
+    Document empty;
     SelectFont(empty, g, -1);
     EXPECT_EQ(empty.ShownFont, -1);
     EXPECT_EQ(g.RowCount(), 1);

@@ -2,7 +2,7 @@
 // no save has written.
 #include "archive/RowSchema.h"
 #include "platform/CodePage.h"
-#include "platform/SysUtils.h"
+#include "platform/TextRoutines.h"
 #include "table/FontTable.h"
 #include "tests/support/DocumentHelpers.h"
 #include "tests/support/GridHelpers.h"
@@ -25,7 +25,7 @@ bool CommitKeepsMeaning(int col, std::u16string_view cell)
     const std::u16string shown = DisplayValue({TypeName(p), PropertyName(p), CellValue(p.kind, cell)});
     switch (Column(col).kind) {
     case PropertyKind::Text: return shown == trimmed;
-    case PropertyKind::Integer: return TryStrToInt(trimmed) == TryStrToInt(shown);
+    case PropertyKind::Integer: return ParseIntegerText(trimmed) == ParseIntegerText(shown);
     case PropertyKind::Bool: return LowerCase(trimmed) == LowerCase(shown);
     }
     return false;
@@ -97,8 +97,8 @@ TEST(CellMarks, OfADocumentValueAsOfTheTextShown)
 
 TEST(CellMarks, OnlyTheSchemaColumnsOfDataRows)
 {
-    TStringGrid g;
-    ShowRows(g, {{TPropertyText{"int", "RefPhysicalHeight", "1"}, TPropertyText{"int", "ABCDEF01", "1"}}});
+    CellGrid g;
+    ShowRows(g, {{PropertyText{"int", "RefPhysicalHeight", "1"}, PropertyText{"int", "ABCDEF01", "1"}}});
     ASSERT_EQ(g.ColCount(), 6);
     for (int col = 0; col < g.ColCount(); ++col)
         Type(g, col, 1, "not a value");
@@ -112,17 +112,17 @@ TEST(CellMarks, OnlyTheSchemaColumnsOfDataRows)
 // Cells read from the rows and cells typed are marked alike.
 TEST(CellMarks, TheSameForCellsReadFromTheRowsAndForTypedCells)
 {
-    const TFontRows rows = {
+    const FontRowList rows = {
         StandardRow("  a.ttf ", "\xE9", "12", "1"),
         StandardRow(std::string(70000, 'x'), "", "-3", "2"),
-        {TPropertyText{"class bCString", "RefPhysicalHeight", " abc "}, TPropertyText{"int", "DrawScale", "1"},
-         TPropertyText{"int", "FileName", "7"}, TPropertyText{"XYZ", "Language", ""}},
+        {PropertyText{"class bCString", "RefPhysicalHeight", " abc "}, PropertyText{"int", "DrawScale", "1"},
+         PropertyText{"int", "FileName", "7"}, PropertyText{"XYZ", "Language", ""}},
         {},
     };
-    TStringGrid shown;
+    CellGrid shown;
     ShowRows(shown, rows);
-    TStringGrid typed;
-    ShowRows(typed, TFontRows(rows.size()));
+    CellGrid typed;
+    ShowRows(typed, FontRowList(rows.size()));
     for (int r = 1; r < shown.RowCount(); ++r)
         for (int c = 0; c < shown.ColCount(); ++c)
             typed.SetCell(c, r, shown.Cell(c, r));
@@ -142,10 +142,10 @@ TEST(CellMarks, TheSameForCellsReadFromTheRowsAndForTypedCells)
 
 TEST(UnsavedChanges, WhenAChangeIsAChange)
 {
-    TDocument doc = MakeDocument({{"A", {}, {StandardRow("  padded.ttf  ", "en", "20", "1")}},
+    Document doc = MakeDocument({{"A", {}, {StandardRow("  padded.ttf  ", "en", "20", "1")}},
                                   {"B", {}, {StandardRow("b.ttf", "de", "7", "0")}}});
-    TStringGrid g;
-    TUnsavedChanges changes;
+    CellGrid g;
+    UnsavedChanges changes;
     SelectFont(doc, g, 0, changes);
     EXPECT_FALSE(changes.Any(g)) << "showing a font";
 
@@ -173,9 +173,9 @@ TEST(UnsavedChanges, WhenAChangeIsAChange)
     EXPECT_TRUE(changes.Any(g)) << "a row deleted";
 
     // Edits in a grid that shows no font reach no document.
-    TDocument none;
-    TStringGrid empty;
-    TUnsavedChanges nothing;
+    Document none;
+    CellGrid empty;
+    UnsavedChanges nothing;
     SelectFont(none, empty, -1, nothing);
     AddRow(empty);
     SelectFont(none, empty, -1, nothing);

@@ -10,9 +10,9 @@ namespace {
 using namespace qm::test;
 using Row = std::vector<std::string>;
 
-TFontRows FiveRows()
+FontRowList FiveRows()
 {
-    TFontRows rows;
+    FontRowList rows;
     for (int i = 1; i <= 5; ++i)
         rows.push_back(StandardRow("f" + std::to_string(i), "l" + std::to_string(i), std::to_string(i), "1"));
     return rows;
@@ -20,7 +20,7 @@ TFontRows FiveRows()
 
 TEST(AddRow, AppendsAnEmptyNumberedCurrentRow)
 {
-    TStringGrid g;
+    CellGrid g;
     FocusCounter obs;
     ShowRows(g, FiveRows());
     g.SetObserver(&obs);
@@ -33,7 +33,7 @@ TEST(AddRow, AppendsAnEmptyNumberedCurrentRow)
     EXPECT_EQ(obs.focus, 1);
 
     // Committed and shown again, the empty row has empty texts, 0 and False.
-    TFontRows rows;
+    FontRowList rows;
     CommitGrid(g, rows);
     EXPECT_EQ(Texts(rows)[5], StandardTexts("", "", "0", "0"));
 
@@ -46,7 +46,7 @@ TEST(AddRow, AppendsAnEmptyNumberedCurrentRow)
 
 TEST(DeleteRow, RemovesTheRowAndRenumbers)
 {
-    TStringGrid g;
+    CellGrid g;
     ShowRows(g, FiveRows());
     g.SetRow(3);
     g.SetCol(2);
@@ -74,7 +74,7 @@ TEST(DeleteRow, RemovesTheRowAndRenumbers)
 
 TEST(DeleteRow, TheFirstDataRowIsNeverDeleted)
 {
-    TStringGrid g;
+    CellGrid g;
     ShowRows(g, FiveRows());
     g.SetRow(1);
     EXPECT_EQ(RowToDelete(g), 0);

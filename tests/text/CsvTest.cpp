@@ -68,7 +68,7 @@ TEST(CsvReader, BadQuotesAreNamedWithLineAndColumn)
         try {
             ReadAll(c.text);
             ADD_FAILURE() << "read without an error";
-        } catch (const ETextError& e) {
+        } catch (const TextError& e) {
             EXPECT_EQ(std::string(e.what()), c.message);
         }
     }

@@ -24,7 +24,7 @@ void ExpectMessages(const std::vector<BadText>& cases, TextFormat format)
         try {
             BuildDocument(c.text, format, TextCodePage());
             ADD_FAILURE() << "built without an error";
-        } catch (const ETextError& e) {
+        } catch (const TextError& e) {
             EXPECT_EQ(std::string(e.what()), c.message);
         }
     }
@@ -142,7 +142,7 @@ TEST(BuildErrors, JsonTextsCountTheirBytesInTheCodePage)
     std::string name;
     for (int i = 0; i < 40000; ++i)
         name += "\xC3\xA9";
-    const TDocument doc =
+    const Document doc =
         BuildDocument(JsonFont("{\"Font\": \"" + name + "\", \"Word1\": 1, \"Word2\": 2, \"Rows\": []}"),
                       TextFormat::Json, TextCodePage());
     EXPECT_EQ(doc.FontNames[0].size(), 40000u);
@@ -267,7 +267,7 @@ TEST(BuildErrors, BytesThatAreNoTextAndLongValues)
     try {
         BuildDocument("{\"Fonts\": [{\"Font\": \"" + std::string(100000, 'x'), TextFormat::Json, TextCodePage());
         ADD_FAILURE() << "built without an error";
-    } catch (const ETextError& e) {
+    } catch (const TextError& e) {
         const std::string message = e.what();
         EXPECT_TRUE(message.ends_with("missing closing quote; last read: '\"" + std::string(59, 'x') + ellipsis + "'"))
             << message.substr(0, 300);
@@ -309,7 +309,7 @@ TEST(ReadTextStream, StopsAtTheFirstSignOfNoTextAndAtItsLimit)
         ASSERT_NE(stream, nullptr);
         ASSERT_EQ(std::fwrite(c.bytes.data(), 1, c.bytes.size(), stream), c.bytes.size());
         std::rewind(stream);
-        TMemoryStream out;
+        ByteStream out;
         std::string error;
         try {
             ReadTextStream(stream, "standard input", c.limit, c.format, out);
@@ -334,10 +334,10 @@ TEST(BuildErrors, CsvTakesWhatSpreadsheetsWrite)
                              "False,-3,de,b.ttf,2,1,A,1\n"
                              "7,0,,,0,0,B,5\n"
                              ",,,,9,8,Empty,6";
-    const TDocument doc = BuildDocument(text, TextFormat::Csv, TextCodePage());
+    const Document doc = BuildDocument(text, TextFormat::Csv, TextCodePage());
     ASSERT_EQ(doc.FontCount(), 3u);
     EXPECT_EQ(doc.FontNames[2], "Empty");
-    EXPECT_EQ(doc.FontHeaders[2], (TFontHeader{8, 9}));
+    EXPECT_EQ(doc.FontHeaders[2], (FontHeader{8, 9}));
     EXPECT_TRUE(doc.FontRows[2].empty());
     ASSERT_EQ(doc.FontRows[0].size(), 2u);
     EXPECT_EQ(doc.FontRows[0][0][3].Value, "1");

@@ -99,7 +99,7 @@ std::vector<NamedArchive> Corpus()
 std::optional<std::vector<std::uint8_t>> EditorSave(const std::vector<std::uint8_t>& bytes)
 {
     try {
-        TDocument doc = ReadDocument(Bytes{bytes});
+        Document doc = ReadDocument(Bytes{bytes});
         return EncodeDocument(doc);
     } catch (const Exception&) {
         return std::nullopt;  // not an archive that the editor opens and saves
@@ -113,12 +113,12 @@ bool CheckRoundTrip(const NamedArchive& archive, TextFormat format)
     const auto expected = EditorSave(archive.bytes);
     if (!expected)
         return false;
-    const TDocument doc = ReadDocument(Bytes{archive.bytes});
+    const Document doc = ReadDocument(Bytes{archive.bytes});
     std::string text;
     DumpText(doc, format, TextCodePage(), text);
     EXPECT_TRUE(text.ends_with("\n"));
     try {
-        TDocument built = BuildDocument(text, format, TextCodePage());
+        Document built = BuildDocument(text, format, TextCodePage());
         EXPECT_EQ(EncodeDocument(built), *expected);
         // The text of the built document is the text it was built from.
         std::string again;
@@ -163,7 +163,7 @@ TEST(RoundTrip, FuzzCorpus)
 // that wrote the sample has them, in the documented layout.
 TEST(TextForms, TheSampleAsJsonAndCsv)
 {
-    const TDocument doc = ReadDocument(Bytes{ReadBytes(SourceDir() / "samples" / "compiled_fonts.bin")});
+    const Document doc = ReadDocument(Bytes{ReadBytes(SourceDir() / "samples" / "compiled_fonts.bin")});
     const auto& fonts = SampleFonts();
 
     std::string json;
@@ -226,7 +226,7 @@ TEST(TextForms, TheSampleAsJsonAndCsv)
 // the C1 controls of the code page's undefined bytes stay visible.
 TEST(TextForms, JsonEscapes)
 {
-    TDocument doc = MakeDocument({{"F", {}, {StandardRow(std::string("q\"b\\t\tn\nc\x01\x7F\x81\x9D\x80\xE9") + "x", "", "0", "0")}}});
+    Document doc = MakeDocument({{"F", {}, {StandardRow(std::string("q\"b\\t\tn\nc\x01\x7F\x81\x9D\x80\xE9") + "x", "", "0", "0")}}});
     std::string json;
     DumpText(doc, TextFormat::Json, TextCodePage(), json);
     EXPECT_NE(json.find(R"("FileName": "q\"b\\t\tn\nc\u0001\u007f\u0081\u009d€éx")"), std::string::npos) << json;
@@ -242,7 +242,7 @@ namespace {
 TEST(TextForms, DumpRefusesWhatASaveRefuses)
 {
     using namespace qm::test;
-    const TDocument doc = MakeDocument(
+    const Document doc = MakeDocument(
         {{"Sans", {}, {StandardRow("f", "l", "1", "0")}},
          {" Mono ", {}, {StandardRow("f", "l", "1", "0"), StandardRow("f", "l", "1", "0"), StandardRow("f", "l", "1", "x")}}});
     for (TextFormat format : {TextFormat::Json, TextFormat::Csv}) {

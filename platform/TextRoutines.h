@@ -18,17 +18,14 @@ std::u16string LowerCase(std::u16string_view text);
 // Integer text: after optional leading spaces, a decimal number with an
 // optional "+" or "-", or hexadecimal digits after "$", "0x" or "0X"; the
 // value must lie in the signed 32-bit range. Nothing may follow the number.
-std::optional<std::int32_t> TryStrToInt(std::string_view text);
-std::optional<std::int32_t> TryStrToInt(std::u16string_view text);
+std::optional<std::int32_t> ParseIntegerText(std::string_view text);
+std::optional<std::int32_t> ParseIntegerText(std::u16string_view text);
 
-// As TryStrToInt, failing with EConvertError
+// As ParseIntegerText, failing with NotAnIntegerError
 // "'TEXT' is not a valid integer value" (TEXT quoted as Quoted does). 8-bit
 // text is taken in the ANSI code page for the message.
-std::int32_t StrToInt(std::string_view text);
-std::int32_t StrToInt(std::u16string_view text);
-
-// Decimal digits, led by "-" when negative.
-std::string IntToStr(std::int64_t value);
+std::int32_t IntegerTextValue(std::string_view text);
+std::int32_t IntegerTextValue(std::u16string_view text);
 
 // A value as a message shows it: the UTF-8 text whole when it has at most
 // kQuotedCharacters characters, else its first kQuotedCharacters characters
@@ -40,6 +37,6 @@ std::string Quoted(std::string_view utf8, char quote = '"');
 
 // Exactly `digits` upper-case hexadecimal digits with leading zeros
 // (more when the value needs them).
-std::string IntToHex(std::uint32_t value, int digits = 8);
+std::string UpperHex(std::uint32_t value, int digits = 8);
 
 } // namespace qm

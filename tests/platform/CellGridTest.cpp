@@ -1,4 +1,4 @@
-#include "platform/StringGrid.h"
+#include "platform/CellGrid.h"
 
 #include <gtest/gtest.h>
 
@@ -17,9 +17,9 @@ struct Recorder : IGridObserver {
     void GridFocusRequested() override { events.push_back("focus"); }
 };
 
-TEST(StringGrid, InitialLayout)
+TEST(CellGrid, InitialLayout)
 {
-    TStringGrid g;
+    CellGrid g;
     EXPECT_EQ(g.RowCount(), 5);
     EXPECT_EQ(g.ColCount(), 5);
     EXPECT_EQ(g.FixedRows(), 1);
@@ -34,9 +34,9 @@ TEST(StringGrid, InitialLayout)
     EXPECT_EQ(g.Col(), 1);
 }
 
-TEST(StringGrid, CountChangesAddAndRemoveAtTheEnd)
+TEST(CellGrid, CountChangesAddAndRemoveAtTheEnd)
 {
-    TStringGrid g;
+    CellGrid g;
     g.SetCell(2, 4, u"last");
     g.SetRow(4);
     g.SetCol(4);
@@ -48,22 +48,22 @@ TEST(StringGrid, CountChangesAddAndRemoveAtTheEnd)
     EXPECT_EQ(g.Col(), 1);
     g.SetColCount(4);
     EXPECT_EQ(g.ColWidth(3), 64);
-    EXPECT_THROW(g.Cell(4, 0), EGridError);
-    EXPECT_THROW(g.SetRowCount(0), EGridError);
+    EXPECT_THROW(g.Cell(4, 0), GridError);
+    EXPECT_THROW(g.SetRowCount(0), GridError);
 
     // Only fixed rows: a header without data rows.
     g.SetRowCount(1);
     EXPECT_NO_THROW(g.SetFixedRows(1));
     EXPECT_EQ(g.Row(), 0);
-    EXPECT_THROW(g.SetFixedRows(2), EGridError);
+    EXPECT_THROW(g.SetFixedRows(2), GridError);
     g.SetFixedCols(0);
     g.SetColCount(1);
-    EXPECT_THROW(g.SetFixedCols(2), EGridError);
+    EXPECT_THROW(g.SetFixedCols(2), GridError);
 }
 
-TEST(StringGrid, CopyRowAndNotifications)
+TEST(CellGrid, CopyRowAndNotifications)
 {
-    TStringGrid g;
+    CellGrid g;
     Recorder rec;
     g.SetObserver(&rec);
     g.SetCell(1, 2, u"a");
@@ -98,7 +98,7 @@ struct CountingSource : IGridRowSource {
     }
 };
 
-std::vector<std::string> Column(const TStringGrid& g, int col)
+std::vector<std::string> Column(const CellGrid& g, int col)
 {
     std::vector<std::string> texts;
     for (int r = 0; r < g.RowCount(); ++r) {
@@ -108,9 +108,9 @@ std::vector<std::string> Column(const TStringGrid& g, int col)
     return texts;
 }
 
-TEST(StringGrid, SourceRowsAreReadOnlyWhenReadAndTextsSetStandInFront)
+TEST(CellGrid, SourceRowsAreReadOnlyWhenReadAndTextsSetStandInFront)
 {
-    TStringGrid g;
+    CellGrid g;
     g.SetCell(1, 0, u"head");
     auto source = std::make_shared<CountingSource>();
     g.SetSourceRows(1, source, 1000000);
@@ -148,9 +148,9 @@ TEST(StringGrid, SourceRowsAreReadOnlyWhenReadAndTextsSetStandInFront)
     EXPECT_EQ(g.CellPrefix(2, 11, 2), u"ab");
 }
 
-TEST(StringGrid, DeleteRowMovesTheRowsBelowUpAndTheNumbersFollow)
+TEST(CellGrid, DeleteRowMovesTheRowsBelowUpAndTheNumbersFollow)
 {
-    TStringGrid g;
+    CellGrid g;
     g.SetSourceRows(1, std::make_shared<CountingSource>(), 5);
     g.NumberRows(0);
     g.SetCell(1, 4, u"edited");  // source row 3
@@ -158,8 +158,8 @@ TEST(StringGrid, DeleteRowMovesTheRowsBelowUpAndTheNumbersFollow)
     EXPECT_EQ(Column(g, 0), (std::vector<std::string>{"", "1", "2", "3", "4"}));
     EXPECT_EQ(Column(g, 1), (std::vector<std::string>{"", "r0c1", "r2c1", "edited", "r4c1"}));
     EXPECT_EQ(g.SourceRowOf(3), 3u);
-    EXPECT_THROW(g.DeleteRow(0), EGridError);  // a fixed row
-    EXPECT_THROW(g.DeleteRow(5), EGridError);
+    EXPECT_THROW(g.DeleteRow(0), GridError);  // a fixed row
+    EXPECT_THROW(g.DeleteRow(5), GridError);
 
     // Rows added at the end are the grid's own: empty, numbered.
     g.SetRowCount(6);
@@ -185,9 +185,9 @@ TEST(StringGrid, DeleteRowMovesTheRowsBelowUpAndTheNumbersFollow)
     EXPECT_EQ(g.Cell(0, 3), u"");
 }
 
-TEST(StringGrid, SetSourceRowsKeepsTheRowsAboveWithTheTextsTheyRead)
+TEST(CellGrid, SetSourceRowsKeepsTheRowsAboveWithTheTextsTheyRead)
 {
-    TStringGrid g;
+    CellGrid g;
     g.SetCell(0, 0, u"#");
     g.SetSourceRows(1, std::make_shared<CountingSource>(), 3);
     g.SetCell(2, 2, u"set");
@@ -205,8 +205,8 @@ TEST(StringGrid, SetSourceRowsKeepsTheRowsAboveWithTheTextsTheyRead)
     EXPECT_EQ(Column(g, 2), (std::vector<std::string>{"", "", ""}));
     EXPECT_FALSE(g.SourceRowOf(1));
     EXPECT_EQ(g.Source(), nullptr);
-    EXPECT_THROW(g.SetSourceRows(4, nullptr, 0), EGridError);  // past the rows
-    EXPECT_THROW(g.SetSourceRows(0, nullptr, 0), EGridError);  // no row at all
+    EXPECT_THROW(g.SetSourceRows(4, nullptr, 0), GridError);  // past the rows
+    EXPECT_THROW(g.SetSourceRows(0, nullptr, 0), GridError);  // no row at all
 }
 
 // Records the row notices as such.
@@ -221,24 +221,24 @@ struct RowRecorder : Recorder {
     }
 };
 
-TEST(StringGrid, RowsAddedAndRemovedBelowTheFixedRowsAreToldAsSuch)
+TEST(CellGrid, RowsAddedAndRemovedBelowTheFixedRowsAreToldAsSuch)
 {
     struct Case {
         const char* what;
-        void (*change)(TStringGrid&);
+        void (*change)(CellGrid&);
         std::vector<std::string> rowEvents;     // to an observer of row notices
         std::vector<std::string> layoutEvents;  // to one without
     };
     const Case cases[] = {
-        {"rows added", [](TStringGrid& g) { g.SetRowCount(7); }, {"insert? 5-6", "inserted 5-6", "current"},
+        {"rows added", [](CellGrid& g) { g.SetRowCount(7); }, {"insert? 5-6", "inserted 5-6", "current"},
          {"about", "layout", "current"}},
-        {"rows removed", [](TStringGrid& g) { g.SetRowCount(3); }, {"remove? 3-4", "removed 3-4", "current"},
+        {"rows removed", [](CellGrid& g) { g.SetRowCount(3); }, {"remove? 3-4", "removed 3-4", "current"},
          {"about", "layout", "current"}},
-        {"a row deleted", [](TStringGrid& g) { g.DeleteRow(2); }, {"remove? 2-2", "removed 2-2", "current"},
+        {"a row deleted", [](CellGrid& g) { g.DeleteRow(2); }, {"remove? 2-2", "removed 2-2", "current"},
          {"about", "layout", "current"}},
-        {"rows removed with fixed rows", [](TStringGrid& g) { g.SetRowCount(1); }, {"about", "layout", "current"},
+        {"rows removed with fixed rows", [](CellGrid& g) { g.SetRowCount(1); }, {"about", "layout", "current"},
          {"about", "layout", "current"}},
-        {"within an update", [](TStringGrid& g) {
+        {"within an update", [](CellGrid& g) {
              g.BeginUpdate();
              g.SetRowCount(8);
              g.DeleteRow(3);
@@ -247,14 +247,14 @@ TEST(StringGrid, RowsAddedAndRemovedBelowTheFixedRowsAreToldAsSuch)
          {"about", "layout", "current"}, {"about", "layout", "current"}},
     };
     for (const Case& c : cases) {
-        TStringGrid g;
+        CellGrid g;
         g.SetFixedRows(2);
         RowRecorder rows;
         g.SetObserver(&rows);
         c.change(g);
         EXPECT_EQ(rows.events, c.rowEvents) << c.what;
 
-        TStringGrid h;
+        CellGrid h;
         h.SetFixedRows(2);
         Recorder layout;
         h.SetObserver(&layout);

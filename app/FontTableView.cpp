@@ -1,4 +1,4 @@
-#include "StringGridView.h"
+#include "FontTableView.h"
 
 #include <QAbstractButton>
 #include <QFontMetrics>
@@ -61,8 +61,8 @@ public:
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
-        const auto* model = qobject_cast<const TStringGridModel*>(index.model());
-        auto* editor = new TCellEditor(parent, model ? model->NarrowestAdvance() : 0, option.rect.width());
+        const auto* model = qobject_cast<const CellGridModel*>(index.model());
+        auto* editor = new CellEditor(parent, model ? model->NarrowestAdvance() : 0, option.rect.width());
         editor->setFrame(false);
         editor->setMaxLength(std::numeric_limits<int>::max());
         const QPersistentModelIndex cell(index);
@@ -77,7 +77,7 @@ public:
     }
     void setEditorData(QWidget* editor, const QModelIndex& index) const override
     {
-        auto* line = static_cast<TCellEditor*>(editor);
+        auto* line = static_cast<CellEditor*>(editor);
         const QString text = index.data(Qt::EditRole).toString();
         if (line->CellText() != text)
             line->SetCellText(text);
@@ -85,7 +85,7 @@ public:
     }
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
     {
-        model->setData(index, static_cast<TCellEditor*>(editor)->CellText(), Qt::EditRole);
+        model->setData(index, static_cast<CellEditor*>(editor)->CellText(), Qt::EditRole);
     }
 };
 
@@ -93,12 +93,12 @@ public:
 
 // ---------------------------------------------------------------- editor
 
-TCellEditor::TCellEditor(QWidget* parent, int narrowestAdvance, int width)
+CellEditor::CellEditor(QWidget* parent, int narrowestAdvance, int width)
     : QLineEdit(parent), narrowestAdvance_(narrowestAdvance), shownWidth_(std::max(width, 0))
 {
 }
 
-void TCellEditor::SetCellText(const QString& text)
+void CellEditor::SetCellText(const QString& text)
 {
     whole_ = QString();
     // The end: CharsBeyond the editor's width. Only where every one of its
@@ -122,9 +122,9 @@ void TCellEditor::SetCellText(const QString& text)
     setText(text);
 }
 
-void TCellEditor::TakeWholeText() { TakeWholeText(true); }
+void CellEditor::TakeWholeText() { TakeWholeText(true); }
 
-void TCellEditor::TakeWholeText(bool forPointer)
+void CellEditor::TakeWholeText(bool forPointer)
 {
     if (HoldsWholeText())
         return;
@@ -152,7 +152,7 @@ void TCellEditor::TakeWholeText(bool forPointer)
         repaint();
 }
 
-bool TCellEditor::event(QEvent* event)
+bool CellEditor::event(QEvent* event)
 {
     switch (event->type()) {
     case QEvent::KeyPress:
@@ -174,7 +174,7 @@ bool TCellEditor::event(QEvent* event)
     return QLineEdit::event(event);
 }
 
-void TCellEditor::resizeEvent(QResizeEvent* event)
+void CellEditor::resizeEvent(QResizeEvent* event)
 {
     // Wider than the end it holds fills (the column widened).
     if (!HoldsWholeText() && contentsRect().width() > shownWidth_)
@@ -184,29 +184,29 @@ void TCellEditor::resizeEvent(QResizeEvent* event)
 
 // ---------------------------------------------------------------- model
 
-TStringGridModel::TStringGridModel(TStringGrid& grid, QObject* parent) : QAbstractTableModel(parent), grid_(grid)
+CellGridModel::CellGridModel(CellGrid& grid, QObject* parent) : QAbstractTableModel(parent), grid_(grid)
 {
     grid_.SetObserver(this);
 }
 
-TStringGridModel::~TStringGridModel() { grid_.SetObserver(nullptr); }
+CellGridModel::~CellGridModel() { grid_.SetObserver(nullptr); }
 
-int TStringGridModel::rowCount(const QModelIndex& parent) const
+int CellGridModel::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : grid_.RowCount() - grid_.FixedRows();
 }
 
-int TStringGridModel::columnCount(const QModelIndex& parent) const
+int CellGridModel::columnCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : grid_.ColCount() - grid_.FixedCols();
 }
 
-QModelIndex TStringGridModel::IndexOfCell(int col, int row) const
+QModelIndex CellGridModel::IndexOfCell(int col, int row) const
 {
     return index(row - grid_.FixedRows(), col - grid_.FixedCols());
 }
 
-QVariant TStringGridModel::data(const QModelIndex& index, int role) const
+QVariant CellGridModel::data(const QModelIndex& index, int role) const
 {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid))
         return {};
@@ -223,7 +223,7 @@ QVariant TStringGridModel::data(const QModelIndex& index, int role) const
     return {};
 }
 
-QString TStringGridModel::DisplayText(int col, int row) const
+QString CellGridModel::DisplayText(int col, int row) const
 {
     if (narrowestAdvance_ <= 0)
         return ToQString(grid_.Cell(col, row));
@@ -241,7 +241,7 @@ QString TStringGridModel::DisplayText(int col, int row) const
     return ToQString(text);
 }
 
-bool TStringGridModel::setData(const QModelIndex& index, const QVariant& value, int role)
+bool CellGridModel::setData(const QModelIndex& index, const QVariant& value, int role)
 {
     if (role != Qt::EditRole || !checkIndex(index, CheckIndexOption::IndexIsValid))
         return false;
@@ -249,14 +249,14 @@ bool TStringGridModel::setData(const QModelIndex& index, const QVariant& value, 
     return true;
 }
 
-Qt::ItemFlags TStringGridModel::flags(const QModelIndex& index) const
+Qt::ItemFlags CellGridModel::flags(const QModelIndex& index) const
 {
     if (!index.isValid())
         return Qt::NoItemFlags;
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable;
 }
 
-QVariant TStringGridModel::headerData(int section, Qt::Orientation orientation, int role) const
+QVariant CellGridModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (role == Qt::TextAlignmentRole)
         return QVariant::fromValue(Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter));
@@ -272,10 +272,10 @@ QVariant TStringGridModel::headerData(int section, Qt::Orientation orientation, 
     return ToQString(grid_.Cell(0, section + grid_.FixedRows()));
 }
 
-void TStringGridModel::GridLayoutAboutToChange() { beginResetModel(); }
-void TStringGridModel::GridLayoutChanged() { endResetModel(); }
+void CellGridModel::GridLayoutAboutToChange() { beginResetModel(); }
+void CellGridModel::GridLayoutChanged() { endResetModel(); }
 
-void TStringGridModel::GridCellChanged(int col, int row)
+void CellGridModel::GridCellChanged(int col, int row)
 {
     const int fr = grid_.FixedRows();
     const int fc = grid_.FixedCols();
@@ -291,14 +291,14 @@ void TStringGridModel::GridCellChanged(int col, int row)
     }
 }
 
-void TStringGridModel::GridColWidthChanged(int col) { emit ColWidthChanged(col); }
-void TStringGridModel::GridCurrentChanged() { emit CurrentChanged(); }
-void TStringGridModel::GridFocusRequested() { emit FocusRequested(); }
+void CellGridModel::GridColWidthChanged(int col) { emit ColWidthChanged(col); }
+void CellGridModel::GridCurrentChanged() { emit CurrentChanged(); }
+void CellGridModel::GridFocusRequested() { emit FocusRequested(); }
 
 // ---------------------------------------------------------------- view
 
-TStringGridView::TStringGridView(TStringGrid& grid, QWidget* parent)
-    : QTableView(parent), model_(new TStringGridModel(grid, this))
+FontTableView::FontTableView(CellGrid& grid, QWidget* parent)
+    : QTableView(parent), model_(new CellGridModel(grid, this))
 {
     setModel(model_);
     setItemDelegate(new CellDelegate(this));
@@ -315,7 +315,7 @@ TStringGridView::TStringGridView(TStringGrid& grid, QWidget* parent)
     top->setSectionsClickable(false);
     top->setHighlightSections(false);
     top->setMinimumSectionSize(4);
-    top->setDefaultSectionSize(TStringGrid::kDefaultColWidth);
+    top->setDefaultSectionSize(CellGrid::kDefaultColWidth);
     top->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     top->setFixedHeight(grid.DefaultRowHeight());
 
@@ -335,25 +335,25 @@ TStringGridView::TStringGridView(TStringGrid& grid, QWidget* parent)
         if (!syncing_)
             Grid().SetColWidth(section + Grid().FixedCols(), size);
     });
-    connect(model_, &QAbstractItemModel::modelReset, this, &TStringGridView::SyncLayout);
-    connect(model_, &TStringGridModel::ColWidthChanged, this, [this](int) { SyncLayout(); });
+    connect(model_, &QAbstractItemModel::modelReset, this, &FontTableView::SyncLayout);
+    connect(model_, &CellGridModel::ColWidthChanged, this, [this](int) { SyncLayout(); });
     connect(model_, &QAbstractItemModel::headerDataChanged, this, [this](Qt::Orientation o, int first, int last) {
         if (o == Qt::Vertical)
             FitRowNumbers(first + Grid().FixedRows(), last + Grid().FixedRows(), false);
     });
-    connect(model_, &TStringGridModel::CornerChanged, this, [this] {
+    connect(model_, &CellGridModel::CornerChanged, this, [this] {
         if (auto* corner = findChild<QAbstractButton*>())
             corner->update();
     });
-    connect(model_, &TStringGridModel::CurrentChanged, this, &TStringGridView::SyncCurrent);
-    connect(model_, &TStringGridModel::FocusRequested, this, [this] { setFocus(Qt::OtherFocusReason); });
+    connect(model_, &CellGridModel::CurrentChanged, this, &FontTableView::SyncCurrent);
+    connect(model_, &CellGridModel::FocusRequested, this, [this] { setFocus(Qt::OtherFocusReason); });
 
     MeasureFont();
     SyncLayout();
     SyncCurrent();
 }
 
-void TStringGridView::MeasureFont()
+void FontTableView::MeasureFont()
 {
     const QFontMetrics metrics(font());
     int narrowest = 0;
@@ -367,21 +367,21 @@ void TStringGridView::MeasureFont()
     viewport()->update();
 }
 
-void TStringGridView::changeEvent(QEvent* event)
+void FontTableView::changeEvent(QEvent* event)
 {
     QTableView::changeEvent(event);
     if (event->type() == QEvent::FontChange)
         MeasureFont();
 }
 
-TCellEditor* TStringGridView::CurrentEditor() const
+CellEditor* FontTableView::CurrentEditor() const
 {
-    return editorIndex_.isValid() ? dynamic_cast<TCellEditor*>(indexWidget(editorIndex_)) : nullptr;
+    return editorIndex_.isValid() ? dynamic_cast<CellEditor*>(indexWidget(editorIndex_)) : nullptr;
 }
 
-void TStringGridView::SyncLayout()
+void FontTableView::SyncLayout()
 {
-    const TStringGrid& g = Grid();
+    const CellGrid& g = Grid();
     syncing_ = true;
     for (int c = g.FixedCols(); c < g.ColCount(); ++c)
         horizontalHeader()->resizeSection(c - g.FixedCols(), g.ColWidth(c));
@@ -391,9 +391,9 @@ void TStringGridView::SyncLayout()
     syncing_ = false;
 }
 
-void TStringGridView::FitRowNumbers(int firstRow, int lastRow, bool mayShrink)
+void FontTableView::FitRowNumbers(int firstRow, int lastRow, bool mayShrink)
 {
-    const TStringGrid& g = Grid();
+    const CellGrid& g = Grid();
     if (g.FixedCols() == 0)
         return;
     // Column 0's width, widened where the row numbers would not fit in it.
@@ -414,11 +414,11 @@ void TStringGridView::FitRowNumbers(int firstRow, int lastRow, bool mayShrink)
     updateGeometries();
 }
 
-void TStringGridView::SyncCurrent()
+void FontTableView::SyncCurrent()
 {
     if (syncing_)
         return;
-    const TStringGrid& g = Grid();
+    const CellGrid& g = Grid();
     const QModelIndex target = model_->IndexOfCell(g.Col(), g.Row());
     syncing_ = true;
     if (target.isValid())
@@ -431,7 +431,7 @@ void TStringGridView::SyncCurrent()
         scrollTo(target);
 }
 
-void TStringGridView::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+void FontTableView::currentChanged(const QModelIndex& current, const QModelIndex& previous)
 {
     QTableView::currentChanged(current, previous);
     if (!syncing_ && current.isValid()) {
@@ -443,7 +443,7 @@ void TStringGridView::currentChanged(const QModelIndex& current, const QModelInd
     OpenCurrentEditor();
 }
 
-void TStringGridView::OpenCurrentEditor()
+void FontTableView::OpenCurrentEditor()
 {
     const QModelIndex current = currentIndex();
     QLineEdit* open = CurrentEditor();
@@ -464,23 +464,23 @@ void TStringGridView::OpenCurrentEditor()
     }
 }
 
-void TStringGridView::focusInEvent(QFocusEvent* event)
+void FontTableView::focusInEvent(QFocusEvent* event)
 {
     QTableView::focusInEvent(event);
     if (QLineEdit* editor = CurrentEditor())
         editor->setFocus(event->reason());
 }
 
-void TStringGridView::MoveCurrent(int dCol, int dRow)
+void FontTableView::MoveCurrent(int dCol, int dRow)
 {
-    TStringGrid& g = Grid();
+    CellGrid& g = Grid();
     if (g.RowCount() <= g.FixedRows() || g.ColCount() <= g.FixedCols())
         return;
     g.SetRow(std::clamp(g.Row() + dRow, g.FixedRows(), g.RowCount() - 1));
     g.SetCol(std::clamp(g.Col() + dCol, g.FixedCols(), g.ColCount() - 1));
 }
 
-bool TStringGridView::HandleNavigationKey(QKeyEvent* event, QLineEdit* editor)
+bool FontTableView::HandleNavigationKey(QKeyEvent* event, QLineEdit* editor)
 {
     const int page = std::max(1, viewport()->height() / Grid().DefaultRowHeight() - 1);
     const bool atStart = editor && !editor->hasSelectedText() && editor->cursorPosition() == 0;
@@ -523,13 +523,13 @@ bool TStringGridView::HandleNavigationKey(QKeyEvent* event, QLineEdit* editor)
     }
 }
 
-void TStringGridView::keyPressEvent(QKeyEvent* event)
+void FontTableView::keyPressEvent(QKeyEvent* event)
 {
     if (!HandleNavigationKey(event, nullptr))
         QTableView::keyPressEvent(event);
 }
 
-bool TStringGridView::eventFilter(QObject* watched, QEvent* event)
+bool FontTableView::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Paint && qobject_cast<QAbstractButton*>(watched) &&
         watched->parent() == this) {

@@ -1,9 +1,7 @@
-#include "SysUtils.h"
+#include "TextRoutines.h"
 
 #include "CodePage.h"
 #include "Errors.h"
-
-#include <charconv>
 
 namespace qm {
 namespace {
@@ -82,7 +80,7 @@ std::optional<std::int32_t> ParseImpl(std::basic_string_view<Char> text)
 
 [[noreturn]] void ThrowNotInteger(const std::string& utf8)
 {
-    throw EConvertError(Quoted(utf8, '\'') + " is not a valid integer value");
+    throw NotAnIntegerError(Quoted(utf8, '\'') + " is not a valid integer value");
 }
 
 } // namespace
@@ -93,10 +91,10 @@ std::u16string_view Trim(std::u16string_view text) { return TrimImpl(text); }
 std::string LowerCase(std::string_view text) { return LowerImpl(text); }
 std::u16string LowerCase(std::u16string_view text) { return LowerImpl(text); }
 
-std::optional<std::int32_t> TryStrToInt(std::string_view text) { return ParseImpl(text); }
-std::optional<std::int32_t> TryStrToInt(std::u16string_view text) { return ParseImpl(text); }
+std::optional<std::int32_t> ParseIntegerText(std::string_view text) { return ParseImpl(text); }
+std::optional<std::int32_t> ParseIntegerText(std::u16string_view text) { return ParseImpl(text); }
 
-std::int32_t StrToInt(std::string_view text)
+std::int32_t IntegerTextValue(std::string_view text)
 {
     if (auto v = ParseImpl(text))
         return *v;
@@ -104,19 +102,11 @@ std::int32_t StrToInt(std::string_view text)
     ThrowNotInteger(Utf16ToUtf8(AnsiPrefixToUnicode(text, kQuotedCharacters + 1)));
 }
 
-std::int32_t StrToInt(std::u16string_view text)
+std::int32_t IntegerTextValue(std::u16string_view text)
 {
     if (auto v = ParseImpl(text))
         return *v;
     ThrowNotInteger(Utf16ToUtf8(text));
-}
-
-std::string IntToStr(std::int64_t value)
-{
-    char buf[24];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
-    (void)ec;
-    return std::string(buf, end);
 }
 
 std::string Shortened(std::string_view utf8)
@@ -133,7 +123,7 @@ std::string Shortened(std::string_view utf8)
 
 std::string Quoted(std::string_view utf8, char quote) { return quote + Shortened(utf8) + quote; }
 
-std::string IntToHex(std::uint32_t value, int digits)
+std::string UpperHex(std::uint32_t value, int digits)
 {
     static constexpr char kDigits[] = "0123456789ABCDEF";
     std::string out;

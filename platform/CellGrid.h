@@ -25,7 +25,7 @@
 
 namespace qm {
 
-class EGridError : public Exception {
+class GridError : public Exception {
 public:
     using Exception::Exception;
 };
@@ -63,13 +63,13 @@ public:
     virtual std::u16string CellPrefix(int col, std::size_t row, std::size_t length) const;
 };
 
-class TStringGrid {
+class CellGrid {
 public:
     static constexpr int kDefaultColWidth = 64;
     static constexpr int kDefaultRowHeight = 24;
 
     // The initial layout: 5 columns and 5 rows, one fixed of each, all empty.
-    TStringGrid();
+    CellGrid();
 
     int RowCount() const { return static_cast<int>(rows_.size()); }
     int ColCount() const { return colCount_; }

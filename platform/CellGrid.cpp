@@ -1,4 +1,4 @@
-#include "StringGrid.h"
+#include "CellGrid.h"
 
 #include <algorithm>
 #include <climits>
@@ -28,26 +28,26 @@ void IGridObserver::GridRowsRemoved(int, int) { GridLayoutChanged(); }
 
 std::u16string IGridRowSource::CellPrefix(int col, std::size_t row, std::size_t) const { return Cell(col, row); }
 
-TStringGrid::TStringGrid() : colWidths_(5, kDefaultColWidth), colCount_(5), fixedRows_(1), fixedCols_(1), row_(1), col_(1)
+CellGrid::CellGrid() : colWidths_(5, kDefaultColWidth), colCount_(5), fixedRows_(1), fixedCols_(1), row_(1), col_(1)
 {
     for (int r = 0; r < 5; ++r)
         rows_.push_back(NewOwnRef());
 }
 
-TStringGrid::RowRef TStringGrid::NewOwnRef()
+CellGrid::RowRef CellGrid::NewOwnRef()
 {
     if (nextOwn_ == UINT32_MAX)
-        throw EGridError("Too many rows");
+        throw GridError("Too many rows");
     return nextOwn_++;
 }
 
-void TStringGrid::LayoutAboutToChange()
+void CellGrid::LayoutAboutToChange()
 {
     if (updateDepth_ == 0 && observer_)
         observer_->GridLayoutAboutToChange();
 }
 
-void TStringGrid::LayoutChanged()
+void CellGrid::LayoutChanged()
 {
     if (updateDepth_ == 0 && observer_) {
         observer_->GridLayoutChanged();
@@ -55,13 +55,13 @@ void TStringGrid::LayoutChanged()
     }
 }
 
-void TStringGrid::BeginUpdate()
+void CellGrid::BeginUpdate()
 {
     if (updateDepth_++ == 0 && observer_)
         observer_->GridLayoutAboutToChange();
 }
 
-void TStringGrid::EndUpdate()
+void CellGrid::EndUpdate()
 {
     if (updateDepth_ > 0 && --updateDepth_ == 0 && observer_) {
         observer_->GridLayoutChanged();
@@ -69,28 +69,28 @@ void TStringGrid::EndUpdate()
     }
 }
 
-void TStringGrid::ClampCurrent()
+void CellGrid::ClampCurrent()
 {
     row_ = std::clamp(row_, 0, RowCount() - 1);
     col_ = std::clamp(col_, 0, ColCount() - 1);
 }
 
-void TStringGrid::DropTextsOfRow(RowRef ref)
+void CellGrid::DropTextsOfRow(RowRef ref)
 {
     if (texts_.empty())
         return;
     texts_.erase(texts_.lower_bound(Key(ref, 0)), texts_.lower_bound(Key(ref, 0) + (std::uint64_t(1) << 32)));
 }
 
-void TStringGrid::SetRowCount(int count)
+void CellGrid::SetRowCount(int count)
 {
     if (count < 1)
-        throw EGridError("Invalid row count");
+        throw GridError("Invalid row count");
     const int old = RowCount();
     if (count == old)
         return;
     if (count > old && UINT32_MAX - nextOwn_ < static_cast<std::uint32_t>(count - old))
-        throw EGridError("Too many rows");
+        throw GridError("Too many rows");
     // Rows added or removed below the fixed rows are told as such; anything
     // that changes the fixed rows as a new layout.
     const bool rowsOnly = updateDepth_ == 0 && observer_ && count >= fixedRows_;
@@ -125,10 +125,10 @@ void TStringGrid::SetRowCount(int count)
     }
 }
 
-void TStringGrid::SetColCount(int count)
+void CellGrid::SetColCount(int count)
 {
     if (count < 1)
-        throw EGridError("Invalid column count");
+        throw GridError("Invalid column count");
     if (count == colCount_)
         return;
     LayoutAboutToChange();
@@ -147,10 +147,10 @@ void TStringGrid::SetColCount(int count)
     LayoutChanged();
 }
 
-void TStringGrid::SetFixedRows(int count)
+void CellGrid::SetFixedRows(int count)
 {
     if (count < 0 || count > RowCount())
-        throw EGridError("Fixed row count must not exceed row count");
+        throw GridError("Fixed row count must not exceed row count");
     if (count == fixedRows_)
         return;
     LayoutAboutToChange();
@@ -158,10 +158,10 @@ void TStringGrid::SetFixedRows(int count)
     LayoutChanged();
 }
 
-void TStringGrid::SetFixedCols(int count)
+void CellGrid::SetFixedCols(int count)
 {
     if (count < 0 || count > ColCount())
-        throw EGridError("Fixed column count must not exceed column count");
+        throw GridError("Fixed column count must not exceed column count");
     if (count == fixedCols_)
         return;
     LayoutAboutToChange();
@@ -169,13 +169,13 @@ void TStringGrid::SetFixedCols(int count)
     LayoutChanged();
 }
 
-void TStringGrid::CheckCell(int col, int row) const
+void CellGrid::CheckCell(int col, int row) const
 {
     if (col < 0 || col >= ColCount() || row < 0 || row >= RowCount())
-        throw EGridError("Grid index out of range");
+        throw GridError("Grid index out of range");
 }
 
-const std::u16string* TStringGrid::OwnText(int col, int row) const
+const std::u16string* CellGrid::OwnText(int col, int row) const
 {
     if (texts_.empty())
         return nullptr;
@@ -183,7 +183,7 @@ const std::u16string* TStringGrid::OwnText(int col, int row) const
     return it == texts_.end() ? nullptr : &it->second;
 }
 
-std::u16string TStringGrid::BaseText(int col, int row, std::size_t length) const
+std::u16string CellGrid::BaseText(int col, int row, std::size_t length) const
 {
     if (col == numberedCol_ && row >= fixedRows_)
         return Decimal(row);
@@ -193,7 +193,7 @@ std::u16string TStringGrid::BaseText(int col, int row, std::size_t length) const
     return {};
 }
 
-std::u16string TStringGrid::Cell(int col, int row) const
+std::u16string CellGrid::Cell(int col, int row) const
 {
     CheckCell(col, row);
     if (const std::u16string* own = OwnText(col, row))
@@ -201,7 +201,7 @@ std::u16string TStringGrid::Cell(int col, int row) const
     return BaseText(col, row, std::u16string::npos);
 }
 
-std::u16string TStringGrid::CellPrefix(int col, int row, std::size_t length) const
+std::u16string CellGrid::CellPrefix(int col, int row, std::size_t length) const
 {
     CheckCell(col, row);
     if (const std::u16string* own = OwnText(col, row))
@@ -209,7 +209,7 @@ std::u16string TStringGrid::CellPrefix(int col, int row, std::size_t length) con
     return BaseText(col, row, length);
 }
 
-void TStringGrid::SetCell(int col, int row, std::u16string_view text)
+void CellGrid::SetCell(int col, int row, std::u16string_view text)
 {
     CheckCell(col, row);
     const std::u16string* own = OwnText(col, row);
@@ -225,13 +225,13 @@ void TStringGrid::SetCell(int col, int row, std::u16string_view text)
         observer_->GridCellChanged(col, row);
 }
 
-int TStringGrid::ColWidth(int col) const
+int CellGrid::ColWidth(int col) const
 {
     CheckCell(col, 0);
     return colWidths_[static_cast<std::size_t>(col)];
 }
 
-void TStringGrid::SetColWidth(int col, int width)
+void CellGrid::SetColWidth(int col, int width)
 {
     CheckCell(col, 0);
     auto& w = colWidths_[static_cast<std::size_t>(col)];
@@ -242,7 +242,7 @@ void TStringGrid::SetColWidth(int col, int width)
         observer_->GridColWidthChanged(col);
 }
 
-void TStringGrid::SetRow(int row)
+void CellGrid::SetRow(int row)
 {
     CheckCell(0, row);
     if (row == row_)
@@ -252,7 +252,7 @@ void TStringGrid::SetRow(int row)
         observer_->GridCurrentChanged();
 }
 
-void TStringGrid::SetCol(int col)
+void CellGrid::SetCol(int col)
 {
     CheckCell(col, 0);
     if (col == col_)
@@ -262,7 +262,7 @@ void TStringGrid::SetCol(int col)
         observer_->GridCurrentChanged();
 }
 
-void TStringGrid::CopyRow(int dst, int src)
+void CellGrid::CopyRow(int dst, int src)
 {
     CheckCell(0, dst);
     CheckCell(0, src);
@@ -272,10 +272,10 @@ void TStringGrid::CopyRow(int dst, int src)
         SetCell(c, dst, Cell(c, src));
 }
 
-void TStringGrid::DeleteRow(int row)
+void CellGrid::DeleteRow(int row)
 {
     if (row < fixedRows_ || row >= RowCount() || RowCount() < 2)
-        throw EGridError("Grid index out of range");
+        throw GridError("Grid index out of range");
     const bool rowsOnly = updateDepth_ == 0 && observer_;
     if (rowsOnly)
         observer_->GridRowsAboutToBeRemoved(row, row);
@@ -289,10 +289,10 @@ void TStringGrid::DeleteRow(int row)
     }
 }
 
-void TStringGrid::SetSourceRows(int first, std::shared_ptr<const IGridRowSource> source, int count)
+void CellGrid::SetSourceRows(int first, std::shared_ptr<const IGridRowSource> source, int count)
 {
     if (first < 0 || first > RowCount() || count < 0 || count > INT_MAX - first || first + count < 1)
-        throw EGridError("Invalid row count");
+        throw GridError("Invalid row count");
     const auto total = static_cast<std::size_t>(first) + static_cast<std::size_t>(count);
 
     // The rows kept become rows of the grid's own, numbered afresh; a kept
@@ -329,7 +329,7 @@ void TStringGrid::SetSourceRows(int first, std::shared_ptr<const IGridRowSource>
     LayoutChanged();
 }
 
-std::optional<std::size_t> TStringGrid::SourceRowOf(int row) const
+std::optional<std::size_t> CellGrid::SourceRowOf(int row) const
 {
     CheckCell(0, row);
     const RowRef ref = rows_[static_cast<std::size_t>(row)];
@@ -338,7 +338,7 @@ std::optional<std::size_t> TStringGrid::SourceRowOf(int row) const
     return ref;
 }
 
-std::optional<std::size_t> TStringGrid::SourceRowOfCell(int col, int row) const
+std::optional<std::size_t> CellGrid::SourceRowOfCell(int col, int row) const
 {
     CheckCell(col, row);
     if (col >= sourceCols_ || (col == numberedCol_ && row >= fixedRows_) || OwnText(col, row))
@@ -346,7 +346,7 @@ std::optional<std::size_t> TStringGrid::SourceRowOfCell(int col, int row) const
     return SourceRowOf(row);
 }
 
-bool TStringGrid::HasOwnTexts(int row) const
+bool CellGrid::HasOwnTexts(int row) const
 {
     CheckCell(0, row);
     const RowRef ref = rows_[static_cast<std::size_t>(row)];
@@ -358,10 +358,10 @@ bool TStringGrid::HasOwnTexts(int row) const
     return it != texts_.end() && (it->first >> 32) == ref;
 }
 
-void TStringGrid::NumberRows(int col)
+void CellGrid::NumberRows(int col)
 {
     if (col < -1 || col >= ColCount())
-        throw EGridError("Grid index out of range");
+        throw GridError("Grid index out of range");
     // The texts set in the column, below the fixed rows.
     std::vector<std::map<std::uint64_t, std::u16string>::iterator> dropped;
     if (col >= 0) {
@@ -381,7 +381,7 @@ void TStringGrid::NumberRows(int col)
     LayoutChanged();
 }
 
-void TStringGrid::SetFocus()
+void CellGrid::SetFocus()
 {
     if (observer_)
         observer_->GridFocusRequested();

@@ -9,15 +9,15 @@
 
 namespace qm {
 
-class TMemoryStream {
+class ByteStream {
 public:
-    TMemoryStream() = default;
-    TMemoryStream(const void* data, std::size_t size) { WriteBuffer(data, size); position_ = 0; }
-    TMemoryStream(const TMemoryStream&) = delete;
-    TMemoryStream& operator=(const TMemoryStream&) = delete;
-    TMemoryStream(TMemoryStream&& other) noexcept;
-    TMemoryStream& operator=(TMemoryStream&& other) noexcept;
-    ~TMemoryStream();
+    ByteStream() = default;
+    ByteStream(const void* data, std::size_t size) { WriteBuffer(data, size); position_ = 0; }
+    ByteStream(const ByteStream&) = delete;
+    ByteStream& operator=(const ByteStream&) = delete;
+    ByteStream(ByteStream&& other) noexcept;
+    ByteStream& operator=(ByteStream&& other) noexcept;
+    ~ByteStream();
 
     std::size_t Size() const noexcept { return size_; }
     std::size_t Position() const noexcept { return position_; }
@@ -42,7 +42,7 @@ public:
     void Require(std::size_t count) const
     {
         if (count > Remaining())
-            throw EReadError();
+            throw ReadError();
     }
 
     std::uint16_t ReadUInt16()

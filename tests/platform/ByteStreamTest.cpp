@@ -1,4 +1,4 @@
-#include "platform/MemoryStream.h"
+#include "platform/ByteStream.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +8,7 @@ namespace {
 
 TEST(MemoryStream, ExactReadFailsWithoutMoving)
 {
-    TMemoryStream s;
+    ByteStream s;
     s.WriteUInt32(0x11223344);
     const std::uint8_t abcd[] = {0xCD, 0xAB};
     s.WriteBuffer(abcd, 2);
@@ -22,23 +22,23 @@ TEST(MemoryStream, ExactReadFailsWithoutMoving)
     try {
         s.ReadUInt32();
         FAIL() << "read past the end";
-    } catch (const EReadError& e) {
+    } catch (const ReadError& e) {
         EXPECT_STREQ(e.what(), "Stream read error");
     }
     EXPECT_EQ(s.Position(), 4u);
-    EXPECT_THROW(s.ReadSpan(3), EReadError);
+    EXPECT_THROW(s.ReadSpan(3), ReadError);
     EXPECT_EQ(s.Position(), 4u);
     EXPECT_EQ(s.ReadUInt16(), 0xABCD);
     EXPECT_NO_THROW(s.ReadSpan(0));
 
     s.SetPosition(100);  // beyond the end: nothing to read
-    EXPECT_THROW(s.Skip(1), EReadError);
+    EXPECT_THROW(s.Skip(1), ReadError);
     EXPECT_EQ(s.Position(), 100u);
 }
 
 TEST(MemoryStream, WriteBeyondEndFillsWithZerosAndClearEmpties)
 {
-    TMemoryStream s;
+    ByteStream s;
     s.SetPosition(3);
     const std::uint8_t twoOne[] = {2, 1};
     s.WriteBuffer(twoOne, 2);
@@ -61,7 +61,7 @@ TEST(MemoryStream, LoadAndSaveFiles)
     const std::vector<std::uint8_t> bytes = {1, 2, 3, 0, 255};
     test::WriteBytes(dir / "a.bin", bytes);
 
-    TMemoryStream s;
+    ByteStream s;
     s.LoadFromFile(dir / "a.bin");
     EXPECT_EQ(s.Position(), 0u);
     ASSERT_EQ(s.Size(), bytes.size());
@@ -74,7 +74,7 @@ TEST(MemoryStream, LoadAndSaveFiles)
     try {
         s.LoadFromFile(dir / "missing.bin");
         FAIL() << "loaded a missing file";
-    } catch (const EFileError& e) {
+    } catch (const FileError& e) {
         EXPECT_EQ(std::string(e.what()),
                   "Cannot open file \"" + (dir / "missing.bin").string() + "\". No such file or directory");
     }

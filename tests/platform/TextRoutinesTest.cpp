@@ -1,5 +1,5 @@
 #include "platform/Errors.h"
-#include "platform/SysUtils.h"
+#include "platform/TextRoutines.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@ struct IntCase {
     std::optional<std::int32_t> value;
 };
 
-TEST(StrToInt, AcceptsIntegerTextOnly)
+TEST(IntegerTextValue, AcceptsIntegerTextOnly)
 {
     const IntCase cases[] = {
         {"12", 12},
@@ -43,26 +43,26 @@ TEST(StrToInt, AcceptsIntegerTextOnly)
         {"--1", std::nullopt},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(TryStrToInt(std::string_view(c.text)), c.value) << '"' << c.text << '"';
+        EXPECT_EQ(ParseIntegerText(std::string_view(c.text)), c.value) << '"' << c.text << '"';
         const std::u16string wide(c.text.begin(), c.text.end());
-        EXPECT_EQ(TryStrToInt(std::u16string_view(wide)), c.value) << '"' << c.text << '"';
+        EXPECT_EQ(ParseIntegerText(std::u16string_view(wide)), c.value) << '"' << c.text << '"';
     }
 }
 
-TEST(StrToInt, FailureNamesTheText)
+TEST(IntegerTextValue, FailureNamesTheText)
 {
-    EXPECT_EQ(StrToInt(std::string_view("-42")), -42);
+    EXPECT_EQ(IntegerTextValue(std::string_view("-42")), -42);
     try {
-        StrToInt(std::string_view("abc"));
+        IntegerTextValue(std::string_view("abc"));
         FAIL() << "no error";
-    } catch (const EConvertError& e) {
+    } catch (const NotAnIntegerError& e) {
         EXPECT_STREQ(e.what(), "'abc' is not a valid integer value");
     }
     // 8-bit text is shown as the code page reads it: 0xE9 is e-acute.
     try {
-        StrToInt(std::string_view("caf\xE9"));
+        IntegerTextValue(std::string_view("caf\xE9"));
         FAIL() << "no error";
-    } catch (const EConvertError& e) {
+    } catch (const NotAnIntegerError& e) {
         EXPECT_STREQ(e.what(), "'caf\xC3\xA9' is not a valid integer value");
     }
 }
@@ -96,9 +96,9 @@ TEST(TextRoutines, MessagesQuoteAtMostSixtyCharacters)
     }
 
     try {
-        StrToInt(std::string_view(std::string(65536, 'x')));
+        IntegerTextValue(std::string_view(std::string(65536, 'x')));
         FAIL() << "no error";
-    } catch (const EConvertError& e) {
+    } catch (const NotAnIntegerError& e) {
         EXPECT_EQ(std::string(e.what()), "'" + std::string(60, 'x') + ellipsis + "' is not a valid integer value");
     }
 }
@@ -113,11 +113,9 @@ TEST(TextRoutines, TrimLowerAndNumberTexts)
     EXPECT_EQ(LowerCase(std::string_view("TrUe \xC4 Z@[")), "true \xC4 z@[");
     EXPECT_EQ(LowerCase(std::u16string_view(u"TRUE\u00C4")), u"true\u00C4");
 
-    EXPECT_EQ(IntToStr(0), "0");
-    EXPECT_EQ(IntToStr(-2147483648LL), "-2147483648");
-    EXPECT_EQ(IntToHex(0x0383AD7D), "0383AD7D");
-    EXPECT_EQ(IntToHex(0), "00000000");
-    EXPECT_EQ(IntToHex(0xFFFFFFFF), "FFFFFFFF");
+    EXPECT_EQ(UpperHex(0x0383AD7D), "0383AD7D");
+    EXPECT_EQ(UpperHex(0), "00000000");
+    EXPECT_EQ(UpperHex(0xFFFFFFFF), "FFFFFFFF");
 }
 
 } // namespace

@@ -1,11 +1,11 @@
-#include "AnsiString.h"
+#include "ArchiveText.h"
 
 #include <new>
 #include <stdexcept>
 
 namespace qm {
 
-AnsiString::Rep* AnsiString::Allocate(std::string_view text, std::uint32_t refs)
+ArchiveText::Rep* ArchiveText::Allocate(std::string_view text, std::uint32_t refs)
 {
     if (text.size() > 0xFFFFFFF0u)
         throw std::length_error("text too long");
@@ -17,15 +17,15 @@ AnsiString::Rep* AnsiString::Allocate(std::string_view text, std::uint32_t refs)
     return rep;
 }
 
-AnsiString::AnsiString(std::string_view text)
+ArchiveText::ArchiveText(std::string_view text)
 {
     if (!text.empty())
         rep_ = Allocate(text, 1);
 }
 
-AnsiString AnsiString::Permanent(std::string_view text)
+ArchiveText ArchiveText::Permanent(std::string_view text)
 {
-    AnsiString s;
+    ArchiveText s;
     if (!text.empty())
         s.rep_ = Allocate(text, kPermanent);
     return s;

@@ -1,5 +1,5 @@
 #pragma once
-// The font table on screen: a QTableView over the TStringGrid model. Fixed
+// The font table on screen: a QTableView over the CellGrid model. Fixed
 // row 0 is the column header, fixed column 0 the row header and cell (0, 0)
 // the corner. The current cell always has its editor open, and every
 // keystroke reaches the grid model at once.
@@ -8,7 +8,7 @@
 #include <QPointer>
 #include <QTableView>
 
-#include "platform/StringGrid.h"
+#include "platform/CellGrid.h"
 
 namespace qm {
 
@@ -19,12 +19,12 @@ namespace qm {
 // of it, as much as it shows with the cursor at the end (where a new text
 // puts the cursor); the first key, click or other input that reaches it
 // puts the whole text in, the cursor still at the end, before it acts.
-class TCellEditor final : public QLineEdit {
+class CellEditor final : public QLineEdit {
 public:
     // `narrowestAdvance`: the narrowest advance of a printable Latin-1
     // character of the font, in pixels (0: unknown, the text is held whole);
     // `width`: the cell's width, which the editor is about to take.
-    TCellEditor(QWidget* parent, int narrowestAdvance, int width);
+    CellEditor(QWidget* parent, int narrowestAdvance, int width);
 
     // The cell's text, whole, whatever the editor holds of it.
     QString CellText() const { return HoldsWholeText() ? text() : whole_; }
@@ -49,11 +49,11 @@ private:
     int shownWidth_;  // the width an end held fills
 };
 
-class TStringGridModel final : public QAbstractTableModel, public IGridObserver {
+class CellGridModel final : public QAbstractTableModel, public IGridObserver {
     Q_OBJECT
 public:
-    explicit TStringGridModel(TStringGrid& grid, QObject* parent = nullptr);
-    ~TStringGridModel() override;
+    explicit CellGridModel(CellGrid& grid, QObject* parent = nullptr);
+    ~CellGridModel() override;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -62,7 +62,7 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
-    TStringGrid& Grid() const { return grid_; }
+    CellGrid& Grid() const { return grid_; }
     // The narrowest advance of a character of the cells' font, in pixels,
     // over the printable characters of Latin-1; 0 when unknown. With it the
     // display text of a long cell is cut to what the cell can show.
@@ -90,18 +90,18 @@ private:
     void GridCurrentChanged() override;
     void GridFocusRequested() override;
 
-    TStringGrid& grid_;
+    CellGrid& grid_;
     int narrowestAdvance_ = 0;
 };
 
-class TStringGridView final : public QTableView {
+class FontTableView final : public QTableView {
     Q_OBJECT
 public:
-    explicit TStringGridView(TStringGrid& grid, QWidget* parent = nullptr);
+    explicit FontTableView(CellGrid& grid, QWidget* parent = nullptr);
 
-    TStringGrid& Grid() const { return model_->Grid(); }
+    CellGrid& Grid() const { return model_->Grid(); }
     // The editor of the current cell, if one is open.
-    TCellEditor* CurrentEditor() const;
+    CellEditor* CurrentEditor() const;
 
 signals:
     // Tab or Backtab pressed in the grid: the window moves the focus on.
@@ -126,7 +126,7 @@ private:
     void MoveCurrent(int dCol, int dRow);
     bool HandleNavigationKey(QKeyEvent* event, QLineEdit* editor);
 
-    TStringGridModel* model_;
+    CellGridModel* model_;
     QPersistentModelIndex editorIndex_;
     bool syncing_ = false;
 };

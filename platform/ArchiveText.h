@@ -14,16 +14,16 @@
 
 namespace qm {
 
-class AnsiString {
+class ArchiveText {
 public:
-    AnsiString() noexcept = default;
-    AnsiString(std::string_view text);  // NOLINT: implicit on purpose, like a string literal
-    AnsiString(const char* text) : AnsiString(std::string_view(text)) {}
-    AnsiString(const std::string& text) : AnsiString(std::string_view(text)) {}
+    ArchiveText() noexcept = default;
+    ArchiveText(std::string_view text);  // NOLINT: implicit on purpose, like a string literal
+    ArchiveText(const char* text) : ArchiveText(std::string_view(text)) {}
+    ArchiveText(const std::string& text) : ArchiveText(std::string_view(text)) {}
 
-    AnsiString(const AnsiString& other) noexcept : rep_(other.rep_) { Retain(); }
-    AnsiString(AnsiString&& other) noexcept : rep_(other.rep_) { other.rep_ = nullptr; }
-    AnsiString& operator=(const AnsiString& other) noexcept
+    ArchiveText(const ArchiveText& other) noexcept : rep_(other.rep_) { Retain(); }
+    ArchiveText(ArchiveText&& other) noexcept : rep_(other.rep_) { other.rep_ = nullptr; }
+    ArchiveText& operator=(const ArchiveText& other) noexcept
     {
         if (rep_ != other.rep_) {
             other.Retain();
@@ -32,7 +32,7 @@ public:
         }
         return *this;
     }
-    AnsiString& operator=(AnsiString&& other) noexcept
+    ArchiveText& operator=(ArchiveText&& other) noexcept
     {
         if (this != &other) {
             Release();
@@ -41,11 +41,11 @@ public:
         }
         return *this;
     }
-    ~AnsiString() { Release(); }
+    ~ArchiveText() { Release(); }
 
     // A string whose buffer is never released; for texts that live for the
     // whole run and are handed out many times.
-    static AnsiString Permanent(std::string_view text);
+    static ArchiveText Permanent(std::string_view text);
 
     std::size_t size() const noexcept { return rep_ ? rep_->length : 0; }
     bool empty() const noexcept { return size() == 0; }
@@ -54,12 +54,12 @@ public:
     std::string str() const { return std::string(view()); }
     operator std::string_view() const noexcept { return view(); }
 
-    friend bool operator==(const AnsiString& a, const AnsiString& b) noexcept
+    friend bool operator==(const ArchiveText& a, const ArchiveText& b) noexcept
     {
         return a.rep_ == b.rep_ || a.view() == b.view();
     }
-    friend bool operator==(const AnsiString& a, std::string_view b) noexcept { return a.view() == b; }
-    friend bool operator==(const AnsiString& a, const char* b) noexcept { return a.view() == b; }
+    friend bool operator==(const ArchiveText& a, std::string_view b) noexcept { return a.view() == b; }
+    friend bool operator==(const ArchiveText& a, const char* b) noexcept { return a.view() == b; }
 
 private:
     struct Rep {

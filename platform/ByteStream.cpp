@@ -1,4 +1,4 @@
-#include "MemoryStream.h"
+#include "ByteStream.h"
 
 #include "Files.h"
 
@@ -55,13 +55,13 @@ void ReleaseBuffer(std::uint8_t* data, [[maybe_unused]] std::size_t capacity) no
 
 } // namespace
 
-TMemoryStream::TMemoryStream(TMemoryStream&& other) noexcept
+ByteStream::ByteStream(ByteStream&& other) noexcept
     : data_(std::exchange(other.data_, nullptr)), size_(std::exchange(other.size_, 0)),
       capacity_(std::exchange(other.capacity_, 0)), position_(std::exchange(other.position_, 0))
 {
 }
 
-TMemoryStream& TMemoryStream::operator=(TMemoryStream&& other) noexcept
+ByteStream& ByteStream::operator=(ByteStream&& other) noexcept
 {
     if (this != &other) {
         ReleaseBuffer(data_, capacity_);
@@ -73,16 +73,16 @@ TMemoryStream& TMemoryStream::operator=(TMemoryStream&& other) noexcept
     return *this;
 }
 
-TMemoryStream::~TMemoryStream() { ReleaseBuffer(data_, capacity_); }
+ByteStream::~ByteStream() { ReleaseBuffer(data_, capacity_); }
 
-void TMemoryStream::Clear() noexcept
+void ByteStream::Clear() noexcept
 {
     ReleaseBuffer(data_, capacity_);
     data_ = nullptr;
     size_ = capacity_ = position_ = 0;
 }
 
-void TMemoryStream::Reserve(std::size_t capacity)
+void ByteStream::Reserve(std::size_t capacity)
 {
     if (capacity <= capacity_)
         return;
@@ -107,7 +107,7 @@ void TMemoryStream::Reserve(std::size_t capacity)
     capacity_ = capacity;
 }
 
-void TMemoryStream::Grow(std::size_t needed)
+void ByteStream::Grow(std::size_t needed)
 {
     std::size_t capacity = capacity_ < 256 ? 256 : capacity_;
     while (capacity < needed)
@@ -115,7 +115,7 @@ void TMemoryStream::Grow(std::size_t needed)
     Reserve(capacity);
 }
 
-void TMemoryStream::SetSize(std::size_t size)
+void ByteStream::SetSize(std::size_t size)
 {
     if (size > capacity_)
         Reserve(size);
@@ -124,7 +124,7 @@ void TMemoryStream::SetSize(std::size_t size)
     size_ = size;
 }
 
-void TMemoryStream::WriteBuffer(const void* src, std::size_t count)
+void ByteStream::WriteBuffer(const void* src, std::size_t count)
 {
     if (count == 0)
         return;
@@ -141,9 +141,9 @@ void TMemoryStream::WriteBuffer(const void* src, std::size_t count)
         size_ = end;
 }
 
-void TMemoryStream::LoadFromFile(const std::filesystem::path& path)
+void ByteStream::LoadFromFile(const std::filesystem::path& path)
 {
-    TMemoryStream loaded;
+    ByteStream loaded;
     ReadWholeFile(path, [&loaded](std::size_t size) {
         loaded.Reserve(size);
         return loaded.data_;
@@ -151,7 +151,7 @@ void TMemoryStream::LoadFromFile(const std::filesystem::path& path)
     *this = std::move(loaded);
 }
 
-void TMemoryStream::SaveToFile(const std::filesystem::path& path) const
+void ByteStream::SaveToFile(const std::filesystem::path& path) const
 {
     SaveFileReplacing(path, data_, size_);
 }
