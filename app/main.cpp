@@ -8,7 +8,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quillmark"));
-    QApplication::setApplicationVersion(QStringLiteral("1.0.0.0"));
+    QApplication::setApplicationVersion(QStringLiteral(QM_VERSION));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/quillmark/quillmark.png")));
 
     qm::QtDialogs dialogs;
