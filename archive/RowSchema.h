@@ -3,10 +3,10 @@
 // order, and what the font table shows in its data columns 1 to 4. Every
 // piece of the program that knows a row's properties reads them here, so a
 // new property is one more entry (and, for a new kind of value, its
-// conversion and its encoding in RowSchema.cpp and Writer.cpp).
+// encoding in RowSchema.cpp and Writer.cpp, and its cell rules in
+// table/CellRules.cpp).
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -39,27 +39,6 @@ inline constexpr std::array<RowProperty, 4> kRowSchema = {{
 inline constexpr std::string_view kStringTypeName = "class bCString";
 inline constexpr std::string_view kIntTypeName = "int";
 inline constexpr std::string_view kBoolTypeName = "bool";
-
-// The value text the document stores for a cell's text: trimmed and in the
-// code page for texts; for integers the number's decimal text, or "0" when
-// the cell is not an integer text; for booleans "1" for "true" in any
-// letter case and "0" for anything else.
-ArchiveText CellValue(PropertyKind kind, std::u16string_view cell);
-
-// What the commit would do to a cell's text beyond trimming it, told for the
-// user before it happens: e.g. "Not True or False: saved as False". Nothing
-// when the committed value means what the trimmed text says. The same rules
-// as CellValue, so that the mark and the commit never disagree.
-std::optional<std::u16string> CellMark(PropertyKind kind, std::u16string_view cell);
-
-// CellMark of a cell that shows the 8-bit text `value` (AnsiToUnicode of
-// it), worked out on the 8-bit text without converting it where the code
-// page allows.
-std::optional<std::u16string> ValueMark(PropertyKind kind, std::string_view value);
-
-// The triple a committed cell becomes: the property's type and name, and
-// CellValue of the cell.
-PropertyText CommittedTriple(const RowProperty& property, std::u16string_view cell);
 
 // The names of an entry of kRowSchema (and only of those), as HashNameAnsi
 // gives them, looked up once.

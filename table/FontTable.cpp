@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "archive/RowSchema.h"
+#include "table/CellRules.h"
 #include "platform/CodePage.h"
 #include "platform/TextRoutines.h"
 
@@ -170,8 +171,8 @@ HeaderIndex IndexOf(const FontRowList& rows)
 
 const FontRowsSource* SourceOf(const CellGrid& grid) { return dynamic_cast<const FontRowsSource*>(grid.Source()); }
 
-// Rebuilds the grid (within BeginUpdate) to show `rows` through `source`,
-// with the headers of `index`: everything of ShowRows but the end.
+// Rebuilds the grid (within BeginUpdate) to show `rowCount` rows through
+// `source`, under `headers`: everything of ShowRows but the end.
 void Build(CellGrid& grid, const std::vector<ArchiveText>& headers, std::shared_ptr<FontRowsSource> source,
            std::size_t rowCount)
 {
@@ -194,7 +195,7 @@ void Build(CellGrid& grid, const std::vector<ArchiveText>& headers, std::shared_
     grid.SetCol(1);
 }
 
-// BeginUpdate, `build`, EndUpdate; then the grid counts as unmodified and
+// BeginUpdate, `steps`, EndUpdate; then the grid counts as unmodified and
 // asks for the focus.
 template <class Steps>
 void Rebuild(CellGrid& grid, Steps&& steps)

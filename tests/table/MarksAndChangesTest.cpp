@@ -3,6 +3,7 @@
 #include "archive/RowSchema.h"
 #include "platform/CodePage.h"
 #include "platform/TextRoutines.h"
+#include "table/CellRules.h"
 #include "table/FontTable.h"
 #include "tests/support/DocumentHelpers.h"
 #include "tests/support/GridHelpers.h"
