@@ -55,7 +55,7 @@ public:
     SaveAnswer SaveQuestion(QWidget*, const QString&, const QString&) override { return SaveAnswer::DontSave; }
 };
 
-constexpr int kSmall = 0, kBig = 1, kShortTexts = 2, kLongTexts = 3;
+constexpr int kSmall = 0, kBig = 1, kShortTexts = 2, kLongTexts = 3, kTen = 4;
 constexpr std::size_t kBigRows = 1000000;
 constexpr std::size_t kTextRows = 500;
 
@@ -77,7 +77,7 @@ FontRowList TextRows(std::size_t length, std::uint64_t seed)
 void WriteArchive(const fs::path& path)
 {
     Document doc;
-    const char* names[] = {"Small", "Big", "Short texts", "Long texts"};
+    const char* names[] = {"Small", "Big", "Short texts", "Long texts", "Ten rows"};
     for (const char* name : names) {
         doc.FontNames.emplace_back(name);
         doc.FontHeaders.emplace_back();
@@ -88,6 +88,7 @@ void WriteArchive(const fs::path& path)
     doc.FontRows.push_back(bench::MakeRows(kBigRows, 2));
     doc.FontRows.push_back(TextRows(100, 3));
     doc.FontRows.push_back(TextRows(60000, 4));
+    doc.FontRows.push_back(bench::MakeRows(10, 5));
     SaveArchive(doc, path);
 }
 
@@ -130,7 +131,8 @@ int main(int argc, char** argv)
     const fs::path dir = templ;
     const fs::path archive = dir / "compiled_fonts.bin";
     WriteArchive(archive);
-    std::printf("archive: %.1f MB; fonts: 100 rows, %zu rows, %zu rows of 100-byte texts, %zu rows of 60 kB texts\n",
+    std::printf("archive: %.1f MB; fonts: 100 rows, %zu rows, %zu rows of 100-byte texts, %zu rows of 60 kB texts, "
+                "10 rows\n",
                 static_cast<double>(fs::file_size(archive)) / 1e6, kBigRows, kTextRows, kTextRows);
 
     ScriptedDialogs dialogs;
@@ -160,17 +162,22 @@ int main(int argc, char** argv)
         Report("switch away from it, one cell edited", fromEdited);
     }
 
-    select(kBig);
-    Settle();
-    for (int i = 0; i < repetitions && runs("rows"); ++i) {
-        add.push_back(TimeMs([&] { QTest::mouseClick(form.addRowButton, Qt::LeftButton); }));
-        form.grid().SetRow(2);
+    // The same row commands on a font of 10 rows and on one of 1M rows.
+    for (const auto& [font, what] : {std::pair{kTen, "10-row"}, std::pair{kBig, "1M-row"}}) {
+        if (!runs("rows"))
+            break;
+        select(font);
         Settle();
-        del.push_back(TimeMs([&] { QTest::mouseClick(form.deleteRowButton, Qt::LeftButton); }));
-    }
-    if (runs("rows")) {
-        Report("Add Row on the 1M-row font", add);
-        Report("Delete Row (row 2) on the 1M-row font", del);
+        add.clear();
+        del.clear();
+        for (int i = 0; i < repetitions; ++i) {
+            add.push_back(TimeMs([&] { QTest::mouseClick(form.addRowButton, Qt::LeftButton); }));
+            form.grid().SetRow(2);
+            Settle();
+            del.push_back(TimeMs([&] { QTest::mouseClick(form.deleteRowButton, Qt::LeftButton); }));
+        }
+        Report((std::string("Add Row on the ") + what + " font").c_str(), add);
+        Report((std::string("Delete Row (row 2) on the ") + what + " font").c_str(), del);
     }
 
     // With the current cell (and so the open editor) in the FileName column,
