@@ -9,6 +9,7 @@
 
 #include "archive/ByteCursor.h"
 #include "archive/Format.h"
+#include "archive/Layout.h"
 #include "platform/TextRoutines.h"
 
 namespace qm::check {
@@ -67,12 +68,15 @@ struct PlainArchive {
 
 using Cursor = ByteCursor;
 
+// An object's header up to its property count.
+constexpr std::size_t kObjectHeadBeforeCount = layout::kObjectHeader - layout::kPropertyCount;
+
 std::vector<std::vector<std::array<std::string, 3>>> PlainRows(const std::vector<std::uint8_t>& stream)
 {
     Cursor c(stream.data(), stream.size());
     std::vector<std::vector<std::array<std::string, 3>>> rows;
     for (std::uint32_t r = 0, count = c.U32(); r < count; ++r) {
-        c.Take(22);
+        c.Take(kObjectHeadBeforeCount);
         auto& row = rows.emplace_back();
         for (std::uint32_t k = 0, props = c.U16(); k < props; ++k) {
             const std::uint32_t type = c.U32();
@@ -97,11 +101,11 @@ std::optional<PlainArchive> PlainRead(const std::uint8_t* data, std::size_t size
     PlainArchive a;
     try {
         Cursor c(data, size);
-        c.Take(16);
+        c.Take(layout::kArchiveHeader - 4);  // up to the font count
         const std::uint32_t fonts = c.U32();
         for (std::uint32_t i = 0; i < fonts; ++i) {
             PlainFont& f = a.fonts.emplace_back();
-            c.Take(2);
+            c.Take(layout::kDirectoryEntry - 4 - 4 - 2);  // up to Word1
             f.header.Word1 = c.U32();
             f.header.Word2 = c.U32();
             f.name = c.Text(c.U16());
@@ -110,7 +114,7 @@ std::optional<PlainArchive> PlainRead(const std::uint8_t* data, std::size_t size
         if (objects > fonts)
             return std::nullopt;
         for (std::uint32_t i = 0; i < objects; ++i) {
-            c.Take(22);
+            c.Take(kObjectHeadBeforeCount);
             for (std::uint32_t j = 0, records = c.U16(); j < records; ++j) {
                 const std::uint32_t type = c.U32();
                 const std::uint32_t name = c.U32();

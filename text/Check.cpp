@@ -130,13 +130,13 @@ private:
 
     void Header()
     {
-        const std::uint8_t* magic = bytes_.Take(4);
-        if (std::memcmp(magic, "GAR3", 4) != 0)
+        const std::uint8_t* magic = bytes_.Take(layout::kMagic);
+        if (std::memcmp(magic, "GAR3", layout::kMagic) != 0)
             changes_.Add("the archive starts with " + Word(magic) + ", a save writes \"GAR3\"");
         if (const std::uint32_t reserved = bytes_.U32(); reserved != 0)
             changes_.Add("the header's second word is " + Number(reserved) + ", a save writes 0");
-        magic = bytes_.Take(4);
-        if (std::memcmp(magic, "DOC5", 4) != 0)
+        magic = bytes_.Take(layout::kMagic);
+        if (std::memcmp(magic, "DOC5", layout::kMagic) != 0)
             changes_.Add("the header's third word is " + Word(magic) + ", a save writes \"DOC5\"");
         directorySize_ = bytes_.U32();
     }
@@ -165,8 +165,8 @@ private:
     ObjectHeader ReadObjectHeader(std::uint32_t classHash)
     {
         ObjectHeader h;
-        const std::uint8_t* magic = bytes_.Take(4);
-        h.usual = std::memcmp(magic, "GEC0", 4) == 0 && bytes_.U32() == classHash;
+        const std::uint8_t* magic = bytes_.Take(layout::kMagic);
+        h.usual = std::memcmp(magic, "GEC0", layout::kMagic) == 0 && bytes_.U32() == classHash;
         h.usual = bytes_.U16() == 1 && h.usual;
         h.dataSize = bytes_.U32();
         h.trailerSize = bytes_.U32();
