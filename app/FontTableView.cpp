@@ -275,26 +275,6 @@ QVariant CellGridModel::headerData(int section, Qt::Orientation orientation, int
 void CellGridModel::GridLayoutAboutToChange() { beginResetModel(); }
 void CellGridModel::GridLayoutChanged() { endResetModel(); }
 
-void CellGridModel::GridRowsAboutToBeInserted(int first, int last)
-{
-    beginInsertRows({}, first - grid_.FixedRows(), last - grid_.FixedRows());
-}
-
-void CellGridModel::GridRowsInserted(int, int) { endInsertRows(); }
-
-void CellGridModel::GridRowsAboutToBeRemoved(int first, int last)
-{
-    beginRemoveRows({}, first - grid_.FixedRows(), last - grid_.FixedRows());
-}
-
-void CellGridModel::GridRowsRemoved(int first, int)
-{
-    endRemoveRows();
-    // The rows below moved up: a numbered column's numbers follow.
-    if (first - grid_.FixedRows() < rowCount())
-        emit headerDataChanged(Qt::Vertical, first - grid_.FixedRows(), rowCount() - 1);
-}
-
 void CellGridModel::GridCellChanged(int col, int row)
 {
     const int fr = grid_.FixedRows();
@@ -356,10 +336,6 @@ FontTableView::FontTableView(CellGrid& grid, QWidget* parent)
             Grid().SetColWidth(section + Grid().FixedCols(), size);
     });
     connect(model_, &QAbstractItemModel::modelReset, this, &FontTableView::SyncLayout);
-    // Rows added or deleted change the row numbers' widths as a new layout does.
-    const auto fitRowNumbers = [this] { FitRowNumbers(Grid().FixedRows(), Grid().RowCount() - 1, true); };
-    connect(model_, &QAbstractItemModel::rowsInserted, this, fitRowNumbers);
-    connect(model_, &QAbstractItemModel::rowsRemoved, this, fitRowNumbers);
     connect(model_, &CellGridModel::ColWidthChanged, this, [this](int) { SyncLayout(); });
     connect(model_, &QAbstractItemModel::headerDataChanged, this, [this](Qt::Orientation o, int first, int last) {
         if (o == Qt::Vertical)

@@ -85,12 +85,6 @@ signals:
 private:
     void GridLayoutAboutToChange() override;
     void GridLayoutChanged() override;
-    // Rows below the fixed rows come and go as such, not as a new layout:
-    // what that costs does not grow with the rows there are.
-    void GridRowsAboutToBeInserted(int first, int last) override;
-    void GridRowsInserted(int first, int last) override;
-    void GridRowsAboutToBeRemoved(int first, int last) override;
-    void GridRowsRemoved(int first, int last) override;
     void GridCellChanged(int col, int row) override;
     void GridColWidthChanged(int col) override;
     void GridCurrentChanged() override;

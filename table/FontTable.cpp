@@ -466,9 +466,11 @@ void DeleteRow(CellGrid& grid, int row)
 {
     if (row < 2 || row >= grid.RowCount())
         return;
+    grid.BeginUpdate();
     grid.DeleteRow(row);
     grid.NumberRows(kNumberColumn);
     grid.SetRow(std::min(row, grid.RowCount() - 1));
+    grid.EndUpdate();
     grid.SetFocus();
 }
 
