@@ -2,8 +2,9 @@
 // The byte format of the compiled fonts archive: reading it into the
 // document and writing the document back, byte for byte as the game loads it.
 //
-// The reader (Reader.cpp) reads only through the stream's checked reads: a
-// count or length that the data cannot hold fails with "Stream read error".
+// The reader (Reader.cpp) reads only through a ByteReader's checked reads: a
+// count or length that the data cannot hold fails with "Stream read error",
+// and the error knows the offset where the data ended.
 // The writer (Writer.cpp) sizes every object from the row schema and checks
 // that it wrote exactly that many bytes.
 #include <cstdint>
@@ -21,13 +22,8 @@ inline constexpr std::size_t kFontTrailerSize = 70;
 inline constexpr std::size_t kRowTrailerSize = 20;
 inline constexpr std::size_t kMaxTextBytes = 0xFFFF;
 
-// Fills FontNames, FontHeaders, FontStreamTags and FontStreams of an empty
-// document from a whole archive, read from the stream's current position.
-// FontRows is left alone.
-void ReadArchiveStructure(ByteStream& archive, Document& doc);
-
 // Rebuilds FontRows[font] from one row stream, read from its first byte.
-void ReadRowStream(ByteStream& rows, Document& doc, std::size_t font);
+void ReadRowStream(const ByteStream& rows, Document& doc, std::size_t font);
 
 // Empties FontStreams[font] and writes into it the row stream encoded from
 // FontRows[font]: every row gets the properties of kRowSchema, in order,

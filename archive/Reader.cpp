@@ -4,6 +4,7 @@
 #include <array>
 
 #include "archive/Layout.h"
+#include "platform/ByteReader.h"
 #include "platform/TextRoutines.h"
 
 namespace qm {
@@ -15,9 +16,7 @@ struct ReadPlace {
     enum class Part { Directory, Entry, Name, Object, Rows, RowCount, Row };
     Part part = Part::Directory;
     std::size_t font = 0;
-    std::size_t row = 0;         // counted from 1
-    std::size_t streamStart = 0;     // the file offset of the row stream being read
-    std::size_t streamPosition = 0;  // where in that stream a read failed
+    std::size_t row = 0;  // counted from 1
 
     // The font's name is known once its directory entry has been read.
     std::string Describe(const Document& doc) const
@@ -45,29 +44,28 @@ constexpr std::size_t kMinRowProperty = layout::kRecordHead;
 
 // Fails with the read error unless `count` entries of at least `minSize`
 // bytes each (plus `extra` bytes) can still follow.
-void RequireEntries(const ByteStream& s, std::uint64_t count, std::size_t minSize, std::size_t extra = 0)
+void RequireEntries(const ByteReader& s, std::uint64_t count, std::size_t minSize, std::size_t extra = 0)
 {
-    const std::uint64_t remaining = s.Remaining();
+    const std::uint64_t remaining = s.Left();
     if (remaining < extra || count > (remaining - extra) / minSize)
-        throw ReadError();
+        throw ByteReader::PastEnd(s.Offset());
 }
 
-ArchiveText ReadText(ByteStream& s, std::size_t length)
+ArchiveText ReadText(ByteReader& s, std::size_t length)
 {
     if (length == 0)
         return {};
-    const std::uint8_t* p = s.ReadSpan(length);
-    return ArchiveText(std::string_view(reinterpret_cast<const char*>(p), length));
+    return ArchiveText(s.Text(length));
 }
 
 // An object's header; only the property count is used.
-std::uint16_t ReadObjectHeader(ByteStream& s)
+std::uint16_t ReadObjectHeader(ByteReader& s)
 {
     s.Require(layout::kObjectHeader);
     s.Skip(layout::kMagic);
     s.Skip(4);  // class hash
     s.Skip(layout::kObjectHeaderSizes);
-    return s.ReadUInt16();
+    return s.U16();
 }
 
 // The texts of one row stream that are at most 7 bytes long (language codes
@@ -78,11 +76,11 @@ class ShortTexts {
 public:
     static constexpr std::size_t kMaxLength = 7;
 
-    ArchiveText Read(ByteStream& s, std::size_t length)
+    ArchiveText Read(ByteReader& s, std::size_t length)
     {
         if (length == 0 || length > kMaxLength)
             return ReadText(s, length);
-        const std::uint8_t* p = s.ReadSpan(length);
+        const std::uint8_t* p = s.Take(length);
         std::uint64_t key = static_cast<std::uint64_t>(length) << 56;  // never 0
         for (std::size_t i = 0; i < length; ++i)
             key |= static_cast<std::uint64_t>(p[i]) << (8 * i);
@@ -103,7 +101,7 @@ private:
     std::array<Slot, std::size_t(1) << kSlotBits> slots_;
 };
 
-void ReadRows(ByteStream& s, Document& doc, std::size_t font, ReadPlace& place);
+void ReadRows(ByteReader s, Document& doc, std::size_t font, ReadPlace& place);
 
 // The file offset at which each of FontStreams begins.
 using StreamStarts = std::vector<std::size_t>;
@@ -114,18 +112,15 @@ void ReadAllRowStreams(Document& doc, const StreamStarts& starts, ReadPlace& pla
     std::size_t stream = 0;
     for (std::size_t font = 0; font < doc.FontCount(); ++font)
         for (std::size_t k = 0; k < doc.FontStreamTags[font].size(); ++k, ++stream) {
-            place.streamStart = stream < starts.size() ? starts[stream] : 0;
-            ByteStream& rows = *doc.FontStreams[stream];
-            try {
-                ReadRows(rows, doc, font, place);
-            } catch (const ReadError&) {
-                place.streamPosition = rows.Position();
-                throw;
-            }
+            // Read where the stream lay in the file, so that a read error
+            // tells the file's offset.
+            const ByteStream& rows = *doc.FontStreams[stream];
+            ReadRows(ByteReader(rows.Memory(), rows.Size(), stream < starts.size() ? starts[stream] : 0), doc, font,
+                     place);
         }
 }
 
-void ReadStructure(ByteStream& s, Document& doc, StreamStarts& starts, ReadPlace& place)
+void ReadStructure(ByteReader& s, Document& doc, StreamStarts& starts, ReadPlace& place)
 {
     using Part = ReadPlace::Part;
     place = ReadPlace{};
@@ -133,7 +128,7 @@ void ReadStructure(ByteStream& s, Document& doc, StreamStarts& starts, ReadPlace
     s.Skip(4);               // reserved
     s.Skip(layout::kMagic);  // "DOC5"
     s.Skip(4);               // directory size
-    const std::uint32_t fontCount = s.ReadUInt32();
+    const std::uint32_t fontCount = s.U32();
     RequireEntries(s, fontCount, layout::kDirectoryEntry, 4);
     doc.FontNames.resize(fontCount);
     doc.FontHeaders.resize(fontCount);
@@ -144,15 +139,15 @@ void ReadStructure(ByteStream& s, Document& doc, StreamStarts& starts, ReadPlace
         place.part = Part::Entry;
         s.Require(layout::kDirectoryEntry);
         s.Skip(2);  // a word 1
-        doc.FontHeaders[i].Word1 = s.ReadUInt32();
-        doc.FontHeaders[i].Word2 = s.ReadUInt32();
-        const std::uint16_t length = s.ReadUInt16();
+        doc.FontHeaders[i].Word1 = s.U32();
+        doc.FontHeaders[i].Word2 = s.U32();
+        const std::uint16_t length = s.U16();
         place.part = Part::Name;
         doc.FontNames[i] = ReadText(s, length);
     }
 
     place.part = Part::Directory;
-    const std::uint32_t objectCount = s.ReadUInt32();
+    const std::uint32_t objectCount = s.U32();
     if (objectCount > fontCount)
         throw Exception("The archive has more font objects than fonts.");
     RequireEntries(s, objectCount, kMinFontObject);
@@ -165,12 +160,12 @@ void ReadStructure(ByteStream& s, Document& doc, StreamStarts& starts, ReadPlace
         auto& tags = doc.FontStreamTags[i];
         tags.resize(recordCount);
         for (std::uint16_t j = 0; j < recordCount; ++j) {
-            const std::uint32_t type = s.ReadUInt32();
-            const std::uint32_t name = s.ReadUInt32();
-            const std::uint32_t size = s.ReadUInt32();
+            const std::uint32_t type = s.U32();
+            const std::uint32_t name = s.U32();
+            const std::uint32_t size = s.U32();
             place.part = Part::Rows;
-            starts.push_back(s.Position());
-            const std::uint8_t* data = s.ReadSpan(size);
+            starts.push_back(s.Offset());
+            const std::uint8_t* data = s.Take(size);
             doc.FontStreams.push_back(std::make_unique<ByteStream>(data, size));
             tags[j] = StreamTag{ArchiveText(UpperHex(name, 8)), ArchiveText(UpperHex(type, 8))};
             place.part = Part::Object;
@@ -179,12 +174,11 @@ void ReadStructure(ByteStream& s, Document& doc, StreamStarts& starts, ReadPlace
     }
 }
 
-void ReadRows(ByteStream& s, Document& doc, std::size_t font, ReadPlace& place)
+void ReadRows(ByteReader s, Document& doc, std::size_t font, ReadPlace& place)
 {
     place.font = font;
     place.part = ReadPlace::Part::RowCount;
-    s.SetPosition(0);
-    const std::uint32_t rowCount = s.ReadUInt32();
+    const std::uint32_t rowCount = s.U32();
     RequireEntries(s, rowCount, kMinRowObject);
     FontRowList& rows = doc.FontRows[font];
     rows.clear();
@@ -199,14 +193,14 @@ void ReadRows(ByteStream& s, Document& doc, std::size_t font, ReadPlace& place)
         RequireEntries(s, propertyCount, kMinRowProperty, kRowTrailerSize);
         row.resize(propertyCount);
         for (PropertyText& triple : row) {
-            const std::uint32_t type = s.ReadUInt32();
+            const std::uint32_t type = s.U32();
             triple.Type = HashNameAnsi(type);
-            triple.Name = HashNameAnsi(s.ReadUInt32());
-            const std::uint32_t size = s.ReadUInt32();
+            triple.Name = HashNameAnsi(s.U32());
+            const std::uint32_t size = s.U32();
             if (type == hash::kStringType) {
-                triple.Value = shortTexts.Read(s, s.ReadUInt16());
+                triple.Value = shortTexts.Read(s, s.U16());
             } else if (type == hash::kIntType || type == hash::kBoolType) {
-                triple.Value = DecimalText(static_cast<std::int32_t>(s.ReadUInt32()));
+                triple.Value = DecimalText(static_cast<std::int32_t>(s.U32()));
             } else {
                 s.Skip(size);  // a type this editor does not decode: its name is kept
             }
@@ -217,17 +211,10 @@ void ReadRows(ByteStream& s, Document& doc, std::size_t font, ReadPlace& place)
 
 } // namespace
 
-void ReadArchiveStructure(ByteStream& s, Document& doc)
-{
-    StreamStarts starts;
-    ReadPlace place;
-    ReadStructure(s, doc, starts, place);
-}
-
-void ReadRowStream(ByteStream& s, Document& doc, std::size_t font)
+void ReadRowStream(const ByteStream& s, Document& doc, std::size_t font)
 {
     ReadPlace place;
-    ReadRows(s, doc, font, place);
+    ReadRows(ByteReader(s.Memory(), s.Size()), doc, font, place);
 }
 
 namespace {
@@ -242,24 +229,16 @@ Document ReadPlaced(ByteStream& file, const std::string& subject, bool release)
     StreamStarts starts;
     ReadPlace place;
     const std::size_t fileSize = file.Size();
-    // Where the failed read began: in the file itself, or in a row stream.
-    std::size_t failedAt = 0;
     try {
-        try {
-            ReadStructure(file, doc, starts, place);
-        } catch (const ReadError&) {
-            failedAt = file.Position();
-            throw;
-        }
+        ByteReader in(file.Memory(), file.Size());
+        ReadStructure(in, doc, starts, place);
         if (release)
             file.Clear();
         ReadAllRowStreams(doc, starts, place);
-    } catch (const ReadError&) {
-        if (place.part >= ReadPlace::Part::RowCount)
-            failedAt = place.streamStart + place.streamPosition;
+    } catch (const ByteReader::PastEnd& e) {
         std::string where = subject;
-        where += " ends at byte " + std::to_string(static_cast<std::int64_t>(failedAt));
-        where += " of " + std::to_string(static_cast<std::int64_t>(fileSize));
+        where += " ends at byte " + std::to_string(e.Offset());
+        where += " of " + std::to_string(fileSize);
         where += ", in " + place.Describe(doc);
         throw ReadError(where);
     }

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "archive/ByteCursor.h"
+#include "platform/ByteReader.h"
 #include "archive/Format.h"
 #include "archive/Layout.h"
 #include "platform/TextRoutines.h"
@@ -66,7 +66,7 @@ struct PlainArchive {
     std::vector<std::vector<std::vector<std::array<std::string, 3>>>> rows;  // per font
 };
 
-using Cursor = ByteCursor;
+using Cursor = ByteReader;
 
 // An object's header up to its property count.
 constexpr std::size_t kObjectHeadBeforeCount = layout::kObjectHeader - layout::kPropertyCount;
@@ -84,7 +84,7 @@ std::vector<std::vector<std::array<std::string, 3>>> PlainRows(const std::vector
             const std::uint32_t size = c.U32();
             std::string value;
             if (type == hash::kStringType)
-                value = c.Text(c.U16());
+                value = std::string(c.Text(c.U16()));
             else if (type == hash::kIntType || type == hash::kBoolType)
                 value = std::to_string(static_cast<std::int32_t>(c.U32()));
             else
@@ -108,7 +108,7 @@ std::optional<PlainArchive> PlainRead(const std::uint8_t* data, std::size_t size
             c.Take(layout::kDirectoryEntry - 4 - 4 - 2);  // up to Word1
             f.header.Word1 = c.U32();
             f.header.Word2 = c.U32();
-            f.name = c.Text(c.U16());
+            f.name = std::string(c.Text(c.U16()));
         }
         const std::uint32_t objects = c.U32();
         if (objects > fonts)
@@ -131,7 +131,7 @@ std::optional<PlainArchive> PlainRead(const std::uint8_t* data, std::size_t size
             for (std::size_t k = 0; k < f.records.size(); ++k)
                 rows = PlainRows(a.streams[stream++]);  // the font's last stream is the one that stays
         }
-    } catch (const ByteCursor::Overrun&) {
+    } catch (const ByteReader::PastEnd&) {
         return std::nullopt;
     }
     return a;

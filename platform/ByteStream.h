@@ -1,5 +1,6 @@
 #pragma once
-// A growable in-memory byte buffer with a position.
+// A growable in-memory byte buffer with a write position; its bytes are
+// read through a ByteReader.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -23,39 +24,8 @@ public:
     std::size_t Position() const noexcept { return position_; }
     // The position may lie beyond the end; a write there fills the gap with zeros.
     void SetPosition(std::size_t position) noexcept { position_ = position; }
-    std::size_t Remaining() const noexcept { return position_ < size_ ? size_ - position_ : 0; }
     const std::uint8_t* Memory() const noexcept { return data_; }
     std::uint8_t* Memory() noexcept { return data_; }
-
-    // The next `count` bytes, in place, valid until the stream changes.
-    // Reads exactly `count` bytes or fails with "Stream read error",
-    // leaving the position where it was.
-    const std::uint8_t* ReadSpan(std::size_t count)
-    {
-        Require(count);
-        const std::uint8_t* p = data_ + position_;
-        position_ += count;
-        return p;
-    }
-    void Skip(std::size_t count) { ReadSpan(count); }
-    // Fails with "Stream read error" unless `count` more bytes can be read.
-    void Require(std::size_t count) const
-    {
-        if (count > Remaining())
-            throw ReadError();
-    }
-
-    std::uint16_t ReadUInt16()
-    {
-        const std::uint8_t* p = ReadSpan(2);
-        return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
-    }
-    std::uint32_t ReadUInt32()
-    {
-        const std::uint8_t* p = ReadSpan(4);
-        return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
-               (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
-    }
 
     void WriteBuffer(const void* src, std::size_t count);
     void WriteUInt32(std::uint32_t v)

@@ -6,7 +6,7 @@
 #include <map>
 #include <memory>
 
-#include "archive/ByteCursor.h"
+#include "platform/ByteReader.h"
 #include "archive/Format.h"
 #include "archive/Layout.h"
 #include "platform/TextRoutines.h"
@@ -58,7 +58,7 @@ private:
 };
 
 // The archive's bytes, read field by field as the archive reader reads them.
-using Bytes = ByteCursor;
+using Bytes = ByteReader;
 
 // The trailers a save writes, taken from the writer itself: the archive of
 // one font with one row ends in the row's trailer and the font's.
@@ -398,7 +398,7 @@ CheckReport CheckArchive(const std::uint8_t* data, std::size_t size)
     Audit audit(data, size, asRead);
     try {
         audit.Run();
-    } catch (const ByteCursor::Overrun&) {
+    } catch (const ByteReader::PastEnd&) {
         audit.changes_.Add("(the archive's structure could not be followed to its end here)");
     }
     report.changes = audit.changes_.Lines();
