@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "archive/Layout.h"
+#include "platform/ByteWriter.h"
 #include "platform/CodePage.h"
 #include "platform/TextRoutines.h"
 
@@ -24,79 +25,33 @@ static_assert(kRowTrailer.size() * layout::kTrailerEntry == kRowTrailerSize);
 // A row stream holds one record in its font object.
 constexpr std::size_t kFontRecords = 1;
 
-// Little-endian output into a buffer of a size worked out beforehand. A
-// write past its end, or a buffer not filled to the byte, is a fault of
-// that arithmetic and fails loudly rather than writing a wrong archive.
-class ByteWriter {
-public:
-    ByteWriter(std::uint8_t* out, std::size_t size) : start_(out), p_(out), end_(out + size) {}
-    // The bytes written so far.
-    std::size_t Written() const { return static_cast<std::size_t>(p_ - start_); }
-    void U16(std::uint32_t v)
-    {
-        std::uint8_t* p = Take(2);
-        p[0] = static_cast<std::uint8_t>(v);
-        p[1] = static_cast<std::uint8_t>(v >> 8);
-    }
-    void U32(std::uint32_t v)
-    {
-        std::uint8_t* p = Take(4);
-        p[0] = static_cast<std::uint8_t>(v);
-        p[1] = static_cast<std::uint8_t>(v >> 8);
-        p[2] = static_cast<std::uint8_t>(v >> 16);
-        p[3] = static_cast<std::uint8_t>(v >> 24);
-    }
-    void Bytes(const void* data, std::size_t n)
-    {
-        std::uint8_t* p = Take(n);
-        if (n != 0)
-            std::memcpy(p, data, n);
-    }
-    void Magic(const char (&m)[5]) { Bytes(m, layout::kMagic); }
-    // An object's header, for a property block of `blockSize` bytes after
-    // the property count.
-    void ObjectHeader(std::uint32_t classHash, std::size_t blockSize, std::size_t trailerSize,
-                      std::size_t propertyCount)
-    {
-        const auto block = static_cast<std::uint32_t>(blockSize + layout::kPropertyCount);
-        Magic("GEC0");
-        U32(classHash);
-        U16(1);
-        U32(block + static_cast<std::uint32_t>(layout::kBlockSize));  // data size
-        U32(static_cast<std::uint32_t>(trailerSize));
-        U32(block);
-        U16(static_cast<std::uint32_t>(propertyCount));
-    }
-    template <std::size_t N>
-    void Trailer(const std::array<std::uint32_t, N>& hashes)
-    {
-        for (std::uint32_t h : hashes) {
-            U32(h);
-            U16(1);
-            U32(0);
-        }
-    }
-    // Checks that the buffer was filled exactly.
-    void Finish() const
-    {
-        if (p_ != end_)
-            throw std::logic_error("the archive writer left bytes of its buffer unwritten");
-    }
+// The archive's own pieces, written through a ByteWriter.
+void WriteMagic(ByteWriter& w, const char (&m)[5]) { w.Bytes(m, layout::kMagic); }
 
-private:
-    std::uint8_t* Take(std::size_t n)
-    {
-        if (n > static_cast<std::size_t>(end_ - p_))
-            throw std::logic_error("the archive writer ran past its buffer");
-        std::uint8_t* p = p_;
-        p_ += n;
-        return p;
-    }
+// An object's header, for a property block of `blockSize` bytes after the
+// property count.
+void WriteObjectHeader(ByteWriter& w, std::uint32_t classHash, std::size_t blockSize, std::size_t trailerSize,
+                       std::size_t propertyCount)
+{
+    const auto block = static_cast<std::uint32_t>(blockSize + layout::kPropertyCount);
+    WriteMagic(w, "GEC0");
+    w.U32(classHash);
+    w.U16(1);
+    w.U32(block + static_cast<std::uint32_t>(layout::kBlockSize));  // data size
+    w.U32(static_cast<std::uint32_t>(trailerSize));
+    w.U32(block);
+    w.U16(static_cast<std::uint32_t>(propertyCount));
+}
 
-    std::uint8_t* start_;
-    std::uint8_t* p_;
-    std::uint8_t* end_;
-};
+template <std::size_t N>
+void WriteTrailer(ByteWriter& w, const std::array<std::uint32_t, N>& hashes)
+{
+    for (std::uint32_t h : hashes) {
+        w.U32(h);
+        w.U16(1);
+        w.U32(0);
+    }
+}
 
 std::string FontLabel(const Document& doc, std::size_t font) { return qm::FontLabel(font, doc.FontNames[font].view()); }
 
@@ -141,7 +96,10 @@ void WriteRowStream(Document& doc, std::size_t font)
     const FontRowList& rows = doc.FontRows[font];
     if (rows.size() > 0xFFFFFFFFu)
         throw Exception("The " + FontLabel(doc, font) + " has too many rows.");
-    out.WriteUInt32(static_cast<std::uint32_t>(rows.size()));
+    std::uint8_t count[4];
+    ByteWriter countWriter(count, sizeof count);
+    countWriter.U32(static_cast<std::uint32_t>(rows.size()));
+    out.WriteBuffer(count, sizeof count);
 
     const std::string label = FontLabel(doc, font);  // for a message
     std::vector<std::uint8_t> scratch;
@@ -166,10 +124,10 @@ void WriteRowStream(Document& doc, std::size_t font)
         if (scratch.size() < size)
             scratch.resize(size);
         ByteWriter w(scratch.data(), size);
-        w.ObjectHeader(hash::kRowClass, block, kRowTrailerSize, kRowSchema.size());
+        WriteObjectHeader(w, hash::kRowClass, block, kRowTrailerSize, kRowSchema.size());
         for (std::size_t k = 0; k < kRowSchema.size(); ++k)
             WriteRecord(w, kRowSchema[k], values[k]);
-        w.Trailer(kRowTrailer);
+        WriteTrailer(w, kRowTrailer);
         w.Finish();
         out.WriteBuffer(scratch.data(), size);
     }
@@ -223,9 +181,9 @@ public:
                 pieces_.emplace_back(own_.data() + pending, w.Written() - pending);
             pending = w.Written();
         };
-        w.Magic("GAR3");
+        WriteMagic(w, "GAR3");
         w.U32(0);
-        w.Magic("DOC5");
+        WriteMagic(w, "DOC5");
         w.U32(static_cast<std::uint32_t>(directorySize));
         w.U32(static_cast<std::uint32_t>(n));
         for (std::size_t i = 0; i < n; ++i) {
@@ -239,7 +197,7 @@ public:
         for (std::size_t i = 0; i < n; ++i) {
             const ByteStream& rows = *doc.FontStreams[i];
             const auto size = static_cast<std::uint32_t>(rows.Size());
-            w.ObjectHeader(hash::kFontClass, kFontRecords * layout::kRecordHead + size, kFontTrailerSize, kFontRecords);
+            WriteObjectHeader(w, hash::kFontClass, kFontRecords * layout::kRecordHead + size, kFontTrailerSize, kFontRecords);
             w.U32(hash::kRowStreamType);
             w.U32(hash::kRowStreamName);
             w.U32(size);
@@ -247,7 +205,7 @@ public:
                 flush();
                 pieces_.emplace_back(rows.Memory(), size);
             }
-            w.Trailer(kFontTrailer);
+            WriteTrailer(w, kFontTrailer);
         }
         w.Finish();
         flush();

@@ -28,12 +28,6 @@ public:
     std::uint8_t* Memory() noexcept { return data_; }
 
     void WriteBuffer(const void* src, std::size_t count);
-    void WriteUInt32(std::uint32_t v)
-    {
-        const std::uint8_t b[4] = {static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(v >> 8),
-                                   static_cast<std::uint8_t>(v >> 16), static_cast<std::uint8_t>(v >> 24)};
-        WriteBuffer(b, 4);
-    }
 
     // Size 0, position 0, memory released.
     void Clear() noexcept;

@@ -6,17 +6,6 @@
 namespace qm {
 namespace {
 
-TEST(ByteStream, WritesLittleEndian)
-{
-    ByteStream s;
-    s.WriteUInt32(0x11223344);
-    const std::uint8_t abcd[] = {0xCD, 0xAB};
-    s.WriteBuffer(abcd, 2);
-    ASSERT_EQ(s.Size(), 6u);
-    EXPECT_EQ(std::vector<std::uint8_t>(s.Memory(), s.Memory() + 6),
-              (std::vector<std::uint8_t>{0x44, 0x33, 0x22, 0x11, 0xCD, 0xAB}));
-}
-
 TEST(ByteStream, WriteBeyondEndFillsWithZerosAndClearEmpties)
 {
     ByteStream s;
