@@ -8,7 +8,7 @@
 #include <QPointer>
 #include <QTableView>
 
-#include "platform/CellGrid.h"
+#include "table/CellGrid.h"
 
 namespace qm {
 

@@ -10,7 +10,7 @@
 #include "FontTableView.h"
 #include "archive/Document.h"
 #include "platform/Files.h"
-#include "platform/CellGrid.h"
+#include "table/CellGrid.h"
 #include "table/FontTable.h"
 
 class QLineEdit;

@@ -35,7 +35,7 @@
 
 #include "SyntheticData.h"
 #include "archive/Format.h"
-#include "platform/CellGrid.h"
+#include "table/CellGrid.h"
 #include "table/FontTable.h"
 #include "tests/support/ArchiveBuilder.h"
 #include "text/TextForms.h"

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "archive/Document.h"
-#include "platform/CellGrid.h"
+#include "table/CellGrid.h"
 
 namespace qm {
 

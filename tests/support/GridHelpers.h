@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/CodePage.h"
-#include "platform/CellGrid.h"
+#include "table/CellGrid.h"
 
 namespace qm::test {
 

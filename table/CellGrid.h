@@ -21,7 +21,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Errors.h"
+#include "platform/Errors.h"
 
 namespace qm {
 

@@ -1,4 +1,4 @@
-#include "platform/CellGrid.h"
+#include "table/CellGrid.h"
 
 #include <gtest/gtest.h>
 
