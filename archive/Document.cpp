@@ -20,6 +20,6 @@ std::string FontLabel(std::size_t font, std::string_view name)
     return FontLabel(font) + " " + Quoted(Utf16ToUtf8(AnsiPrefixToUnicode(name, kQuotedCharacters + 1)));
 }
 
-std::string FontLabel(std::size_t font) { return "font " + std::to_string(static_cast<std::int64_t>(font) + 1); }
+std::string FontLabel(std::size_t font) { return "font " + std::to_string(font + 1); }
 
 } // namespace qm

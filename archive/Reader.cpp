@@ -31,7 +31,7 @@ struct ReadPlace {
         case Part::Object: return "the object" + f;
         case Part::Rows: return "the rows" + f;
         case Part::RowCount: return "the row count" + f;
-        case Part::Row: return "row " + std::to_string(static_cast<std::int64_t>(row)) + f;
+        case Part::Row: return "row " + std::to_string(row) + f;
         }
         return {};
     }

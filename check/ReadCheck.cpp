@@ -42,7 +42,7 @@ std::string Where(std::size_t font, std::size_t row = SIZE_MAX)
 {
     std::string s = FontLabel(font);
     if (row != SIZE_MAX)
-        s += ", row " + std::to_string(static_cast<std::int64_t>(row) + 1);
+        s += ", row " + std::to_string(row + 1);
     return s;
 }
 
@@ -149,7 +149,7 @@ void ComparePlain(const PlainArchive& plain, const Document& doc)
         const ByteStream& real = *doc.FontStreams[s];
         Require(real.Size() == plain.streams[s].size() &&
                     (real.Size() == 0 || std::memcmp(real.Memory(), plain.streams[s].data(), real.Size()) == 0),
-                "bytes of row stream " + std::to_string(static_cast<std::int64_t>(s)) + " differ from a plain reading");
+                "bytes of row stream " + std::to_string(s) + " differ from a plain reading");
     }
     for (std::size_t f = 0; f < n; ++f) {
         const PlainFont& p = plain.fonts[f];
@@ -169,7 +169,7 @@ void ComparePlain(const PlainArchive& plain, const Document& doc)
             for (std::size_t k = 0; k < want.size(); ++k) {
                 const PropertyText& got = rows[r][k];
                 Require(got.Type.view() == want[k][0] && got.Name.view() == want[k][1] && got.Value.view() == want[k][2],
-                        "property " + std::to_string(static_cast<std::int64_t>(k)) + " differs from a plain reading at " +
+                        "property " + std::to_string(k) + " differs from a plain reading at " +
                             Where(f, r));
             }
         }
@@ -180,8 +180,8 @@ void ComparePlain(const PlainArchive& plain, const Document& doc)
 void CompareSaved(const Document& saved, const Document& reread)
 {
     const std::size_t n = saved.FontCount();
-    Require(reread.FontCount() == n, "font count " + std::to_string(static_cast<std::int64_t>(reread.FontCount())) +
-                                         " read back, " + std::to_string(static_cast<std::int64_t>(n)) + " saved");
+    Require(reread.FontCount() == n, "font count " + std::to_string(reread.FontCount()) +
+                                         " read back, " + std::to_string(n) + " saved");
     const ArchiveText tagName(UpperHex(hash::kRowStreamName, 8));
     const ArchiveText tagType(UpperHex(hash::kRowStreamType, 8));
     Require(reread.FontStreams.size() == n, "every saved font must come back with exactly one row stream");
@@ -199,7 +199,7 @@ void CompareSaved(const Document& saved, const Document& reread)
             const auto expected = SavedRow(before[r]);
             Require(after[r].size() == expected.size(), "property count differs at " + Where(f, r));
             for (std::size_t k = 0; k < expected.size(); ++k)
-                Require(after[r][k] == expected[k], "property " + std::to_string(static_cast<std::int64_t>(k)) +
+                Require(after[r][k] == expected[k], "property " + std::to_string(k) +
                                                         " differs at " + Where(f, r));
         }
     }
@@ -207,11 +207,11 @@ void CompareSaved(const Document& saved, const Document& reread)
 
 void CompareBytes(const ByteStream& first, const ByteStream& second, const std::string& what)
 {
-    Require(first.Size() == second.Size(), what + " has " + std::to_string(static_cast<std::int64_t>(second.Size())) +
-                                               " bytes, not " + std::to_string(static_cast<std::int64_t>(first.Size())));
+    Require(first.Size() == second.Size(), what + " has " + std::to_string(second.Size()) +
+                                               " bytes, not " + std::to_string(first.Size()));
     for (std::size_t i = 0; i < first.Size(); ++i)
         Require(first.Memory()[i] == second.Memory()[i],
-                what + " differs at byte " + std::to_string(static_cast<std::int64_t>(i)));
+                what + " differs at byte " + std::to_string(i));
 }
 
 } // namespace

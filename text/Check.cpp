@@ -39,7 +39,7 @@ public:
                 for (std::size_t i = 0; i < k.places.size(); ++i)
                     line += (i ? ", " : "") + k.places[i];
                 if (k.count > k.places.size())
-                    line += " and " + std::to_string(static_cast<std::int64_t>(k.count - k.places.size())) + " more";
+                    line += " and " + std::to_string(k.count - k.places.size()) + " more";
             }
             lines.push_back(line);
         }
@@ -94,7 +94,7 @@ std::string Word(const std::uint8_t* p)
     return "\"" + text + "\"";
 }
 
-std::string Number(std::uint64_t n) { return std::to_string(static_cast<std::int64_t>(n)); }
+std::string Number(std::uint64_t n) { return std::to_string(n); }
 
 class Audit {
 public:

@@ -31,7 +31,7 @@ std::string ColumnList()
 
 std::string Line(std::string_view text, std::size_t offset)
 {
-    return std::to_string(static_cast<std::int64_t>(PositionOf(text, offset).line));
+    return std::to_string(PositionOf(text, offset).line);
 }
 
 // Reads the lines after the header into the builder.
@@ -50,8 +50,8 @@ public:
                 continue;  // a blank line
             if (fields.size() != kColumnCount)
                 throw TextError(Text(), reader_.RecordStart(),
-                                 "this line has " + std::to_string(static_cast<std::int64_t>(fields.size())) +
-                                     " fields, the header " + std::to_string(static_cast<std::int64_t>(kColumnCount)));
+                                 "this line has " + std::to_string(fields.size()) +
+                                     " fields, the header " + std::to_string(kColumnCount));
             ReadLine(fields);
         }
         return builder_.Take();
@@ -206,7 +206,7 @@ void DumpCsv(const Document& doc, const TextCodePage& codePage, ByteStream& stre
     SavedFonts(doc).ForEach([&](std::size_t f, std::string_view name, const FontHeader& header,
                                 const std::vector<SavedRow>& rows) {
         DecodeOr(codePage, name, utf8, [&] { return "The name of " + FontLabel(f, name); });
-        prefix = std::to_string(static_cast<std::int64_t>(f + 1));
+        prefix = std::to_string(f + 1);
         prefix.push_back(',');
         AppendCsvField(prefix, utf8);
         for (const std::uint32_t word : {header.Word1, header.Word2}) {
@@ -227,7 +227,7 @@ void DumpCsv(const Document& doc, const TextCodePage& codePage, ByteStream& stre
                 case PropertyKind::Text:
                     DecodeOr(codePage, value.text, utf8, [&] {
                         return "The " + std::string(kRowSchema[k].name) + " of row " +
-                               std::to_string(static_cast<std::int64_t>(r + 1)) + " of " + FontLabel(f, name);
+                               std::to_string(r + 1) + " of " + FontLabel(f, name);
                     });
                     field.clear();
                     AppendCsvField(field, utf8);

@@ -42,7 +42,7 @@ void SavedFonts::Collect(std::size_t font, std::vector<SavedRow>& rows) const
                 if (last && !ParseIntegerText(last->Value.view()))
                     property = std::string(p.name);
             }
-            throw Exception(property + " in row " + std::to_string(static_cast<std::int64_t>(r + 1)) + " of " +
+            throw Exception(property + " in row " + std::to_string(r + 1) + " of " +
                             FontLabel(font, Trim(doc_.FontNames[font].view())) + ": " + e.what() +
                             "; the editor cannot save this archive either.");
         }
@@ -107,7 +107,7 @@ void DocumentBuilder::FailText(std::string_view utf8, const FieldPlace& place, s
                          CharText(result.code) + " in " + name + " is not in " + codePage_.Name() +
                              ", the code page of the archive's texts");
     throw TextError(input_, place.start,
-                     name + " is " + std::to_string(static_cast<std::int64_t>(Trim(scratch_).size())) + " bytes long in " +
+                     name + " is " + std::to_string(Trim(scratch_).size()) + " bytes long in " +
                          codePage_.Name() + "; the archive holds at most 65535");
 }
 

@@ -477,7 +477,7 @@ void DumpJson(const Document& doc, const TextCodePage& codePage, ByteStream& str
                 case PropertyKind::Text:
                     DecodeOr(codePage, value.text, utf8, [&] {
                         return "The " + std::string(property.name) + " of row " +
-                               std::to_string(static_cast<std::int64_t>(r + 1)) + " of " + FontLabel(f, name);
+                               std::to_string(r + 1) + " of " + FontLabel(f, name);
                     });
                     AppendString(out, utf8);
                     break;

@@ -24,8 +24,8 @@ TextPosition PositionOf(std::string_view text, std::size_t offset)
 }
 
 TextError::TextError(TextPosition position, const std::string& detail)
-    : Exception("line " + std::to_string(static_cast<std::int64_t>(position.line)) + ", column " +
-                std::to_string(static_cast<std::int64_t>(position.column)) + ": " + detail),
+    : Exception("line " + std::to_string(position.line) + ", column " +
+                std::to_string(position.column) + ": " + detail),
       position_(position), detail_(detail)
 {
 }

@@ -13,8 +13,8 @@ std::string SizeText(std::size_t bytes)
 {
     constexpr std::size_t kGiB = std::size_t(1) << 30;
     if (bytes >= kGiB && bytes % kGiB == 0)
-        return std::to_string(static_cast<std::int64_t>(bytes / kGiB)) + " GiB";
-    return std::to_string(static_cast<std::int64_t>(bytes)) + (bytes == 1 ? " byte" : " bytes");
+        return std::to_string(bytes / kGiB) + " GiB";
+    return std::to_string(bytes) + (bytes == 1 ? " byte" : " bytes");
 }
 
 } // namespace
