@@ -243,8 +243,8 @@ void MainWindow::fillFontList()
 {
     const QSignalBlocker block(fontList);
     fontList->clear();
-    for (const ArchiveText& name : document.FontNames)
-        fontList->addItem(QString::fromStdU16String(AnsiToUnicode(name.view())));
+    for (const Font& font : document.Fonts)
+        fontList->addItem(QString::fromStdU16String(AnsiToUnicode(font.Name.view())));
     fontList->setCurrentRow(fontList->count() > 0 ? 0 : -1);
 }
 
@@ -352,8 +352,7 @@ void MainWindow::addRow() { AddRow(grid_); }
 
 void MainWindow::closeArchive()
 {
-    CloseShownFont(document, grid_);
-    document.Clear();
+    CloseDocument(document, grid_);
 }
 
 } // namespace qm

@@ -9,11 +9,13 @@
 // that it wrote exactly that many bytes.
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "archive/Document.h"
 #include "archive/Hashes.h"
 #include "archive/RowSchema.h"
+#include "platform/ByteStream.h"
 #include "platform/Files.h"
 
 namespace qm {
@@ -22,39 +24,39 @@ inline constexpr std::size_t kFontTrailerSize = 70;
 inline constexpr std::size_t kRowTrailerSize = 20;
 inline constexpr std::size_t kMaxTextBytes = 0xFFFF;
 
-// Rebuilds FontRows[font] from one row stream, read from its first byte.
-void ReadRowStream(const ByteStream& rows, Document& doc, std::size_t font);
+// The rows of one row stream, read from its first byte.
+FontRowList ReadRowStream(std::span<const std::uint8_t> stream);
 
-// Empties FontStreams[font] and writes into it the row stream encoded from
-// FontRows[font]: every row gets the properties of kRowSchema, in order,
-// each from the row's last triple of that name; a value the row lacks is
-// written as an empty text or 0.
-void WriteRowStream(Document& doc, std::size_t font);
+// Replaces `out` with the row stream encoded from the rows of `font` (the
+// font at `index`, for messages): every row gets the properties of
+// kRowSchema, in order, each from the row's last property of that name; a
+// value the row lacks is written as an empty text or 0.
+void WriteRowStream(const Font& font, std::size_t index, ByteStream& out);
 
-// The complete archive: the directory from FontNames and FontHeaders, and
-// for every font f the row stream FontStreams[f].
-std::unique_ptr<ByteStream> WriteArchive(const Document& doc);
+// The complete archive, as a save writes it: the directory from the fonts'
+// names and words, and for every font an object with one record, the row
+// stream of its rows. Fails before anything is assembled if a font cannot
+// be encoded.
+std::unique_ptr<ByteStream> EncodeArchive(const Document& doc);
 
-// Both writing phases, as a save runs them: appends empty streams for fonts
-// without one, re-encodes every font's rows into its stream, and assembles
-// the archive. Fails before anything is assembled if a font cannot be
-// encoded.
-std::unique_ptr<ByteStream> EncodeArchive(Document& doc);
-
-// A new document holding the whole archive in `archive`: both reading phases.
+// A new document holding the whole archive in `archive`.
 // A read error says where: `Stream read error: the archive ends at byte
 // 981 of 1000, in the object of font 2 "Mossy Mono"`.
-Document ReadArchive(ByteStream& archive);
+Document ReadArchive(std::span<const std::uint8_t> archive);
+inline Document ReadArchive(const ByteStream& archive)
+{
+    return ReadArchive(std::span<const std::uint8_t>(archive.Memory(), archive.Size()));
+}
 
-// A new document holding the archive in the file: both reading phases.
+// A new document holding the archive in the file.
 // The file is closed again before this returns. A read error names the
 // file: `Stream read error: "PATH" ends at byte ...`.
 Document LoadArchive(const Path& path);
 
-// EncodeArchive, then replaces the file with the archive. Nothing reaches
+// Replaces the file with the archive EncodeArchive gives. Nothing reaches
 // the disk unless every font was encoded. The archive goes to the file
 // without being assembled in memory: the directory and the objects' heads
 // and trailers, and between them the row streams where they are.
-void SaveArchive(Document& doc, const Path& path);
+void SaveArchive(const Document& doc, const Path& path);
 
 } // namespace qm

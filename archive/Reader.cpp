@@ -2,6 +2,7 @@
 #include "Format.h"
 
 #include <array>
+#include <span>
 
 #include "archive/Layout.h"
 #include "platform/ByteReader.h"
@@ -22,7 +23,7 @@ struct ReadPlace {
     std::string Describe(const Document& doc) const
     {
         const std::string f = " of " + (part > Part::Name && font < doc.FontCount()
-                                            ? FontLabel(font, doc.FontNames[font].view())
+                                            ? FontLabel(font, doc.Fonts[font].Name.view())
                                             : FontLabel(font));
         switch (part) {
         case Part::Directory: return "the directory";
@@ -101,26 +102,28 @@ private:
     std::array<Slot, std::size_t(1) << kSlotBits> slots_;
 };
 
-void ReadRows(ByteReader s, Document& doc, std::size_t font, ReadPlace& place);
+void ReadRows(ByteReader s, FontRowList& rows, ReadPlace& place);
 
-// The file offset at which each of FontStreams begins.
-using StreamStarts = std::vector<std::size_t>;
+// Where each row stream lies in the archive, in the order of the fonts and
+// their records.
+using StreamSpans = std::vector<std::span<const std::uint8_t>>;
 
-void ReadAllRowStreams(Document& doc, const StreamStarts& starts, ReadPlace& place)
+void ReadAllRowStreams(Document& doc, const StreamSpans& streams, const std::uint8_t* archive, ReadPlace& place)
 {
-    doc.FontRows.resize(doc.FontCount());
     std::size_t stream = 0;
-    for (std::size_t font = 0; font < doc.FontCount(); ++font)
-        for (std::size_t k = 0; k < doc.FontStreamTags[font].size(); ++k, ++stream) {
-            // Read where the stream lay in the file, so that a read error
-            // tells the file's offset.
-            const ByteStream& rows = *doc.FontStreams[stream];
-            ReadRows(ByteReader(rows.Memory(), rows.Size(), stream < starts.size() ? starts[stream] : 0), doc, font,
-                     place);
+    for (std::size_t font = 0; font < doc.FontCount(); ++font) {
+        place.font = font;
+        for (std::size_t k = 0; k < doc.Fonts[font].Records.size(); ++k, ++stream) {
+            const auto bytes = streams[stream];
+            // The reader's base is where the stream lies in the archive, so
+            // that a read error tells the archive's offset.
+            ReadRows(ByteReader(bytes.data(), bytes.size(), static_cast<std::size_t>(bytes.data() - archive)),
+                     doc.Fonts[font].Rows, place);
         }
+    }
 }
 
-void ReadStructure(ByteReader& s, Document& doc, StreamStarts& starts, ReadPlace& place)
+void ReadStructure(ByteReader& s, Document& doc, StreamSpans& streams, ReadPlace& place)
 {
     using Part = ReadPlace::Part;
     place = ReadPlace{};
@@ -130,20 +133,19 @@ void ReadStructure(ByteReader& s, Document& doc, StreamStarts& starts, ReadPlace
     s.Skip(4);               // directory size
     const std::uint32_t fontCount = s.U32();
     RequireEntries(s, fontCount, layout::kDirectoryEntry, 4);
-    doc.FontNames.resize(fontCount);
-    doc.FontHeaders.resize(fontCount);
-    doc.FontStreamTags.resize(fontCount);
+    doc.Fonts.resize(fontCount);
 
     for (std::uint32_t i = 0; i < fontCount; ++i) {
+        Font& font = doc.Fonts[i];
         place.font = i;
         place.part = Part::Entry;
         s.Require(layout::kDirectoryEntry);
         s.Skip(2);  // a word 1
-        doc.FontHeaders[i].Word1 = s.U32();
-        doc.FontHeaders[i].Word2 = s.U32();
+        font.Words.Word1 = s.U32();
+        font.Words.Word2 = s.U32();
         const std::uint16_t length = s.U16();
         place.part = Part::Name;
-        doc.FontNames[i] = ReadText(s, length);
+        font.Name = ReadText(s, length);
     }
 
     place.part = Part::Directory;
@@ -157,30 +159,25 @@ void ReadStructure(ByteReader& s, Document& doc, StreamStarts& starts, ReadPlace
         place.part = Part::Object;
         const std::uint16_t recordCount = ReadObjectHeader(s);
         RequireEntries(s, recordCount, layout::kRecordHead, kFontTrailerSize);
-        auto& tags = doc.FontStreamTags[i];
-        tags.resize(recordCount);
-        for (std::uint16_t j = 0; j < recordCount; ++j) {
-            const std::uint32_t type = s.U32();
-            const std::uint32_t name = s.U32();
+        auto& records = doc.Fonts[i].Records;
+        records.resize(recordCount);
+        for (RecordTag& record : records) {
+            record.Type = s.U32();
+            record.Name = s.U32();
             const std::uint32_t size = s.U32();
             place.part = Part::Rows;
-            starts.push_back(s.Offset());
-            const std::uint8_t* data = s.Take(size);
-            doc.FontStreams.push_back(std::make_unique<ByteStream>(data, size));
-            tags[j] = StreamTag{ArchiveText(UpperHex(name, 8)), ArchiveText(UpperHex(type, 8))};
+            streams.emplace_back(s.Take(size), size);
             place.part = Part::Object;
         }
         s.Skip(kFontTrailerSize);
     }
 }
 
-void ReadRows(ByteReader s, Document& doc, std::size_t font, ReadPlace& place)
+void ReadRows(ByteReader s, FontRowList& rows, ReadPlace& place)
 {
-    place.font = font;
     place.part = ReadPlace::Part::RowCount;
     const std::uint32_t rowCount = s.U32();
     RequireEntries(s, rowCount, kMinRowObject);
-    FontRowList& rows = doc.FontRows[font];
     rows.clear();
     rows.resize(rowCount);
     ShortTexts shortTexts;
@@ -192,17 +189,17 @@ void ReadRows(ByteReader s, Document& doc, std::size_t font, ReadPlace& place)
         const std::uint16_t propertyCount = ReadObjectHeader(s);
         RequireEntries(s, propertyCount, kMinRowProperty, kRowTrailerSize);
         row.resize(propertyCount);
-        for (PropertyText& triple : row) {
+        for (Property& property : row) {
             const std::uint32_t type = s.U32();
-            triple.Type = HashNameAnsi(type);
-            triple.Name = HashNameAnsi(s.U32());
+            const std::uint32_t name = s.U32();
             const std::uint32_t size = s.U32();
             if (type == hash::kStringType) {
-                triple.Value = shortTexts.Read(s, s.U16());
+                property = Property::OfText(type, name, shortTexts.Read(s, s.U16()));
             } else if (type == hash::kIntType || type == hash::kBoolType) {
-                triple.Value = DecimalText(static_cast<std::int32_t>(s.U32()));
+                property = Property::OfNumber(type, name, static_cast<std::int32_t>(s.U32()));
             } else {
                 s.Skip(size);  // a type this editor does not decode: its name is kept
+                property = Property::OfUndecoded(type, name);
             }
         }
         s.Skip(kRowTrailerSize);
@@ -211,34 +208,32 @@ void ReadRows(ByteReader s, Document& doc, std::size_t font, ReadPlace& place)
 
 } // namespace
 
-void ReadRowStream(const ByteStream& s, Document& doc, std::size_t font)
+FontRowList ReadRowStream(std::span<const std::uint8_t> stream)
 {
+    FontRowList rows;
     ReadPlace place;
-    ReadRows(ByteReader(s.Memory(), s.Size()), doc, font, place);
+    ReadRows(ByteReader(stream.data(), stream.size()), rows, place);
+    return rows;
 }
 
 namespace {
 
-// Both reading phases over the whole archive in `file`. A read error tells
-// where: `Stream read error: SUBJECT ends at byte N of M, in row R of font F
-// "NAME"`. With `release`, the file's bytes are let go once the row streams
-// have been copied out, before the rows are decoded.
-Document ReadPlaced(ByteStream& file, const std::string& subject, bool release)
+// Both reading phases over the whole archive. A read error tells where:
+// `Stream read error: SUBJECT ends at byte N of M, in row R of font F
+// "NAME"`.
+Document ReadPlaced(std::span<const std::uint8_t> archive, const std::string& subject)
 {
     Document doc;
-    StreamStarts starts;
+    StreamSpans streams;
     ReadPlace place;
-    const std::size_t fileSize = file.Size();
     try {
-        ByteReader in(file.Memory(), file.Size());
-        ReadStructure(in, doc, starts, place);
-        if (release)
-            file.Clear();
-        ReadAllRowStreams(doc, starts, place);
+        ByteReader in(archive.data(), archive.size());
+        ReadStructure(in, doc, streams, place);
+        ReadAllRowStreams(doc, streams, archive.data(), place);
     } catch (const ByteReader::PastEnd& e) {
         std::string where = subject;
         where += " ends at byte " + std::to_string(e.Offset());
-        where += " of " + std::to_string(fileSize);
+        where += " of " + std::to_string(archive.size());
         where += ", in " + place.Describe(doc);
         throw ReadError(where);
     }
@@ -247,10 +242,7 @@ Document ReadPlaced(ByteStream& file, const std::string& subject, bool release)
 
 } // namespace
 
-Document ReadArchive(ByteStream& archive)
-{
-    return ReadPlaced(archive, "the archive", false);
-}
+Document ReadArchive(std::span<const std::uint8_t> archive) { return ReadPlaced(archive, "the archive"); }
 
 Document LoadArchive(const Path& path)
 {
@@ -259,7 +251,7 @@ Document LoadArchive(const Path& path)
     std::string subject = "\"";
     subject += PathToUtf8(path);
     subject += '"';
-    return ReadPlaced(file, subject, true);
+    return ReadPlaced({file.Memory(), file.Size()}, subject);
 }
 
 } // namespace qm

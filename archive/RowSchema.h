@@ -17,8 +17,8 @@ namespace qm {
 
 enum class PropertyKind {
     Text,     // 8-bit text of at most 65535 bytes, written trimmed
-    Integer,  // a signed 32-bit integer, stored as decimal text
-    Bool,     // 0 or 1, stored as decimal text; shown as False or True
+    Integer,  // a signed 32-bit integer
+    Bool,     // 0 or 1 (any other number is kept); shown as False or True
 };
 
 struct RowProperty {
@@ -40,29 +40,22 @@ inline constexpr std::string_view kStringTypeName = "class bCString";
 inline constexpr std::string_view kIntTypeName = "int";
 inline constexpr std::string_view kBoolTypeName = "bool";
 
-// The names of an entry of kRowSchema (and only of those), as HashNameAnsi
-// gives them, looked up once.
-ArchiveText TypeName(const RowProperty& property);
-ArchiveText PropertyName(const RowProperty& property);
-
-// The decimal text of a value, as the document stores integer and boolean
-// values. Texts of common small values are shared, not allocated anew.
-ArchiveText DecimalText(std::int32_t value);
-
 // One property's value as a save writes it.
 struct SavedValue {
-    std::string_view text;    // Text: trimmed, viewing the row's own value text
+    ValueText text;           // Text: trimmed, viewing the row's own text
     std::int32_t number = 0;  // Integer, Bool
 };
 using SavedRow = std::array<SavedValue, kRowSchema.size()>;
 
 // What a save writes for a row: for each entry of kRowSchema, in order, the
-// value of the row's last triple of that name; texts trimmed, integers and
-// booleans through IntegerTextValue (failing with NotAnIntegerError on a value that is
-// not an integer text); a property the row lacks is an empty text or 0.
-// The texts view into the row, which must outlive the result. With a
-// `fontLabel` (e.g. `font 2 "Sans"`) the failure says `The RefPhysicalHeight
-// value 'abc' in row ROWNUMBER of FONTLABEL is not a valid integer value.`
+// value of the row's last property of that name; texts trimmed (a number as
+// its decimal text), integers and booleans as they are or, when the row
+// holds a text there, through IntegerTextValue (failing with
+// NotAnIntegerError on a text that is not an integer); a property the row
+// lacks is an empty text or 0. The texts view into the row, which must
+// outlive the result. With a `fontLabel` (e.g. `font 2 "Sans"`) the failure
+// says `The RefPhysicalHeight value 'abc' in row ROWNUMBER of FONTLABEL is
+// not a valid integer value.`
 SavedRow SavedValues(const FontRow& row, std::size_t rowNumber = 0, const std::string* fontLabel = nullptr);
 
 } // namespace qm

@@ -53,7 +53,7 @@ void WriteTrailer(ByteWriter& w, const std::array<std::uint32_t, N>& hashes)
     }
 }
 
-std::string FontLabel(const Document& doc, std::size_t font) { return qm::FontLabel(font, doc.FontNames[font].view()); }
+std::string LabelOf(const Font& font, std::size_t index) { return FontLabel(index, font.Name.view()); }
 
 // One property's value, ready to be written.
 struct EncodedValue {
@@ -85,23 +85,20 @@ void WriteRecord(ByteWriter& w, const RowProperty& property, const EncodedValue&
 
 } // namespace
 
-void WriteRowStream(Document& doc, std::size_t font)
+void WriteRowStream(const Font& font, std::size_t index, ByteStream& out)
 {
-    ByteStream& out = *doc.FontStreams[font];
-    const std::size_t previousSize = out.Size();
     out.SetSize(0);
     out.SetPosition(0);
-    out.Reserve(previousSize);
 
-    const FontRowList& rows = doc.FontRows[font];
+    const FontRowList& rows = font.Rows;
     if (rows.size() > 0xFFFFFFFFu)
-        throw Exception("The " + FontLabel(doc, font) + " has too many rows.");
+        throw Exception("The " + LabelOf(font, index) + " has too many rows.");
     std::uint8_t count[4];
     ByteWriter countWriter(count, sizeof count);
     countWriter.U32(static_cast<std::uint32_t>(rows.size()));
     out.WriteBuffer(count, sizeof count);
 
-    const std::string label = FontLabel(doc, font);  // for a message
+    const std::string label = LabelOf(font, index);  // for a message
     std::vector<std::uint8_t> scratch;
     for (std::size_t r = 0; r < rows.size(); ++r) {
         const SavedRow saved = SavedValues(rows[r], r + 1, &label);
@@ -113,7 +110,7 @@ void WriteRowStream(Document& doc, std::size_t font)
                 values[k].text = saved[k].text;
                 if (values[k].text.size() > kMaxTextBytes)
                     throw Exception("The " + std::string(property.name) + " text in row " + std::to_string(r + 1) +
-                                    " of " + FontLabel(doc, font) + " is longer than 65535 bytes.");
+                                    " of " + label + " is longer than 65535 bytes.");
             } else {
                 values[k].value = static_cast<std::uint32_t>(saved[k].number);
             }
@@ -136,18 +133,20 @@ void WriteRowStream(Document& doc, std::size_t font)
 namespace {
 
 // The complete archive in pieces: the directory and the head and trailer of
-// every font object, written here, and between them the row streams
-// FontStreams[f] where they are. Written one after another, the pieces are
-// the archive byte for byte.
+// every font object, written here, and between them the fonts' row streams
+// where they are. Written one after another, the pieces are the archive
+// byte for byte.
 class ArchivePieces {
 public:
-    explicit ArchivePieces(const Document& doc)
+    // Encodes the rows of every font before anything else: a font that
+    // cannot be encoded fails here.
+    explicit ArchivePieces(const Document& doc) : streams_(doc.FontCount())
     {
         const std::size_t n = doc.FontCount();
-        if (doc.FontStreams.size() < n)
-            throw std::logic_error("every font needs a row stream");
         if (n > 0xFFFFFFFFu)
             throw Exception("The archive has too many fonts.");
+        for (std::size_t i = 0; i < n; ++i)
+            WriteRowStream(doc.Fonts[i], i, streams_[i]);
 
         constexpr std::size_t kFontObjectHead = layout::kObjectHeader + kFontRecords * layout::kRecordHead;
         constexpr std::uint64_t kMaxStream = 0xFFFFFFFFu - layout::kPropertyCount - layout::kBlockSize -
@@ -156,13 +155,13 @@ public:
         std::uint64_t directorySize = 4;  // the font count
         std::uint64_t streams = 0;
         for (std::size_t i = 0; i < n; ++i) {
-            names[i] = Trim(doc.FontNames[i].view());
+            names[i] = Trim(doc.Fonts[i].Name.view());
             if (names[i].size() > kMaxTextBytes)
-                throw Exception("The name of " + FontLabel(doc, i) + " is longer than 65535 bytes.");
+                throw Exception("The name of " + LabelOf(doc.Fonts[i], i) + " is longer than 65535 bytes.");
             directorySize += layout::kDirectoryEntry + names[i].size();
-            const std::uint64_t streamSize = doc.FontStreams[i]->Size();
+            const std::uint64_t streamSize = streams_[i].Size();
             if (streamSize > kMaxStream)
-                throw Exception("The rows of " + FontLabel(doc, i) + " do not fit in the archive.");
+                throw Exception("The rows of " + LabelOf(doc.Fonts[i], i) + " do not fit in the archive.");
             streams += streamSize;
         }
         if (directorySize > 0xFFFFFFFFu)
@@ -188,14 +187,14 @@ public:
         w.U32(static_cast<std::uint32_t>(n));
         for (std::size_t i = 0; i < n; ++i) {
             w.U16(1);
-            w.U32(doc.FontHeaders[i].Word1);
-            w.U32(doc.FontHeaders[i].Word2);
+            w.U32(doc.Fonts[i].Words.Word1);
+            w.U32(doc.Fonts[i].Words.Word2);
             w.U16(static_cast<std::uint32_t>(names[i].size()));
             w.Bytes(names[i].data(), names[i].size());
         }
         w.U32(static_cast<std::uint32_t>(n));
         for (std::size_t i = 0; i < n; ++i) {
-            const ByteStream& rows = *doc.FontStreams[i];
+            const ByteStream& rows = streams_[i];
             const auto size = static_cast<std::uint32_t>(rows.Size());
             WriteObjectHeader(w, hash::kFontClass, kFontRecords * layout::kRecordHead + size, kFontTrailerSize, kFontRecords);
             w.U32(hash::kRowStreamType);
@@ -215,24 +214,15 @@ public:
     std::size_t Size() const { return size_; }
 
 private:
+    std::vector<ByteStream> streams_;
     std::vector<std::uint8_t> own_;
     std::vector<std::span<const std::uint8_t>> pieces_;
     std::size_t size_ = 0;
 };
 
-// The first writing phase: appends empty streams for fonts without one and
-// re-encodes every font's rows into its stream.
-void EncodeRowStreams(Document& doc)
-{
-    while (doc.FontStreams.size() < doc.FontCount())
-        doc.FontStreams.push_back(std::make_unique<ByteStream>());
-    for (std::size_t font = 0; font < doc.FontCount(); ++font)
-        WriteRowStream(doc, font);
-}
-
 } // namespace
 
-std::unique_ptr<ByteStream> WriteArchive(const Document& doc)
+std::unique_ptr<ByteStream> EncodeArchive(const Document& doc)
 {
     const ArchivePieces pieces(doc);
     auto archive = std::make_unique<ByteStream>();
@@ -245,17 +235,10 @@ std::unique_ptr<ByteStream> WriteArchive(const Document& doc)
     return archive;
 }
 
-std::unique_ptr<ByteStream> EncodeArchive(Document& doc)
-{
-    EncodeRowStreams(doc);
-    return WriteArchive(doc);
-}
-
-void SaveArchive(Document& doc, const Path& path)
+void SaveArchive(const Document& doc, const Path& path)
 {
     // The pieces go to the file as they are: the archive is never assembled
     // in memory (another copy of the file's size).
-    EncodeRowStreams(doc);
     const ArchivePieces pieces(doc);
     SaveFileReplacing(path, pieces.Pieces());
 }

@@ -139,14 +139,10 @@ TableData& Table()
     static std::unique_ptr<TableData> table = [] {
         auto t = std::make_unique<TableData>();
         t->rows = bench::MakeRows(kTableRows, 77);
-        Document doc;
-        doc.FontNames.emplace_back("Table");
-        doc.FontHeaders.emplace_back();
-        doc.FontStreamTags.emplace_back();
-        doc.FontStreams.push_back(std::make_unique<ByteStream>());
-        doc.FontRows.push_back(t->rows);
-        WriteRowStream(doc, 0);
-        t->stream = std::move(*doc.FontStreams[0]);
+        Font font;
+        font.Name = "Table";
+        font.Rows = t->rows;
+        WriteRowStream(font, 0, t->stream);
         ShowRows(t->grid, t->rows);
         return t;
     }();
@@ -188,7 +184,7 @@ ManyNamesData& ManyNames()
         d->fileSize = file.size();
         ByteStream in(file.b.data(), file.size());
         d->doc = ReadArchive(in);
-        d->rows = d->doc.FontRows[0];
+        d->rows = d->doc.Fonts[0].Rows;
         SelectFont(d->doc, d->grid, 1);
         std::fprintf(stderr, "Many-names archive: %zu distinct property names, %.0f KB\n",
                      kManyNamesRows * kNamesPerRow, static_cast<double>(d->fileSize) / 1e3);
@@ -751,11 +747,9 @@ void BM_ReadRowStream100k(benchmark::State& state)
 {
     TableData& table = Table();
     for (auto _ : state) {
-        Document doc;
-        doc.FontRows.resize(1);
         const auto t0 = Clock::now();
-        ReadRowStream(table.stream, doc, 0);
-        benchmark::DoNotOptimize(doc.FontRows[0].data());
+        const FontRowList rows = ReadRowStream({table.stream.Memory(), table.stream.Size()});
+        benchmark::DoNotOptimize(rows.data());
         const auto t1 = Clock::now();
         state.SetIterationTime(SecondsBetween(t0, t1));
     }
@@ -834,7 +828,7 @@ void ShowSmallFont(ManyNamesData& m)
 {
     m.doc.ShownFont = -1;
     SelectFont(m.doc, m.grid, 1);
-    m.doc.FontRows[0] = m.rows;
+    m.doc.Fonts[0].Rows = m.rows;
 }
 
 // Clicking the font in the list: commits the small font shown so far and
@@ -878,14 +872,8 @@ struct BigFontData {
 std::unique_ptr<BigFontData> TwoFonts(const char* big, std::uint64_t seed)
 {
     auto b = std::make_unique<BigFontData>();
-    for (const char* name : {big, "Small"}) {
-        b->doc.FontNames.emplace_back(name);
-        b->doc.FontHeaders.emplace_back();
-        b->doc.FontStreamTags.emplace_back();
-        b->doc.FontStreams.push_back(std::make_unique<ByteStream>());
-    }
-    b->doc.FontRows.push_back(bench::MakeRows(kBigRows, seed));
-    b->doc.FontRows.push_back(bench::MakeRows(100, seed + 1));
+    b->doc.Fonts.push_back({big, {}, {}, bench::MakeRows(kBigRows, seed)});
+    b->doc.Fonts.push_back({"Small", {}, {}, bench::MakeRows(100, seed + 1)});
     return b;
 }
 
@@ -949,14 +937,14 @@ void BM_SwitchFrom1MWider(benchmark::State& state)
 {
     static std::unique_ptr<BigFontData> wide = [] {
         auto b = TwoFonts("Wide", 93);
-        b->doc.FontRows[0][0].push_back({ArchiveText("0x0BADF00D"), ArchiveText("0x10000000"), ArchiveText("1")});
+        b->doc.Fonts[0].Rows[0].push_back(Property::OfUndecoded(0x0BADF00D, 0x10000000));
         return b;
     }();
-    static const FontRowList rows = wide->doc.FontRows[0];
+    static const FontRowList rows = wide->doc.Fonts[0].Rows;
     BigFontData& b = *wide;
     for (auto _ : state) {
         SelectFont(b.doc, b.grid, 1, b.changes);
-        b.doc.FontRows[0] = rows;
+        b.doc.Fonts[0].Rows = rows;
         ShowAfresh(b, 0);
         const auto t0 = Clock::now();
         SelectFont(b.doc, b.grid, 1, b.changes);

@@ -40,21 +40,10 @@ constexpr std::array<std::string_view, 3> kExtensions = {".ttf", ".otf", ".fnt"}
 constexpr std::array<std::string_view, 14> kLanguages = {"en", "de", "fr", "es", "it", "pl", "ru",
                                                           "cs", "hu", "ja", "ko", "zh", "pt", "tr"};
 
-struct Names {
-    ArchiveText stringType = HashNameAnsi(hash::kStringType);
-    ArchiveText intType = HashNameAnsi(hash::kIntType);
-    ArchiveText boolType = HashNameAnsi(hash::kBoolType);
-    ArchiveText fileName = HashNameAnsi(hash::kFileName);
-    ArchiveText language = HashNameAnsi(hash::kLanguage);
-    ArchiveText height = HashNameAnsi(hash::kRefPhysicalHeight);
-    ArchiveText drawScale = HashNameAnsi(hash::kDrawScale);
-};
-
 } // namespace
 
 FontRowList MakeRows(std::size_t count, std::uint64_t seed)
 {
-    static const Names n;
     Random random(seed);
     FontRowList rows(count);
     std::string file;
@@ -71,10 +60,10 @@ FontRowList MakeRows(std::size_t count, std::uint64_t seed)
         file += random.Pick(kExtensions);
 
         row.resize(4);
-        row[0] = {n.stringType, n.fileName, ArchiveText(file)};
-        row[1] = {n.stringType, n.language, ArchiveText(random.Pick(kLanguages))};
-        row[2] = {n.intType, n.height, DecimalText(height)};
-        row[3] = {n.boolType, n.drawScale, DecimalText(static_cast<std::int32_t>(random.Below(2)))};
+        row[0] = Property::OfText(hash::kStringType, hash::kFileName, ArchiveText(file));
+        row[1] = Property::OfText(hash::kStringType, hash::kLanguage, ArchiveText(random.Pick(kLanguages)));
+        row[2] = Property::OfNumber(hash::kIntType, hash::kRefPhysicalHeight, height);
+        row[3] = Property::OfNumber(hash::kBoolType, hash::kDrawScale, static_cast<std::int32_t>(random.Below(2)));
     }
     return rows;
 }
@@ -85,14 +74,13 @@ Document MakeDocument(std::size_t fonts, std::size_t rowsPerFont, std::uint64_t 
     Document doc;
     for (std::size_t f = 0; f < fonts; ++f) {
         const auto height = static_cast<std::int32_t>(8 + random.Below(89));
-        doc.FontNames.emplace_back(std::string(random.Pick(kFamilies)) + "_" + std::string(random.Pick(kStyles)) +
-                                   "_" + std::to_string(height));
-        doc.FontHeaders.push_back(FontHeader{static_cast<std::uint32_t>(random.Next()),
-                                              static_cast<std::uint32_t>(random.Next())});
-        doc.FontStreamTags.push_back(
-            {StreamTag{ArchiveText(UpperHex(hash::kRowStreamName)), ArchiveText(UpperHex(hash::kRowStreamType))}});
-        doc.FontStreams.push_back(std::make_unique<ByteStream>());
-        doc.FontRows.push_back(MakeRows(rowsPerFont, random.Next()));
+        Font& font = doc.Fonts.emplace_back();
+        font.Name = std::string(random.Pick(kFamilies)) + "_" + std::string(random.Pick(kStyles)) + "_" +
+                    std::to_string(height);
+        const auto word1 = static_cast<std::uint32_t>(random.Next());
+        font.Words = {word1, static_cast<std::uint32_t>(random.Next())};
+        font.Records = {RecordTag{hash::kRowStreamName, hash::kRowStreamType}};
+        font.Rows = MakeRows(rowsPerFont, random.Next());
     }
     return doc;
 }

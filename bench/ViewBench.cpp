@@ -64,12 +64,12 @@ FontRowList TextRows(std::size_t length, std::uint64_t seed)
 {
     FontRowList rows = bench::MakeRows(kTextRows, seed);
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        std::string text = std::string(rows[i][0].Value.view()) + "/";
+        std::string text = std::string(rows[i][0].Text.view()) + "/";
         while (text.size() < length)
             text += static_cast<char>('a' + (text.size() * 7 + i) % 26);
         text.resize(length);
-        rows[i][0].Value = ArchiveText(text);
-        rows[i][1].Value = ArchiveText(std::string(text.rbegin(), text.rend()));
+        rows[i][0].Text = ArchiveText(text);
+        rows[i][1].Text = ArchiveText(std::string(text.rbegin(), text.rend()));
     }
     return rows;
 }
@@ -77,18 +77,11 @@ FontRowList TextRows(std::size_t length, std::uint64_t seed)
 void WriteArchive(const fs::path& path)
 {
     Document doc;
-    const char* names[] = {"Small", "Big", "Short texts", "Long texts", "Ten rows"};
-    for (const char* name : names) {
-        doc.FontNames.emplace_back(name);
-        doc.FontHeaders.emplace_back();
-        doc.FontStreamTags.emplace_back();
-        doc.FontStreams.push_back(std::make_unique<ByteStream>());
-    }
-    doc.FontRows.push_back(bench::MakeRows(100, 1));
-    doc.FontRows.push_back(bench::MakeRows(kBigRows, 2));
-    doc.FontRows.push_back(TextRows(100, 3));
-    doc.FontRows.push_back(TextRows(60000, 4));
-    doc.FontRows.push_back(bench::MakeRows(10, 5));
+    doc.Fonts.push_back({"Small", {}, {}, bench::MakeRows(100, 1)});
+    doc.Fonts.push_back({"Big", {}, {}, bench::MakeRows(kBigRows, 2)});
+    doc.Fonts.push_back({"Short texts", {}, {}, TextRows(100, 3)});
+    doc.Fonts.push_back({"Long texts", {}, {}, TextRows(60000, 4)});
+    doc.Fonts.push_back({"Ten rows", {}, {}, bench::MakeRows(10, 5)});
     SaveArchive(doc, path);
 }
 

@@ -17,22 +17,21 @@ namespace {
 
 // What a saved row turns into once read back: the properties of the row
 // schema, in its order, with the values the writer derives from the row.
-std::array<PropertyText, kRowSchema.size()> SavedRow(const FontRow& row)
+std::array<Property, kRowSchema.size()> SavedRow(const FontRow& row)
 {
-    std::array<PropertyText, kRowSchema.size()> saved;
+    std::array<Property, kRowSchema.size()> saved;
     for (std::size_t k = 0; k < kRowSchema.size(); ++k) {
         const RowProperty& property = kRowSchema[k];
-        const ArchiveText name = PropertyName(property);
-        const ArchiveText* value = nullptr;
-        for (const PropertyText& triple : row)
-            if (triple.Name == name)
-                value = &triple.Value;
-        ArchiveText text;
+        const Property* value = nullptr;
+        for (const Property& p : row)
+            if (!p.IsBlank() && p.Name == property.nameHash)
+                value = &p;
         if (property.kind == PropertyKind::Text)
-            text = value ? ArchiveText(Trim(value->view())) : ArchiveText();
+            saved[k] = Property::OfText(property.typeHash, property.nameHash,
+                                        value ? ArchiveText(Trim(ValueText(*value).view())) : ArchiveText());
         else
-            text = DecimalText(value ? IntegerTextValue(value->view()) : 0);
-        saved[k] = PropertyText{TypeName(property), name, text};
+            saved[k] = Property::OfNumber(property.typeHash, property.nameHash,
+                                          value ? IntegerTextValue(ValueText(*value).view()) : 0);
     }
     return saved;
 }
@@ -57,7 +56,7 @@ void Require(bool condition, const std::string& what)
 // of an input, this one must make the same of it.
 struct PlainFont {
     std::string name;
-    FontHeader header;
+    DirectoryWords words;
     std::vector<std::array<std::uint32_t, 2>> records;  // type, name
 };
 struct PlainArchive {
@@ -106,8 +105,8 @@ std::optional<PlainArchive> PlainRead(const std::uint8_t* data, std::size_t size
         for (std::uint32_t i = 0; i < fonts; ++i) {
             PlainFont& f = a.fonts.emplace_back();
             c.Take(layout::kDirectoryEntry - 4 - 4 - 2);  // up to Word1
-            f.header.Word1 = c.U32();
-            f.header.Word2 = c.U32();
+            f.words.Word1 = c.U32();
+            f.words.Word2 = c.U32();
             f.name = std::string(c.Text(c.U16()));
         }
         const std::uint32_t objects = c.U32();
@@ -141,36 +140,26 @@ std::optional<PlainArchive> PlainRead(const std::uint8_t* data, std::size_t size
 void ComparePlain(const PlainArchive& plain, const Document& doc)
 {
     const std::size_t n = plain.fonts.size();
-    Require(doc.FontCount() == n && doc.FontHeaders.size() == n && doc.FontStreamTags.size() == n &&
-                doc.FontRows.size() == n,
-            "font count differs from a plain reading");
-    Require(doc.FontStreams.size() == plain.streams.size(), "row stream count differs from a plain reading");
-    for (std::size_t s = 0; s < plain.streams.size(); ++s) {
-        const ByteStream& real = *doc.FontStreams[s];
-        Require(real.Size() == plain.streams[s].size() &&
-                    (real.Size() == 0 || std::memcmp(real.Memory(), plain.streams[s].data(), real.Size()) == 0),
-                "bytes of row stream " + std::to_string(s) + " differ from a plain reading");
-    }
+    Require(doc.FontCount() == n, "font count differs from a plain reading");
     for (std::size_t f = 0; f < n; ++f) {
         const PlainFont& p = plain.fonts[f];
-        Require(doc.FontNames[f].view() == p.name, "name differs from a plain reading at " + Where(f));
-        Require(doc.FontHeaders[f] == p.header, "directory words differ from a plain reading at " + Where(f));
-        const auto& tags = doc.FontStreamTags[f];
-        Require(tags.size() == p.records.size(), "record count differs from a plain reading at " + Where(f));
-        for (std::size_t j = 0; j < tags.size(); ++j)
-            Require(tags[j][0].view() == UpperHex(p.records[j][1], 8) &&
-                        tags[j][1].view() == UpperHex(p.records[j][0], 8),
+        const Font& font = doc.Fonts[f];
+        Require(font.Name.view() == p.name, "name differs from a plain reading at " + Where(f));
+        Require(font.Words == p.words, "directory words differ from a plain reading at " + Where(f));
+        Require(font.Records.size() == p.records.size(), "record count differs from a plain reading at " + Where(f));
+        for (std::size_t j = 0; j < font.Records.size(); ++j)
+            Require(font.Records[j].Type == p.records[j][0] && font.Records[j].Name == p.records[j][1],
                     "record tag differs from a plain reading at " + Where(f));
-        const auto& rows = doc.FontRows[f];
+        const auto& rows = font.Rows;
         Require(rows.size() == plain.rows[f].size(), "row count differs from a plain reading at " + Where(f));
         for (std::size_t r = 0; r < rows.size(); ++r) {
             const auto& want = plain.rows[f][r];
             Require(rows[r].size() == want.size(), "property count differs from a plain reading at " + Where(f, r));
             for (std::size_t k = 0; k < want.size(); ++k) {
-                const PropertyText& got = rows[r][k];
-                Require(got.Type.view() == want[k][0] && got.Name.view() == want[k][1] && got.Value.view() == want[k][2],
-                        "property " + std::to_string(k) + " differs from a plain reading at " +
-                            Where(f, r));
+                const Property& got = rows[r][k];
+                Require(TypeName(got).view() == want[k][0] && PropertyName(got).view() == want[k][1] &&
+                            ValueText(got).view() == want[k][2],
+                        "property " + std::to_string(k) + " differs from a plain reading at " + Where(f, r));
             }
         }
     }
@@ -182,25 +171,21 @@ void CompareSaved(const Document& saved, const Document& reread)
     const std::size_t n = saved.FontCount();
     Require(reread.FontCount() == n, "font count " + std::to_string(reread.FontCount()) +
                                          " read back, " + std::to_string(n) + " saved");
-    const ArchiveText tagName(UpperHex(hash::kRowStreamName, 8));
-    const ArchiveText tagType(UpperHex(hash::kRowStreamType, 8));
-    Require(reread.FontStreams.size() == n, "every saved font must come back with exactly one row stream");
     for (std::size_t f = 0; f < n; ++f) {
-        Require(reread.FontNames[f] == Trim(saved.FontNames[f].view()), "name differs at " + Where(f));
-        Require(reread.FontHeaders[f] == saved.FontHeaders[f], "directory words differ at " + Where(f));
-        const auto& tags = reread.FontStreamTags[f];
-        Require(tags.size() == 1 && tags[0][0] == tagName && tags[0][1] == tagType,
-                "row stream record tag differs at " + Where(f));
+        const Font& before = saved.Fonts[f];
+        const Font& after = reread.Fonts[f];
+        Require(after.Name == Trim(before.Name.view()), "name differs at " + Where(f));
+        Require(after.Words == before.Words, "directory words differ at " + Where(f));
+        Require(after.Records.size() == 1 && after.Records[0] == RecordTag{hash::kRowStreamName, hash::kRowStreamType},
+                "every saved font must come back with exactly one row stream record at " + Where(f));
 
-        const FontRowList& before = saved.FontRows[f];
-        const FontRowList& after = reread.FontRows[f];
-        Require(after.size() == before.size(), "row count differs at " + Where(f));
-        for (std::size_t r = 0; r < before.size(); ++r) {
-            const auto expected = SavedRow(before[r]);
-            Require(after[r].size() == expected.size(), "property count differs at " + Where(f, r));
+        Require(after.Rows.size() == before.Rows.size(), "row count differs at " + Where(f));
+        for (std::size_t r = 0; r < before.Rows.size(); ++r) {
+            const auto expected = SavedRow(before.Rows[r]);
+            Require(after.Rows[r].size() == expected.size(), "property count differs at " + Where(f, r));
             for (std::size_t k = 0; k < expected.size(); ++k)
-                Require(after[r][k] == expected[k], "property " + std::to_string(k) +
-                                                        " differs at " + Where(f, r));
+                Require(after.Rows[r][k] == expected[k], "property " + std::to_string(k) +
+                                                             " differs at " + Where(f, r));
         }
     }
 }
@@ -232,8 +217,7 @@ Outcome ReadCheck(const std::uint8_t* data, std::size_t size)
 
     Document doc;
     try {
-        ByteStream input(data, size);
-        doc = ReadArchive(input);
+        doc = ReadArchive(std::span<const std::uint8_t>(data, size));
     } catch (const Exception& e) {
         Require(!plain, std::string("the reader refuses what a plain reading accepts: ") + e.what());
         return Outcome::Rejected;

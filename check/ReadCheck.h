@@ -26,7 +26,7 @@ public:
 
 // Reads the bytes from memory as an archive (ReadArchive), and once more
 // with a plain field-by-field reading kept here: both must accept or refuse
-// the bytes alike and, when they accept, find the same fonts, streams and
+// the bytes alike and, when they accept, find the same fonts, records and
 // rows. Then encodes the document (EncodeArchive), reads the result back and
 // encodes it once more; the second document must hold what the first one
 // was saved as, and both encodings must be the same bytes. Throws

@@ -7,18 +7,18 @@
 
 namespace qm {
 
-ArchiveText CellValue(PropertyKind kind, std::u16string_view cell)
+Property CommittedProperty(const RowProperty& property, std::u16string_view cell)
 {
     const std::u16string_view text = Trim(cell);
-    switch (kind) {
+    switch (property.kind) {
     case PropertyKind::Text:
-        return ArchiveText(UnicodeToAnsi(text));
+        return Property::OfText(property.typeHash, property.nameHash, ArchiveText(UnicodeToAnsi(text)));
     case PropertyKind::Integer: {
         const auto value = ParseIntegerText(text);
-        return DecimalText(value ? *value : 0);
+        return Property::OfNumber(property.typeHash, property.nameHash, value ? *value : 0);
     }
     case PropertyKind::Bool:
-        return DecimalText(LowerCase(text) == u"true" ? 1 : 0);
+        return Property::OfNumber(property.typeHash, property.nameHash, LowerCase(text) == u"true" ? 1 : 0);
     }
     return {};
 }
@@ -86,11 +86,6 @@ std::optional<std::u16string> ValueMark(PropertyKind kind, std::string_view valu
     // only at blanks and ASCII characters, which are the same bytes in it.
     const std::string_view text = Trim(value);
     return LengthOrFormMark(kind, text, text.size());
-}
-
-PropertyText CommittedTriple(const RowProperty& property, std::u16string_view cell)
-{
-    return {TypeName(property), PropertyName(property), CellValue(property.kind, cell)};
 }
 
 } // namespace qm

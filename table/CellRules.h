@@ -10,25 +10,22 @@
 
 namespace qm {
 
-// The value text the document stores for a cell's text: trimmed and in the
-// code page for texts; for integers the number's decimal text, or "0" when
-// the cell is not an integer text; for booleans "1" for "true" in any
-// letter case and "0" for anything else.
-ArchiveText CellValue(PropertyKind kind, std::u16string_view cell);
+// The property a committed cell becomes: the row property's type and name,
+// and the value the cell's text stands for: for texts the text trimmed and
+// in the code page; for integers the number, or 0 when the cell is not an
+// integer text; for booleans 1 for "true" in any letter case and 0 for
+// anything else.
+Property CommittedProperty(const RowProperty& property, std::u16string_view cell);
 
 // What the commit would do to a cell's text beyond trimming it, told for the
 // user before it happens: e.g. "Not True or False: saved as False". Nothing
 // when the committed value means what the trimmed text says. The same rules
-// as CellValue, so that the mark and the commit never disagree.
+// as CommittedProperty, so that the mark and the commit never disagree.
 std::optional<std::u16string> CellMark(PropertyKind kind, std::u16string_view cell);
 
 // CellMark of a cell that shows the 8-bit text `value` (AnsiToUnicode of
 // it), worked out on the 8-bit text without converting it where the code
 // page allows.
 std::optional<std::u16string> ValueMark(PropertyKind kind, std::string_view value);
-
-// The triple a committed cell becomes: the property's type and name, and
-// CellValue of the cell.
-PropertyText CommittedTriple(const RowProperty& property, std::u16string_view cell);
 
 } // namespace qm

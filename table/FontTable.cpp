@@ -20,69 +20,63 @@ std::u16string Number(int value)
     return std::u16string(digits.begin(), digits.end());
 }
 
-char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
-
-std::string LowerAscii(std::string_view name)
-{
-    std::string lower(name);
-    for (char& c : lower)
-        c = LowerAscii(c);
-    return lower;
-}
-
 // The header row of a shown font: the row schema's names first, then every
-// other property name in the order it first occurs. A name finds the first
-// column whose header equals it without regard to ASCII letter case (names
-// come from the hash dictionary and are ASCII), in constant time.
+// other property name in the order it first occurs. A property finds the
+// column of its name in constant time. (Names are told apart by their
+// hashes: no two hashes have the same name, whatever the letter case.)
 class HeaderIndex {
 public:
     HeaderIndex()
     {
         for (const RowProperty& property : kRowSchema)
-            Add(PropertyName(property));
+            Add(property.nameHash, HashNameAnsi(property.nameHash));
     }
 
-    // The column of a name, or -1.
-    int Find(const ArchiveText& name) const
+    // The column of a property's name, or -1.
+    int Find(const Property& property) const
     {
+        const Key key = KeyOf(property);
         for (std::size_t k = 0; k < kRowSchema.size(); ++k)
-            if (name == headers_[k])  // the usual case, without building a key
+            if (key == keys_[k])  // the usual case, without a lookup
                 return static_cast<int>(k) + 1;
-        const auto it = columns_.find(LowerAscii(name.view()));
+        const auto it = columns_.find(key);
         return it == columns_.end() ? -1 : it->second;
     }
-    void AddIfNew(const ArchiveText& name)
+    void AddIfNew(const Property& property)
     {
-        if (Find(name) < 0)
-            Add(name);
+        if (Find(property) < 0)
+            Add(KeyOf(property), PropertyName(property));
     }
-    // Whether Find(name) == col, without building a key: the headers differ
-    // from one another regardless of letter case.
-    bool IsColumnOf(const ArchiveText& name, int col) const
+    // Whether Find(property) == col.
+    bool IsColumnOf(const Property& property, int col) const
     {
-        if (col < 1 || static_cast<std::size_t>(col) > headers_.size())
-            return false;
-        const std::string_view a = name.view();
-        const std::string_view b = headers_[static_cast<std::size_t>(col) - 1].view();
-        return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-                   return x == y || LowerAscii(x) == LowerAscii(y);
-               });
+        return col >= 1 && static_cast<std::size_t>(col) <= keys_.size() &&
+               keys_[static_cast<std::size_t>(col) - 1] == KeyOf(property);
     }
     const std::vector<ArchiveText>& Headers() const { return headers_; }
 
 private:
-    void Add(const ArchiveText& name)
+    // A name hash, or kBlank for a blank property's name.
+    using Key = std::uint64_t;
+    static constexpr Key kBlank = Key(1) << 32;
+    static Key KeyOf(const Property& property) { return property.IsBlank() ? kBlank : property.Name; }
+
+    void Add(Key key, ArchiveText header)
     {
-        headers_.push_back(name);
-        columns_.emplace(LowerAscii(name.view()), static_cast<int>(headers_.size()));
+        keys_.push_back(key);
+        headers_.push_back(std::move(header));
+        columns_.emplace(key, static_cast<int>(headers_.size()));
     }
 
+    std::vector<Key> keys_;
     std::vector<ArchiveText> headers_;
-    std::unordered_map<std::string, int> columns_;
+    std::unordered_map<Key, int> columns_;
 };
 
+bool IsBool(const Property& property) { return !property.IsBlank() && property.Type == hash::kBoolType; }
+
 // A font's rows as the grid reads them: a row's cell in a data column
-// shows the display value of the row's last triple whose name has that
+// shows the display value of the row's last property whose name has that
 // column; column 0 is numbered by the grid.
 class FontRowsSource final : public IGridRowSource {
 public:
@@ -101,31 +95,31 @@ public:
 
     std::u16string Cell(int col, std::size_t row) const override
     {
-        const PropertyText* triple = Shown(col, row);
-        return triple ? DisplayValue(*triple) : std::u16string();
+        const Property* property = Shown(col, row);
+        return property ? DisplayValue(*property) : std::u16string();
     }
     std::u16string CellPrefix(int col, std::size_t row, std::size_t length) const override
     {
-        const PropertyText* triple = Shown(col, row);
-        if (!triple)
+        const Property* property = Shown(col, row);
+        if (!property)
             return {};
-        if (triple->Type == kBoolTypeName)
-            return DisplayValue(*triple);
-        return AnsiPrefixToUnicode(triple->Value.view(), length);
+        if (IsBool(*property))
+            return DisplayValue(*property);
+        return AnsiPrefixToUnicode(ValueText(*property).view(), length);
     }
     // GridCellMark of a cell that reads from here.
     std::optional<std::u16string> Mark(PropertyKind kind, int col, std::size_t row) const
     {
-        const PropertyText* triple = Shown(col, row);
-        if (!triple)
+        const Property* property = Shown(col, row);
+        if (!property)
             return CellMark(kind, u"");
-        if (triple->Type == kBoolTypeName)
-            return CellMark(kind, DisplayValue(*triple));
-        return ValueMark(kind, triple->Value.view());
+        if (IsBool(*property))
+            return CellMark(kind, DisplayValue(*property));
+        return ValueMark(kind, ValueText(*property).view());
     }
 
-    // The triple a cell shows, if any (column `col`, source row `row`).
-    const PropertyText* ShownTriple(int col, std::size_t row) const { return Shown(col, row); }
+    // The property a cell shows, if any (column `col`, source row `row`).
+    const Property* ShownProperty(int col, std::size_t row) const { return Shown(col, row); }
     // Whether these are `rows` themselves, read where they are.
     bool Reads(const FontRowList& rows) const { return rows_ == &rows && !held_; }
     // The number of data columns the rows are shown in.
@@ -145,12 +139,12 @@ private:
     {
     }
 
-    // The triple a cell shows, if any.
-    const PropertyText* Shown(int col, std::size_t row) const
+    // The property a cell shows, if any.
+    const Property* Shown(int col, std::size_t row) const
     {
-        const FontRow& triples = (*rows_)[row];
-        for (auto it = triples.rbegin(); it != triples.rend(); ++it)
-            if (index_.IsColumnOf(it->Name, col))
+        const FontRow& properties = (*rows_)[row];
+        for (auto it = properties.rbegin(); it != properties.rend(); ++it)
+            if (index_.IsColumnOf(*it, col))
                 return &*it;
         return nullptr;
     }
@@ -164,8 +158,8 @@ HeaderIndex IndexOf(const FontRowList& rows)
 {
     HeaderIndex index;
     for (const FontRow& row : rows)
-        for (const PropertyText& triple : row)
-            index.AddIfNew(triple.Name);
+        for (const Property& property : row)
+            index.AddIfNew(property);
     return index;
 }
 
@@ -212,91 +206,83 @@ void Rebuild(CellGrid& grid, Steps&& steps)
     grid.SetFocus();
 }
 
-// The triples the commit makes of grid row `r`.
+// The properties the commit makes of grid row `r`.
 FontRow CommittedRow(const CellGrid& grid, int r)
 {
     const int colCount = grid.ColCount();
     FontRow row(static_cast<std::size_t>(colCount - 1));
-    // Columns past the schema carry no meaning: their triples stay empty.
+    // Columns past the schema carry no meaning: their properties stay blank.
     const int schemaCols = std::min(colCount - 1, static_cast<int>(kRowSchema.size()));
     for (int c = 1; c <= schemaCols; ++c)
-        row[static_cast<std::size_t>(c - 1)] = CommittedTriple(kRowSchema[static_cast<std::size_t>(c - 1)], grid.Cell(c, r));
+        row[static_cast<std::size_t>(c - 1)] =
+            CommittedProperty(kRowSchema[static_cast<std::size_t>(c - 1)], grid.Cell(c, r));
     return row;
 }
 
-// What a value is once committed from the cell that shows it: whether the
-// commit gives back the same text.
-bool IsCommittedValue(PropertyKind kind, const ArchiveText& value)
+// Whether a property of the row schema's entry is as the commit makes it
+// from the cell that shows it: the commit gives the same property back.
+bool IsCommitted(const RowProperty& schema, const Property& property)
 {
-    const std::string_view v = value.view();
-    switch (kind) {
-    case PropertyKind::Text:
+    if (property.IsBlank() || property.Name != schema.nameHash || property.Type != schema.typeHash)
+        return false;
+    switch (schema.kind) {
+    case PropertyKind::Text: {
         // Trimmed (a blank is a byte of at most 32 in the code page as in
         // UTF-16), and unchanged by the way through UTF-16.
-        return (v.empty() || (static_cast<unsigned char>(v.front()) > 0x20 &&
+        const std::string_view v = property.Text.view();
+        return property.Holds == Property::Kind::Text &&
+               (v.empty() || (static_cast<unsigned char>(v.front()) > 0x20 &&
                               static_cast<unsigned char>(v.back()) > 0x20)) &&
                AnsiRoundTrips(v);
-    case PropertyKind::Integer: {
-        // The number's own decimal text.
-        const auto number = ParseIntegerText(v);
-        return number && std::to_string(*number) == v;
     }
+    case PropertyKind::Integer:
+        return property.Holds == Property::Kind::Number;
     case PropertyKind::Bool:
-        return v == "0" || v == "1";
+        return property.Holds == Property::Kind::Number && (property.Number == 0 || property.Number == 1);
     }
     return false;
 }
 
-// Rows as a commit leaves them: one triple per data column, the schema's
-// names in order with committed values, then empty triples.
+// Rows as a commit leaves them: one property per data column, the schema's
+// in order with committed values, then blank ones.
 class CommittedForm {
 public:
-    explicit CommittedForm(std::size_t dataColumns) : dataColumns_(dataColumns)
-    {
-        for (std::size_t k = 0; k < kRowSchema.size(); ++k) {
-            types_[k] = TypeName(kRowSchema[k]);
-            names_[k] = PropertyName(kRowSchema[k]);
-        }
-    }
+    explicit CommittedForm(std::size_t dataColumns) : dataColumns_(dataColumns) {}
+
     // Whether the commit of the cells that show `row` gives `row` back.
     bool Holds(const FontRow& row) const
     {
         if (row.size() != dataColumns_ || dataColumns_ < kRowSchema.size())
             return false;
-        for (std::size_t k = 0; k < kRowSchema.size(); ++k) {
-            const PropertyText& t = row[k];
-            if (!(t.Name == names_[k]) || !(t.Type == types_[k]) || !IsCommittedValue(kRowSchema[k].kind, t.Value))
+        for (std::size_t k = 0; k < kRowSchema.size(); ++k)
+            if (!IsCommitted(kRowSchema[k], row[k]))
                 return false;
-        }
         for (std::size_t k = kRowSchema.size(); k < row.size(); ++k)
-            if (!row[k].Type.empty() || !row[k].Name.empty() || !row[k].Value.empty())
+            if (!row[k].IsBlank())
                 return false;
         return true;
     }
 
     // CommittedRow of a grid row that shows source row `from` of `source`
-    // and holds no typed text: a value the commit would give back as it is
-    // (its property's own type, IsCommittedValue) is taken without the way
-    // through UTF-16.
+    // and holds no typed text: a property the commit would give back as it
+    // is (IsCommitted) is taken without the way through UTF-16.
     FontRow RowFrom(const FontRowsSource& source, std::size_t from) const
     {
         FontRow row(dataColumns_);
-        // Columns past the schema carry no meaning: their triples stay empty.
+        // Columns past the schema carry no meaning: their properties stay blank.
         const std::size_t schemaCols = std::min(dataColumns_, kRowSchema.size());
         for (std::size_t k = 0; k < schemaCols; ++k) {
-            const PropertyText* shown = source.ShownTriple(static_cast<int>(k) + 1, from);
-            if (shown && shown->Type == types_[k] && IsCommittedValue(kRowSchema[k].kind, shown->Value))
-                row[k] = {types_[k], names_[k], shown->Value};
+            const Property* shown = source.ShownProperty(static_cast<int>(k) + 1, from);
+            if (shown && IsCommitted(kRowSchema[k], *shown))
+                row[k] = *shown;
             else
-                row[k] = CommittedTriple(kRowSchema[k], shown ? DisplayValue(*shown) : std::u16string());
+                row[k] = CommittedProperty(kRowSchema[k], shown ? DisplayValue(*shown) : std::u16string());
         }
         return row;
     }
 
 private:
     std::size_t dataColumns_;
-    std::array<ArchiveText, kRowSchema.size()> types_;
-    std::array<ArchiveText, kRowSchema.size()> names_;
 };
 
 // Whether the grid shows `rows` where they are, as SelectFont shows a font,
@@ -361,11 +347,11 @@ void CommitInPlace(CellGrid& grid, FontRowList& rows)
 
 } // namespace
 
-std::u16string DisplayValue(const PropertyText& triple)
+std::u16string DisplayValue(const Property& property)
 {
-    if (triple.Type == kBoolTypeName)
-        return triple.Value == "1" ? u"True" : u"False";
-    return AnsiToUnicode(triple.Value.view());
+    if (IsBool(property))
+        return property.Holds == Property::Kind::Number && property.Number == 1 ? u"True" : u"False";
+    return AnsiToUnicode(ValueText(property).view());
 }
 
 void CommitGrid(const CellGrid& grid, FontRowList& rows)
@@ -405,7 +391,7 @@ void SelectFont(Document& doc, CellGrid& grid, int itemIndex)
 {
     Rebuild(grid, [&] {
         if (doc.HasFont(doc.ShownFont)) {
-            FontRowList& rows = doc.FontRows[static_cast<std::size_t>(doc.ShownFont)];
+            FontRowList& rows = doc.Fonts[static_cast<std::size_t>(doc.ShownFont)].Rows;
             if (ShowsInPlace(grid, rows))
                 CommitInPlace(grid, rows);
             else
@@ -413,7 +399,7 @@ void SelectFont(Document& doc, CellGrid& grid, int itemIndex)
         }
         doc.ShownFont = doc.HasFont(itemIndex) ? itemIndex : -1;
         static const FontRowList kNoRows;
-        const FontRowList& shown = doc.ShownFont >= 0 ? doc.FontRows[static_cast<std::size_t>(doc.ShownFont)] : kNoRows;
+        const FontRowList& shown = doc.ShownFont >= 0 ? doc.Fonts[static_cast<std::size_t>(doc.ShownFont)].Rows : kNoRows;
         HeaderIndex index = IndexOf(shown);
         const std::vector<ArchiveText> headers = index.Headers();
         Build(grid, headers, FontRowsSource::Borrowing(shown, std::move(index)), shown.size());

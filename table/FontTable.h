@@ -20,14 +20,14 @@ inline constexpr int kNumberColumn = 0;
 inline constexpr int kFirstDataColumnWidth = 150;
 inline constexpr int kNumberColumnWidth = 20;
 
-// What a cell shows for a triple: "True" or "False" for a "bool" (true only
-// for the value text "1"), the value text for any other type.
-std::u16string DisplayValue(const PropertyText& triple);
+// What a cell shows for a property: "True" or "False" for a "bool" (true
+// only for the value 1), the value as text for any other type.
+std::u16string DisplayValue(const Property& property);
 
-// Replaces `rows` with the grid's data rows: one triple per data column,
+// Replaces `rows` with the grid's data rows: one property per data column,
 // columns 1 to 4 converted by their fixed meaning (trimmed texts, an integer
-// or "0", "1" for "true" in any letter case or "0"), further columns empty.
-// Every triple is built from the cell that shows it. A grid that shows
+// or 0, 1 for "true" in any letter case or 0), further columns blank.
+// Every property is built from the cell that shows it. A grid that shows
 // `rows` themselves (see SelectFont) goes on showing what it showed.
 void CommitGrid(const CellGrid& grid, FontRowList& rows);
 

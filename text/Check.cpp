@@ -69,10 +69,7 @@ const Trailers& SavedTrailers()
 {
     static const Trailers trailers = [] {
         Document doc;
-        doc.FontNames.emplace_back();
-        doc.FontHeaders.emplace_back();
-        doc.FontStreamTags.emplace_back();
-        doc.FontRows.push_back({FontRow{}});
+        doc.Fonts.emplace_back().Rows.push_back(FontRow{});
         const auto bytes = EncodeArchive(doc);
         const std::uint8_t* end = bytes->Memory() + bytes->Size();
         Trailers t;
@@ -122,7 +119,7 @@ public:
     Findings notes_;
 
 private:
-    std::string Place(std::size_t font) const { return FontLabel(font, doc_.FontNames[font].view()); }
+    std::string Place(std::size_t font) const { return FontLabel(font, doc_.Fonts[font].Name.view()); }
     std::string Place(std::size_t font, std::size_t row) const
     {
         return Place(font) + " row " + Number(row + 1);
@@ -260,23 +257,23 @@ private:
     // The row as the reader took it: its properties' names, types and values.
     void Properties(std::size_t f, std::size_t r)
     {
-        const FontRow& row = doc_.FontRows[f][r];
+        const FontRow& row = doc_.Fonts[f].Rows[r];
         std::array<std::size_t, kRowSchema.size()> count{};
-        std::array<const PropertyText*, kRowSchema.size()> last{};
+        std::array<const Property*, kRowSchema.size()> last{};
         std::vector<std::size_t> order;
-        for (const PropertyText& t : row) {
+        for (const Property& t : row) {
             std::size_t k = 0;
-            while (k < kRowSchema.size() && t.Name != PropertyName(kRowSchema[k]))
+            while (k < kRowSchema.size() && t.Name != kRowSchema[k].nameHash)
                 ++k;
             if (k == kRowSchema.size()) {
-                changes_.Add("rows with the unknown property " + t.Name.str() + " of type " + t.Type.str() +
+                changes_.Add("rows with the unknown property " + PropertyName(t).str() + " of type " + TypeName(t).str() +
                                  ", which a save drops",
                              Place(f, r));
                 continue;
             }
-            if (t.Type != TypeName(kRowSchema[k]))
-                changes_.Add("rows holding " + std::string(kRowSchema[k].name) + " as " + t.Type.str() +
-                                 ", which a save writes as " + TypeName(kRowSchema[k]).str(),
+            if (t.Type != kRowSchema[k].typeHash)
+                changes_.Add("rows holding " + std::string(kRowSchema[k].name) + " as " + TypeName(t).str() +
+                                 ", which a save writes as " + HashNameAnsi(kRowSchema[k].typeHash).str(),
                              Place(f, r));
             ++count[k];
             last[k] = &t;
@@ -304,7 +301,8 @@ private:
             if (!last[k])
                 continue;
             const RowProperty& p = kRowSchema[k];
-            const std::string_view value = last[k]->Value.view();
+            const ValueText text(*last[k]);
+            const std::string_view value = text.view();
             if (p.kind == PropertyKind::Text) {
                 if (Trim(value).size() != value.size())
                     changes_.Add(std::string(p.name) + " texts with blanks or control characters at their ends, which "
@@ -369,8 +367,8 @@ CheckReport CheckArchive(const std::uint8_t* data, std::size_t size)
     report.size = size;
     Document doc = Read(data, size);
     report.fonts = doc.FontCount();
-    for (const FontRowList& rows : doc.FontRows)
-        report.rows += rows.size();
+    for (const Font& font : doc.Fonts)
+        report.rows += font.Rows.size();
 
     // What dump and build give: the document as read, saved.
     {

@@ -157,19 +157,19 @@ private:
             const CsvField& cell = Cell(fields, kFontColumns + k);
             switch (property.kind) {
             case PropertyKind::Text:
-                row[k].Value = builder_.Text(cell.value, Place(cell), property.name);
+                row[k].Text = builder_.Text(cell.value, Place(cell), property.name);
                 break;
             case PropertyKind::Integer:
-                row[k].Value = DecimalText(
-                    static_cast<std::int32_t>(Number(cell, property.name, kInt32Min, kInt32Max, "a whole number")));
+                row[k].Number =
+                    static_cast<std::int32_t>(Number(cell, property.name, kInt32Min, kInt32Max, "a whole number"));
                 break;
             case PropertyKind::Bool: {
                 const std::string lower = LowerCase(cell.value);
                 if (lower == "true" || lower == "false")
-                    row[k].Value = DecimalText(lower == "true" ? 1 : 0);
+                    row[k].Number = lower == "true" ? 1 : 0;
                 else
-                    row[k].Value = DecimalText(static_cast<std::int32_t>(
-                        Number(cell, property.name, kInt32Min, kInt32Max, "TRUE, FALSE or a whole number")));
+                    row[k].Number = static_cast<std::int32_t>(
+                        Number(cell, property.name, kInt32Min, kInt32Max, "TRUE, FALSE or a whole number"));
                 break;
             }
             }
@@ -182,7 +182,7 @@ private:
 
     std::int64_t fontNo_ = 0;
     std::string fontName_;
-    FontHeader fontHeader_;
+    DirectoryWords fontHeader_;
     std::size_t fontLine_ = 0;
     bool fontHasRows_ = false;
     bool fontHasNoRowLine_ = false;
@@ -203,7 +203,7 @@ void DumpCsv(const Document& doc, const TextCodePage& codePage, ByteStream& stre
     std::string utf8;
     std::string prefix;
     std::string field;
-    SavedFonts(doc).ForEach([&](std::size_t f, std::string_view name, const FontHeader& header,
+    SavedFonts(doc).ForEach([&](std::size_t f, std::string_view name, const DirectoryWords& header,
                                 const std::vector<SavedRow>& rows) {
         DecodeOr(codePage, name, utf8, [&] { return "The name of " + FontLabel(f, name); });
         prefix = std::to_string(f + 1);

@@ -24,7 +24,7 @@ std::string CharText(char32_t code)
 
 void SavedFonts::Collect(std::size_t font, std::vector<SavedRow>& rows) const
 {
-    const FontRowList& source = doc_.FontRows[font];
+    const FontRowList& source = doc_.Fonts[font].Rows;
     rows.resize(source.size());
     for (std::size_t r = 0; r < source.size(); ++r) {
         try {
@@ -35,15 +35,15 @@ void SavedFonts::Collect(std::size_t font, std::vector<SavedRow>& rows) const
             for (const RowProperty& p : kRowSchema) {
                 if (p.kind == PropertyKind::Text)
                     continue;
-                const PropertyText* last = nullptr;
-                for (const PropertyText& t : source[r])
-                    if (t.Name == PropertyName(p))
+                const Property* last = nullptr;
+                for (const Property& t : source[r])
+                    if (!t.IsBlank() && t.Name == p.nameHash)
                         last = &t;
-                if (last && !ParseIntegerText(last->Value.view()))
+                if (last && !ParseIntegerText(ValueText(*last).view()))
                     property = std::string(p.name);
             }
             throw Exception(property + " in row " + std::to_string(r + 1) + " of " +
-                            FontLabel(font, Trim(doc_.FontNames[font].view())) + ": " + e.what() +
+                            FontLabel(font, Trim(doc_.Fonts[font].Name.view())) + ": " + e.what() +
                             "; the editor cannot save this archive either.");
         }
     }
@@ -132,23 +132,24 @@ ArchiveText DocumentBuilder::Text(std::string_view utf8, const FieldPlace& place
     return slot.text;
 }
 
-void DocumentBuilder::AddFont(ArchiveText name, FontHeader header)
+void DocumentBuilder::AddFont(ArchiveText name, DirectoryWords words)
 {
-    doc_.FontNames.push_back(std::move(name));
-    doc_.FontHeaders.push_back(header);
-    doc_.FontStreamTags.emplace_back();
     // Fonts tend to have alike numbers of rows: room for as many as the
     // font before has saves growing the rows step by step.
-    const std::size_t likely = doc_.FontRows.empty() ? 0 : doc_.FontRows.back().size();
-    doc_.FontRows.emplace_back().reserve(likely);
+    const std::size_t likely = doc_.Fonts.empty() ? 0 : doc_.Fonts.back().Rows.size();
+    Font& font = doc_.Fonts.emplace_back();
+    font.Name = std::move(name);
+    font.Words = words;
+    font.Rows.reserve(likely);
 }
 
 FontRow& DocumentBuilder::AddRow()
 {
-    FontRow& row = doc_.FontRows.back().emplace_back(kRowSchema.size());
+    FontRow& row = doc_.Fonts.back().Rows.emplace_back(kRowSchema.size());
     for (std::size_t k = 0; k < kRowSchema.size(); ++k) {
-        row[k].Type = TypeName(kRowSchema[k]);
-        row[k].Name = PropertyName(kRowSchema[k]);
+        const RowProperty& p = kRowSchema[k];
+        row[k] = p.kind == PropertyKind::Text ? Property::OfText(p.typeHash, p.nameHash, {})
+                                              : Property::OfNumber(p.typeHash, p.nameHash, 0);
     }
     return row;
 }

@@ -55,7 +55,7 @@ inline constexpr std::string_view kWord2Field = "Word2";
 inline constexpr std::string_view kRowsField = "Rows";
 inline constexpr std::string_view kFontsField = "Fonts";
 
-// Calls visit(font, name, header, rows) for every font, where name is the
+// Calls visit(font, name, words, rows) for every font, where name is the
 // trimmed name and rows the fonts' SavedRow values in order; the rows are
 // computed one font at a time. Fails like DumpText.
 class SavedFonts {
@@ -67,7 +67,7 @@ public:
         std::vector<SavedRow> rows;
         for (std::size_t f = 0; f < doc_.FontCount(); ++f) {
             Collect(f, rows);
-            visit(f, Trim(doc_.FontNames[f].view()), doc_.FontHeaders[f], rows);
+            visit(f, Trim(doc_.Fonts[f].Name.view()), doc_.Fonts[f].Words, rows);
         }
     }
 
@@ -109,9 +109,9 @@ public:
     // text, trimmed as a save trims it, is longer than 65535 bytes.
     ArchiveText Text(std::string_view utf8, const FieldPlace& place, std::string_view field);
 
-    void AddFont(ArchiveText name, FontHeader header);
+    void AddFont(ArchiveText name, DirectoryWords words);
     // A new row of the last font, with every property of the row schema
-    // named and typed and its value empty.
+    // named and typed and its value an empty text or 0.
     FontRow& AddRow();
     Document Take() { return std::move(doc_); }
     Document& Doc() { return doc_; }

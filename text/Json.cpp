@@ -389,14 +389,14 @@ private:
             case kFontName:
                 if (kind != Kind::String)
                     WrongValue(at, KindName(kind));
-                doc.FontNames.back() = builder_.Text(*string_, StringPlace(at), kFontField);
+                doc.Fonts.back().Name = builder_.Text(*string_, StringPlace(at), kFontField);
                 break;
             case kWord1:
-                doc.FontHeaders.back().Word1 =
+                doc.Fonts.back().Words.Word1 =
                     static_cast<std::uint32_t>(Number(kind, at, kWord1Field, 0, kWordMax));
                 break;
             case kWord2:
-                doc.FontHeaders.back().Word2 =
+                doc.Fonts.back().Words.Word2 =
                     static_cast<std::uint32_t>(Number(kind, at, kWord2Field, 0, kWordMax));
                 break;
             default:
@@ -406,23 +406,21 @@ private:
         }
         const auto k = static_cast<std::size_t>(frame.field);
         const RowProperty& property = kRowSchema[k];
-        PropertyText& triple = (*row_)[k];
+        Property& value = (*row_)[k];
         switch (property.kind) {
         case PropertyKind::Text:
             if (kind != Kind::String)
                 WrongValue(at, KindName(kind));
-            triple.Value = builder_.Text(*string_, StringPlace(at), property.name);
+            value.Text = builder_.Text(*string_, StringPlace(at), property.name);
             break;
         case PropertyKind::Integer:
-            triple.Value = DecimalText(static_cast<std::int32_t>(
-                Number(kind, at, property.name, kInt32Min, kInt32Max)));
+            value.Number = static_cast<std::int32_t>(Number(kind, at, property.name, kInt32Min, kInt32Max));
             break;
         case PropertyKind::Bool:
             if (kind == Kind::Boolean)
-                triple.Value = DecimalText(boolean_ ? 1 : 0);
+                value.Number = boolean_ ? 1 : 0;
             else
-                triple.Value = DecimalText(static_cast<std::int32_t>(
-                    Number(kind, at, property.name, kInt32Min, kInt32Max)));
+                value.Number = static_cast<std::int32_t>(Number(kind, at, property.name, kInt32Min, kInt32Max));
             break;
         }
         return true;
@@ -453,7 +451,7 @@ void DumpJson(const Document& doc, const TextCodePage& codePage, ByteStream& str
     TextOut out(stream);
     std::string utf8;
     out += "{\n  \"Fonts\": [";
-    SavedFonts(doc).ForEach([&](std::size_t f, std::string_view name, const FontHeader& header,
+    SavedFonts(doc).ForEach([&](std::size_t f, std::string_view name, const DirectoryWords& header,
                                 const std::vector<SavedRow>& rows) {
         out += f == 0 ? "\n    {\n      \"Font\": " : ",\n    {\n      \"Font\": ";
         DecodeOr(codePage, name, utf8, [&] { return "The name of " + FontLabel(f, name); });

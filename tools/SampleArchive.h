@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "archive/Document.h"
+#include "archive/Hashes.h"
 
 namespace qm {
 
@@ -17,7 +18,7 @@ struct SampleRow {
 
 struct SampleFont {
     std::string name;
-    FontHeader header;
+    DirectoryWords words;
     std::vector<SampleRow> rows;
 };
 
@@ -44,15 +45,14 @@ inline Document SampleDocument()
 {
     Document doc;
     for (const SampleFont& f : SampleFonts()) {
-        doc.FontNames.emplace_back(f.name);
-        doc.FontHeaders.push_back(f.header);
-        doc.FontStreamTags.emplace_back();
-        FontRowList& rows = doc.FontRows.emplace_back();
+        Font& font = doc.Fonts.emplace_back();
+        font.Name = f.name;
+        font.Words = f.words;
         for (const SampleRow& r : f.rows)
-            rows.push_back({PropertyText{"class bCString", "FileName", r.fileName},
-                            PropertyText{"class bCString", "Language", r.language},
-                            PropertyText{"int", "RefPhysicalHeight", std::to_string(r.height)},
-                            PropertyText{"bool", "DrawScale", r.drawScale ? "1" : "0"}});
+            font.Rows.push_back({Property::OfText(hash::kStringType, hash::kFileName, r.fileName),
+                                 Property::OfText(hash::kStringType, hash::kLanguage, r.language),
+                                 Property::OfNumber(hash::kIntType, hash::kRefPhysicalHeight, r.height),
+                                 Property::OfNumber(hash::kBoolType, hash::kDrawScale, r.drawScale ? 1 : 0)});
     }
     return doc;
 }

@@ -102,8 +102,7 @@ private slots:
         w.dialogs.saveQuestionAnswers = {SaveAnswer::DontSave};
         QVERIFY(w.form->close());
         const Document& d = w.form->document;
-        QVERIFY(d.FontNames.empty() && d.FontHeaders.empty() && d.FontStreamTags.empty() && d.FontStreams.empty() &&
-                d.FontRows.empty());
+        QVERIFY(d.Fonts.empty() && d.Fonts.capacity() == 0);
         QCOMPARE(w.dialogs.Kinds(), QStringLiteral("unsaved"));
     }
 };

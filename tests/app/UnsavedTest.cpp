@@ -136,7 +136,7 @@ private slots:
         QCOMPARE(saved != Untidy().b, fileEdited);
         if (fileEdited) {
             ByteStream s(saved.data(), saved.size());
-            QCOMPARE(ReadArchive(s).FontRows[0][0][0].Value, "typed");
+            QCOMPARE(ValueText(ReadArchive(s).Fonts[0].Rows[0][0]).view(), "typed");
         }
     }
 

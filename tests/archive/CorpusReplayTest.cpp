@@ -110,19 +110,14 @@ std::vector<std::uint8_t> Encoded(Document& doc)
 
 void ExpectSameDocument(const Document& a, const Document& b)
 {
-    EXPECT_EQ(a.FontNames, b.FontNames);
-    EXPECT_EQ(a.FontHeaders, b.FontHeaders);
-    EXPECT_EQ(a.FontStreamTags, b.FontStreamTags);
-    EXPECT_EQ(a.FontRows, b.FontRows);
-    EXPECT_EQ(a.ShownFont, b.ShownFont);
-    ASSERT_EQ(a.FontStreams.size(), b.FontStreams.size());
-    for (std::size_t s = 0; s < a.FontStreams.size(); ++s) {
-        const ByteStream& x = *a.FontStreams[s];
-        const ByteStream& y = *b.FontStreams[s];
-        EXPECT_EQ(std::vector<std::uint8_t>(x.Memory(), x.Memory() + x.Size()),
-                  std::vector<std::uint8_t>(y.Memory(), y.Memory() + y.Size()))
-            << "row stream " << s;
+    ASSERT_EQ(a.FontCount(), b.FontCount());
+    for (std::size_t f = 0; f < a.FontCount(); ++f) {
+        EXPECT_EQ(a.Fonts[f].Name, b.Fonts[f].Name) << "font " << f;
+        EXPECT_EQ(a.Fonts[f].Words, b.Fonts[f].Words) << "font " << f;
+        EXPECT_EQ(a.Fonts[f].Records, b.Fonts[f].Records) << "font " << f;
+        EXPECT_TRUE(a.Fonts[f].Rows == b.Fonts[f].Rows) << "font " << f;
     }
+    EXPECT_EQ(a.ShownFont, b.ShownFont);
 }
 
 // The read check reads from memory; opening a file (LoadArchive) must read

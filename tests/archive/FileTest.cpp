@@ -20,7 +20,7 @@ TEST(ArchiveFiles, LoadEditAndSaveOverTheSameFile)
 
     Document doc = LoadArchive(path);
     ASSERT_EQ(doc.FontCount(), 2u);
-    doc.FontRows[0][0][2].Value = "99";
+    doc.Fonts[0].Rows[0][2].Number = 99;
     SaveArchive(doc, path);
 
     const Bytes expected = Archive({{"A", 7, 8}, {"B"}},
@@ -41,7 +41,7 @@ TEST(ArchiveFiles, FailedWritingLeavesTheTargetWhole)
     const std::vector<std::uint8_t> before = {1, 2, 3, 4};
     WriteBytes(path, before);
 
-    Document notInteger = MakeDocument({{"A", {}, {StandardRow("f", "l", "12.5", "0")}}});
+    Document notInteger = MakeDocument({{"A", {}, {TextRow("f", "l", "12.5", "0")}}});
     EXPECT_THROW(SaveArchive(notInteger, path), NotAnIntegerError);
     Document tooLong = MakeDocument({{"A", {}, {StandardRow(std::string(70000, 'x'), "l", "1", "0")}}});
     EXPECT_THROW(SaveArchive(tooLong, path), Exception);

@@ -68,7 +68,7 @@ TEST(WriteArchive, TheSmallestCompleteArchiveByteForByte)
 TEST(WriteArchive, ReadWriteReadGivesTheSameDocumentAndBytes)
 {
     Document doc = MakeDocument({
-        {"  Padded Name ", {1, 2}, {StandardRow(" a.ttf\t", "", "-5", "0"), StandardRow("", "de", "0x10", "1")}},
+        {"  Padded Name ", {1, 2}, {StandardRow(" a.ttf\t", "", "-5", "0"),  TextRow("", "de", "0x10", "1")}},
         {"", {0xFFFFFFFF, 0}, {}},
         {"Third", {3, 4}, {StandardRow("x", "ja", "2147483647", "-1")}},
     });
@@ -76,16 +76,15 @@ TEST(WriteArchive, ReadWriteReadGivesTheSameDocumentAndBytes)
     Document back = ReadDocument(Bytes{first});
 
     ASSERT_EQ(back.FontCount(), 3u);
-    EXPECT_EQ(back.FontNames[0], "Padded Name");
-    EXPECT_EQ(back.FontNames[1], "");
-    EXPECT_EQ(back.FontHeaders[1], (FontHeader{0xFFFFFFFF, 0}));
-    EXPECT_EQ(Texts(back.FontRows[0]),
+    EXPECT_EQ(back.Fonts[0].Name, "Padded Name");
+    EXPECT_EQ(back.Fonts[1].Name, "");
+    EXPECT_EQ(back.Fonts[1].Words, (DirectoryWords{0xFFFFFFFF, 0}));
+    EXPECT_EQ(Texts(back.Fonts[0].Rows),
               (RowTexts{StandardTexts("a.ttf", "", "-5", "0"), StandardTexts("", "de", "16", "1")}));
-    EXPECT_TRUE(back.FontRows[1].empty());
-    EXPECT_EQ(Texts(back.FontRows[2]), (RowTexts{StandardTexts("x", "ja", "2147483647", "-1")}));
-    ASSERT_EQ(back.FontStreamTags[0].size(), 1u);
-    EXPECT_EQ(back.FontStreamTags[0][0][0], "18455B3C");  // name hash first
-    EXPECT_EQ(back.FontStreamTags[0][0][1], "2DE4DD1D");
+    EXPECT_TRUE(back.Fonts[1].Rows.empty());
+    EXPECT_EQ(Texts(back.Fonts[2].Rows), (RowTexts{StandardTexts("x", "ja", "2147483647", "-1")}));
+    ASSERT_EQ(back.Fonts[0].Records.size(), 1u);
+    EXPECT_EQ(back.Fonts[0].Records[0], (RecordTag{0x18455B3C, 0x2DE4DD1D}));  // name hash first
 
     EXPECT_EQ(EncodeDocument(back), first);
 }
@@ -102,9 +101,8 @@ TEST(WriteArchive, FixedFieldsAreWrittenWhateverWasRead)
                     odd, 0x11111111, 0x22222222)},
         {"XXXX", 0xFFFFFFFF, "YYYY", false});
     Document doc = ReadDocument(original);
-    ASSERT_EQ(doc.FontStreamTags[0].size(), 1u);
-    EXPECT_EQ(doc.FontStreamTags[0][0][0], "22222222");
-    EXPECT_EQ(doc.FontStreamTags[0][0][1], "11111111");
+    ASSERT_EQ(doc.Fonts[0].Records.size(), 1u);
+    EXPECT_EQ(doc.Fonts[0].Records[0], (RecordTag{0x22222222, 0x11111111}));
 
     const Bytes canonical = Archive({{"F", 5, 6}}, {FontObject({RowStream({Row("f", "l", 3, 0)})})});
     EXPECT_EQ(EncodeDocument(doc), canonical.b);
@@ -115,7 +113,7 @@ TEST(ReadArchive, ZeroCountsAtEveryLevel)
     // No fonts at all.
     Document none = ReadDocument(Archive({}, {}));
     EXPECT_EQ(none.FontCount(), 0u);
-    EXPECT_TRUE(none.FontStreams.empty());
+    EXPECT_TRUE(none.Fonts.empty());
     EXPECT_EQ(EncodeDocument(none), Archive({}, {}).b);  // 24 bytes: header and object count
 
     // A font object without records, a row stream without rows, a row without properties.
@@ -124,12 +122,12 @@ TEST(ReadArchive, ZeroCountsAtEveryLevel)
                                  FontObject({RowStream({Object(kRowClass, {}, RowTrailer())})})});
     Document doc = ReadDocument(bytes);
     ASSERT_EQ(doc.FontCount(), 3u);
-    EXPECT_TRUE(doc.FontStreamTags[0].empty());
-    EXPECT_EQ(doc.FontStreams.size(), 2u);
-    EXPECT_TRUE(doc.FontRows[0].empty());
-    EXPECT_TRUE(doc.FontRows[1].empty());
-    ASSERT_EQ(doc.FontRows[2].size(), 1u);
-    EXPECT_TRUE(doc.FontRows[2][0].empty());
+    EXPECT_TRUE(doc.Fonts[0].Records.empty());
+    EXPECT_EQ(doc.Fonts[1].Records.size() + doc.Fonts[2].Records.size(), 2u);
+    EXPECT_TRUE(doc.Fonts[0].Rows.empty());
+    EXPECT_TRUE(doc.Fonts[1].Rows.empty());
+    ASSERT_EQ(doc.Fonts[2].Rows.size(), 1u);
+    EXPECT_TRUE(doc.Fonts[2].Rows[0].empty());
 
     // Written back, every font has one record; the row without properties
     // becomes a row of empty and zero values.
@@ -144,12 +142,12 @@ TEST(ReadArchive, OtherMagicAndTrailingBytesAreIgnored)
     Bytes bytes = Archive({{"A"}}, {FontObject({RowStream({Row("f", "l", 1, 1)})})}, {"ABCD", 99, "EFGH", false});
     bytes.text("trailing garbage");
     Document doc = ReadDocument(bytes);
-    EXPECT_EQ(Texts(doc.FontRows[0]), (RowTexts{StandardTexts("f", "l", "1", "1")}));
+    EXPECT_EQ(Texts(doc.Fonts[0].Rows), (RowTexts{StandardTexts("f", "l", "1", "1")}));
 
     // Bytes after the last row object of a row stream are ignored too.
     Bytes stream = RowStream({Row("f", "l", 1, 1)});
     stream.text("xyz");
-    EXPECT_EQ(Texts(ReadDocument(Archive({{"A"}}, {FontObject({stream})})).FontRows[0]),
+    EXPECT_EQ(Texts(ReadDocument(Archive({{"A"}}, {FontObject({stream})})).Fonts[0].Rows),
               (RowTexts{StandardTexts("f", "l", "1", "1")}));
 }
 
@@ -157,7 +155,7 @@ TEST(ReadArchive, ValuesWithTheTopBitSetRoundTripAsNegativeNumbers)
 {
     const Bytes bytes = Archive({{"A"}}, {FontObject({RowStream({Row("f", "l", 0xFFFFFFFF, 0x80000000)})})});
     Document doc = ReadDocument(bytes);
-    EXPECT_EQ(Texts(doc.FontRows[0]), (RowTexts{StandardTexts("f", "l", "-1", "-2147483648")}));
+    EXPECT_EQ(Texts(doc.Fonts[0].Rows), (RowTexts{StandardTexts("f", "l", "-1", "-2147483648")}));
     EXPECT_EQ(EncodeDocument(doc), bytes.b);
 }
 
@@ -169,14 +167,14 @@ TEST(ReadArchive, RecordsInAnotherOrderAndUnknownTypes)
                               IntProp(kInt, kHeight, 12), StringProp(kFileName, "b.ttf")},
                              RowTrailer());
     Document doc = ReadDocument(Archive({{"A"}}, {FontObject({RowStream({row, Row("c", "d", 2, 0)})})}));
-    ASSERT_EQ(doc.FontRows[0].size(), 2u);
-    EXPECT_EQ(Texts(doc.FontRows[0])[0], (std::vector<Triple>{{"bool", "DrawScale", "1"},
+    ASSERT_EQ(doc.Fonts[0].Rows.size(), 2u);
+    EXPECT_EQ(Texts(doc.Fonts[0].Rows)[0], (std::vector<Triple>{{"bool", "DrawScale", "1"},
                                                                {"CAFEBABE", "01020304", ""},
                                                                {"class bCString", "Language", "fr"},
                                                                {"int", "RefPhysicalHeight", "12"},
                                                                {"class bCString", "FileName", "b.ttf"}}));
     // Reading went on correctly after the unknown record.
-    EXPECT_EQ(Texts(doc.FontRows[0])[1], StandardTexts("c", "d", "2", "0"));
+    EXPECT_EQ(Texts(doc.Fonts[0].Rows)[1], StandardTexts("c", "d", "2", "0"));
 
     // The writer takes each value by its name.
     const Bytes expected = Archive({{"A"}}, {FontObject({RowStream({Row("b.ttf", "fr", 12, 1), Row("c", "d", 2, 0)})})});
@@ -187,10 +185,10 @@ TEST(WriteRowStream, ValuesByNameLastOneWinsMissingOnesEmpty)
 {
     Document doc = MakeDocument({{"A", {}, {
         // Only a Language and a DrawScale, and a second Language later.
-        {PropertyText{"class bCString", "Language", "en"}, PropertyText{"bool", "DrawScale", "1"},
-         PropertyText{"class bCString", "Language", "de"}},
-        // Fewer than four triples and none with a known name.
-        {PropertyText{"", "", "zzz"}},
+        {Prop("class bCString", "Language", "en"), Prop("bool", "DrawScale", "1"),
+         Prop("class bCString", "Language", "de")},
+        // Fewer than four properties and none with a known name.
+        {Property{}},
     }}});
     const Bytes expected = Archive({{"A"}}, {FontObject({RowStream({Row("", "de", 0, 1), Row("", "", 0, 0)})})});
     EXPECT_EQ(EncodeDocument(doc), expected.b);
@@ -206,17 +204,17 @@ TEST(SavedValues, WhatASaveWritesForARow)
     };
     const Case cases[] = {
         {"the four properties in order", StandardRow("a.ttf", "en", "20", "1"), "a.ttf", "en", 20, 1},
-        {"texts trimmed, integer texts of any form", StandardRow(" \tb.ttf \n", "  de", " 0x10", "$2"), "b.ttf", "de", 16, 2},
+        {"texts trimmed, integer texts of any form", TextRow(" \tb.ttf \n", "  de", " 0x10", "$2"), "b.ttf", "de", 16, 2},
         {"values outside 0 and 1 for the switch", StandardRow("", "", "-1", "-7"), "", "", -1, -7},
-        {"the last triple of a name wins, in any order",
-         {PropertyText{"bool", "DrawScale", "1"}, PropertyText{"class bCString", "Language", "en"},
-          PropertyText{"int", "RefPhysicalHeight", "3"}, PropertyText{"class bCString", "Language", "fr"},
-          PropertyText{"bool", "DrawScale", "0"}},
+        {"the last property of a name wins, in any order",
+         {Prop("bool", "DrawScale", "1"), Prop("class bCString", "Language", "en"),
+          Prop("int", "RefPhysicalHeight", "3"), Prop("class bCString", "Language", "fr"),
+          Prop("bool", "DrawScale", "0")},
          "", "fr", 3, 0},
         {"the name decides, not the type",
-         {PropertyText{"int", "FileName", "12"}, PropertyText{"class bCString", "RefPhysicalHeight", "77"}},
+         {Prop("int", "FileName", "12"), Prop("class bCString", "RefPhysicalHeight", "77")},
          "12", "", 77, 0},
-        {"unknown names are passed over", {PropertyText{"CAFEBABE", "01020304", "x"}}, "", "", 0, 0},
+        {"unknown names are passed over", {Prop("CAFEBABE", "01020304", "")}, "", "", 0, 0},
         {"an empty row", {}, "", "", 0, 0},
     };
     for (const Case& c : cases) {
@@ -227,13 +225,13 @@ TEST(SavedValues, WhatASaveWritesForARow)
         EXPECT_EQ(saved[2].number, c.height);
         EXPECT_EQ(saved[3].number, c.scale);
     }
-    EXPECT_THROW(SavedValues(StandardRow("f", "l", "12.5", "0")), NotAnIntegerError);
-    EXPECT_THROW(SavedValues({PropertyText{"CAFEBABE", "DrawScale", ""}}), NotAnIntegerError);
+    EXPECT_THROW(SavedValues(TextRow("f", "l", "12.5", "0")), NotAnIntegerError);
+    EXPECT_THROW(SavedValues({Prop("CAFEBABE", "DrawScale", "")}), NotAnIntegerError);
 }
 
 TEST(WriteRowStream, FailuresNameTheTextAndTheFont)
 {
-    Document bad = MakeDocument({{"Sans", {}, {StandardRow("f", "l", "abc", "0")}}});
+    Document bad = MakeDocument({{"Sans", {}, {TextRow("f", "l", "abc", "0")}}});
     try {
         EncodeDocument(bad);
         FAIL() << "wrote a non-integer";
@@ -253,7 +251,7 @@ TEST(WriteRowStream, FailuresNameTheTextAndTheFont)
     // Exactly 65535 bytes after trimming is fine.
     Document fits = MakeDocument({{" N ", {}, {StandardRow(" " + std::string(65535, 'y') + " ", "", "0", "0")}}});
     Document back = ReadDocument(Bytes{EncodeDocument(fits)});
-    EXPECT_EQ(back.FontRows[0][0][0].Value.size(), 65535u);
+    EXPECT_EQ(ValueText(back.Fonts[0].Rows[0][0]).view().size(), 65535u);
 
     Document longName = MakeDocument({{"A", {}, {}}, {longText, {}, {}}});
     try {
@@ -278,9 +276,9 @@ TEST(ReadArchive, ObjectCountsOtherThanTheFontCount)
 
     Document doc = ReadDocument(Archive({{"A"}, {"B"}}, {one}));
     ASSERT_EQ(doc.FontCount(), 2u);
-    EXPECT_EQ(doc.FontRows[0].size(), 1u);
-    EXPECT_TRUE(doc.FontStreamTags[1].empty());
-    EXPECT_TRUE(doc.FontRows[1].empty());
+    EXPECT_EQ(doc.Fonts[0].Rows.size(), 1u);
+    EXPECT_TRUE(doc.Fonts[1].Records.empty());
+    EXPECT_TRUE(doc.Fonts[1].Rows.empty());
     const Bytes expected = Archive({{"A"}, {"B"}}, {one, FontObject({RowStream({})})});
     EXPECT_EQ(EncodeDocument(doc), expected.b);
 }
@@ -290,10 +288,10 @@ TEST(ReadArchive, AFontWithSeveralRecordsKeepsTheRowsOfTheLast)
     const Bytes twoRecords = FontObject({RowStream({Row("first", "l", 1, 1)}), RowStream({Row("second", "l", 2, 0)})});
     const Bytes next = FontObject({RowStream({Row("next", "l", 3, 1)})});
     Document doc = ReadDocument(Archive({{"A"}, {"B"}}, {twoRecords, next}));
-    EXPECT_EQ(doc.FontStreams.size(), 3u);
-    EXPECT_EQ(doc.FontStreamTags[0].size(), 2u);
-    EXPECT_EQ(Texts(doc.FontRows[0]), (RowTexts{StandardTexts("second", "l", "2", "0")}));
-    EXPECT_EQ(Texts(doc.FontRows[1]), (RowTexts{StandardTexts("next", "l", "3", "1")}));
+    EXPECT_EQ(doc.Fonts[0].Records.size(), 2u);
+    EXPECT_EQ(doc.Fonts[1].Records.size(), 1u);
+    EXPECT_EQ(Texts(doc.Fonts[0].Rows), (RowTexts{StandardTexts("second", "l", "2", "0")}));
+    EXPECT_EQ(Texts(doc.Fonts[1].Rows), (RowTexts{StandardTexts("next", "l", "3", "1")}));
 
     // Saved, each font gets one record with its own rows.
     const Bytes expected = Archive({{"A"}, {"B"}}, {FontObject({RowStream({Row("second", "l", 2, 0)})}), next});

@@ -17,7 +17,7 @@ inline Bytes SampleBytes(const std::function<void(std::vector<SampleFont>&)>& ed
     std::vector<DirEntry> dir;
     std::vector<Bytes> objects;
     for (const SampleFont& f : fonts) {
-        dir.push_back({f.name, f.header.Word1, f.header.Word2});
+        dir.push_back({f.name, f.words.Word1, f.words.Word2});
         std::vector<Bytes> rows;
         for (const SampleRow& r : f.rows)
             rows.push_back(Row(r.fileName, r.language, static_cast<std::uint32_t>(r.height), r.drawScale ? 1 : 0));

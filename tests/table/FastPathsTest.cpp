@@ -1,10 +1,10 @@
 // The font table's fast paths against its plain ones. SelectFont shows a
 // font by reading its rows where they are and commits by building only the
 // rows that change; ShowRows and CommitGrid hold a copy and build every
-// triple from the cell that shows it. SaveArchive writes the archive in
+// property from the cell that shows it. SaveArchive writes the archive in
 // pieces; EncodeArchive assembles it. On every archive of the fixtures and
 // of the fuzz corpus, for every font and every kind of edit, both must give
-// the same cells, the same FontRows and the same saved bytes.
+// the same cells, the same rows and the same saved bytes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -104,7 +104,7 @@ std::vector<NamedArchive> ReadableCorpus()
 // What the grid must show for `rows`, worked out here on its own: the
 // schema's names, then every other name in the order it first occurs
 // (letter case ignored); in each cell the display value of the row's last
-// triple of that column.
+// property of that column.
 std::vector<std::vector<std::u16string>> ExpectedCells(const FontRowList& rows)
 {
     std::vector<std::string> headers;
@@ -117,9 +117,9 @@ std::vector<std::vector<std::u16string>> ExpectedCells(const FontRowList& rows)
         return -1;
     };
     for (const FontRow& row : rows)
-        for (const PropertyText& t : row)
-            if (column(t.Name) < 0)
-                headers.push_back(t.Name.str());
+        for (const Property& t : row)
+            if (column(PropertyName(t)) < 0)
+                headers.push_back(PropertyName(t).str());
     std::vector<std::vector<std::u16string>> cells(rows.size() + 1,
                                                    std::vector<std::u16string>(headers.size() + 1));
     cells[0][0].push_back(u'#');
@@ -128,8 +128,8 @@ std::vector<std::vector<std::u16string>> ExpectedCells(const FontRowList& rows)
     for (std::size_t r = 0; r < rows.size(); ++r) {
         const std::string number = std::to_string(r + 1);
         cells[r + 1][0] = std::u16string(number.begin(), number.end());
-        for (const PropertyText& t : rows[r])
-            cells[r + 1][static_cast<std::size_t>(column(t.Name))] = DisplayValue(t);
+        for (const Property& t : rows[r])
+            cells[r + 1][static_cast<std::size_t>(column(PropertyName(t)))] = DisplayValue(t);
     }
     return cells;
 }
@@ -234,7 +234,7 @@ void CompareOn(const NamedArchive& archive)
     const TempDir dir;
     const Document read = ReadDocument(Bytes{archive.bytes});
     for (std::size_t f = 0; f < read.FontCount(); ++f) {
-        const auto expected = ExpectedCells(read.FontRows[f]);
+        const auto expected = ExpectedCells(read.Fonts[f].Rows);
         for (const Edit& edit : kEdits) {
             const std::string where = archive.name + ", font " + std::to_string(f) + ", " + edit.name;
             Document fast = ReadDocument(Bytes{archive.bytes});
@@ -246,15 +246,15 @@ void CompareOn(const NamedArchive& archive)
 
             Document plain = ReadDocument(Bytes{archive.bytes});
             CellGrid plainGrid;
-            ShowRows(plainGrid, plain.FontRows[f]);
+            ShowRows(plainGrid, plain.Fonts[f].Rows);
             ExpectGridShows(plainGrid, expected, where);
             edit.apply(plainGrid);
-            CommitGrid(plainGrid, plain.FontRows[f]);
+            CommitGrid(plainGrid, plain.Fonts[f].Rows);
 
-            ASSERT_EQ(Texts(fast.FontRows[f]), Texts(plain.FontRows[f])) << where;
-            ASSERT_EQ(fast.FontRows.size(), plain.FontRows.size()) << where;
+            ASSERT_EQ(Texts(fast.Fonts[f].Rows), Texts(plain.Fonts[f].Rows)) << where;
+            ASSERT_EQ(fast.FontCount(), plain.FontCount()) << where;
             for (std::size_t other = 0; other < read.FontCount(); ++other)
-                ASSERT_EQ(Texts(fast.FontRows[other]), Texts(plain.FontRows[other])) << where << ", font " << other;
+                ASSERT_EQ(Texts(fast.Fonts[other].Rows), Texts(plain.Fonts[other].Rows)) << where << ", font " << other;
             ASSERT_EQ(SavedToFile(fast, dir), Saved(plain)) << where;
         }
     }
@@ -284,26 +284,26 @@ TEST(FastPaths, AnUneditedFontIsNotRebuilt)
         CellGrid g;
         for (std::size_t f = 0; f < doc.FontCount(); ++f) {
             // The first commits tidy what needs it; a font with two extra
-            // columns takes two (the second drops the second empty triple).
+            // columns takes two (the second drops the second blank property).
             for (int round = 0; round < 2; ++round) {
                 SelectFont(doc, g, static_cast<int>(f));
                 SelectFont(doc, g, -1);
             }
-            const RowTexts before = Texts(doc.FontRows[f]);
-            std::vector<const PropertyText*> blocks;
-            for (const FontRow& row : doc.FontRows[f])
+            const RowTexts before = Texts(doc.Fonts[f].Rows);
+            std::vector<const Property*> blocks;
+            for (const FontRow& row : doc.Fonts[f].Rows)
                 blocks.push_back(row.data());
             SelectFont(doc, g, static_cast<int>(f));
             SelectFont(doc, g, -1);
-            std::vector<const PropertyText*> after;
-            for (const FontRow& row : doc.FontRows[f])
+            std::vector<const Property*> after;
+            for (const FontRow& row : doc.Fonts[f].Rows)
                 after.push_back(row.data());
             EXPECT_EQ(after, blocks) << archive.name << ", font " << f;
-            EXPECT_EQ(Texts(doc.FontRows[f]), before) << archive.name << ", font " << f;
+            EXPECT_EQ(Texts(doc.Fonts[f].Rows), before) << archive.name << ", font " << f;
 
             CellGrid plainGrid;
             FontRowList plain;
-            ShowRows(plainGrid, doc.FontRows[f]);
+            ShowRows(plainGrid, doc.Fonts[f].Rows);
             CommitGrid(plainGrid, plain);
             EXPECT_EQ(Texts(plain), before) << archive.name << ", font " << f;
         }
@@ -327,17 +327,17 @@ TEST(FastPaths, CommitGridIntoTheShownRowsKeepsTheGridAsItWas)
     }
     CellGrid plainGrid;
     FontRowList plain;
-    ShowRows(plainGrid, doc.FontRows[0]);
+    ShowRows(plainGrid, doc.Fonts[0].Rows);
     Type(plainGrid, 2, 1, "typed");
     DeleteRow(plainGrid, 2);
     CommitGrid(plainGrid, plain);
 
-    CommitGrid(g, doc.FontRows[0]);
-    EXPECT_EQ(Texts(doc.FontRows[0]), Texts(plain));
+    CommitGrid(g, doc.Fonts[0].Rows);
+    EXPECT_EQ(Texts(doc.Fonts[0].Rows), Texts(plain));
     ExpectGridShows(g, before, "after the commit");
     // And the next switch commits the grid again, to the same rows.
     SelectFont(doc, g, -1);
-    EXPECT_EQ(Texts(doc.FontRows[0]), Texts(plain));
+    EXPECT_EQ(Texts(doc.Fonts[0].Rows), Texts(plain));
 }
 
 // Once the document is closed, the grid reads nothing of it.
@@ -350,7 +350,7 @@ TEST(FastPaths, CloseShownFontLeavesTheGridOnItsOwn)
     CloseShownFont(*doc, g);
     EXPECT_EQ(doc->ShownFont, -1);
     EXPECT_FALSE(g.Modified());
-    EXPECT_EQ(Texts(doc->FontRows[0])[0][0][2], "serif.ttf");  // nothing committed
+    EXPECT_EQ(Texts(doc->Fonts[0].Rows)[0][0][2], "serif.ttf");  // nothing committed
     doc.reset();
     EXPECT_EQ(GridRow(g, 0), (std::vector<std::string>{"#", "FileName", "Language", "RefPhysicalHeight", "DrawScale"}));
     EXPECT_EQ(g.RowCount(), 1);
@@ -361,7 +361,7 @@ TEST(FastPaths, CloseShownFontLeavesTheGridOnItsOwn)
     SelectFont(open, g, 1);
     CloseDocument(open, g);
     EXPECT_EQ(open.FontCount(), 0u);
-    EXPECT_TRUE(open.FontStreams.empty() && open.FontRows.empty() && open.FontHeaders.empty());
+    EXPECT_TRUE(open.Fonts.empty() && open.Fonts.capacity() == 0);
     EXPECT_EQ(open.ShownFont, -1);
     EXPECT_EQ(g.RowCount(), 1);
     EXPECT_EQ(g.Source(), nullptr);

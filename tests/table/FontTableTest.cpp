@@ -38,25 +38,26 @@ TEST(ShowRows, ColumnsOneToFourAreFixedOthersFollowInOrderOfAppearance)
     CellGrid g;
     // Properties in another order, one missing, two extra names.
     ShowRows(g, {
-                    {PropertyText{"bool", "DrawScale", "1"}, PropertyText{"XYZ", "0000BEEF", ""},
-                     PropertyText{"class bCString", "FileName", "a"}},
-                    {PropertyText{"int", "RefPhysicalHeight", "7"}, PropertyText{"int", "0000CAFE", "5"},
-                     PropertyText{"class bCString", "FileName", "b"}, PropertyText{"class bCString", "FileName", "c"}},
+                    {Prop("bool", "DrawScale", "1"), Prop("C0DEC0DE", "0000BEEF", ""),
+                     Prop("class bCString", "FileName", "a")},
+                    {Prop("int", "RefPhysicalHeight", "7"), Prop("int", "0000CAFE", "5"),
+                     Prop("class bCString", "FileName", "b"), Prop("class bCString", "FileName", "c")},
                 });
     EXPECT_EQ(GridRow(g, 0), (Row{"#", "FileName", "Language", "RefPhysicalHeight", "DrawScale", "0000BEEF", "0000CAFE"}));
     EXPECT_EQ(GridRow(g, 1), (Row{"1", "a", "", "", "True", "", ""}));
     EXPECT_EQ(GridRow(g, 2), (Row{"2", "c", "", "7", "", "", "5"}));  // the later FileName wins
 }
 
-TEST(ShowRows, NamesThatDifferOnlyInLetterCaseShareAColumn)
+TEST(ShowRows, PropertiesOfOneNameShareAColumn)
 {
     CellGrid g;
-    // The header keeps the spelling that occurs first.
+    // A name is its hash, however a test spells it; the header shows the
+    // hash's own name.
     ShowRows(g, {
-                    {PropertyText{"int", "refphysicalheight", "7"}, PropertyText{"XYZ", "0000beef", "1"}},
-                    {PropertyText{"XYZ", "0000BEEF", "2"}, PropertyText{"class bCString", "FILENAME", "b"}},
+                    {Prop("int", "refphysicalheight", "7"), Prop("int", "0000beef", "1")},
+                    {Prop("int", "0000BEEF", "2"), Prop("class bCString", "FILENAME", "b")},
                 });
-    EXPECT_EQ(GridRow(g, 0), (Row{"#", "FileName", "Language", "RefPhysicalHeight", "DrawScale", "0000beef"}));
+    EXPECT_EQ(GridRow(g, 0), (Row{"#", "FileName", "Language", "RefPhysicalHeight", "DrawScale", "0000BEEF"}));
     EXPECT_EQ(GridRow(g, 1), (Row{"1", "", "", "7", "", "1"}));
     EXPECT_EQ(GridRow(g, 2), (Row{"2", "b", "", "", "", "2"}));
 }
@@ -117,16 +118,16 @@ TEST(CommitGrid, FifthColumnBecomesEmptyAndUnmappableCharactersBecomeQuestionMar
 {
     CellGrid g;
     FontRow row = StandardRow("a", "en", "1", "1");
-    row.push_back(PropertyText{"int", "Extra", "9"});
+    row.push_back(Prop("int", "0000E8A1", "9"));
     ShowRows(g, {row, StandardRow("b", "de", "2", "0")});
-    EXPECT_EQ(GridRow(g, 0).back(), "Extra");
+    EXPECT_EQ(GridRow(g, 0).back(), "0000E8A1");
     Type(g, 1, 2, "\xC4\x80 and \xE2\x82\xAC");  // A with macron is outside the code page, the euro sign is not
 
     FontRowList rows;
     CommitGrid(g, rows);
     ASSERT_EQ(rows[0].size(), 5u);
     EXPECT_EQ(Texts(rows)[0][4], (Triple{"", "", ""}));
-    EXPECT_EQ(rows[1][0].Value, "? and \x80");
+    EXPECT_EQ(ValueText(rows[1][0]).view(), "? and \x80");
 
     ShowRows(g, rows);
     EXPECT_EQ(GridRow(g, 0), (Row{"#", "FileName", "Language", "RefPhysicalHeight", "DrawScale", ""}));
@@ -148,7 +149,7 @@ TEST(SelectFont, CommitsTheShownFontAndShowsTheSelectedOne)
     Type(g, 2, 2, "de");
     SelectFont(doc, g, 1);
     EXPECT_EQ(doc.ShownFont, 1);
-    EXPECT_EQ(doc.FontRows[0][1][1].Value, "de");
+    EXPECT_EQ(ValueText(doc.Fonts[0].Rows[1][1]).view(), "de");
     EXPECT_EQ(GridRow(g, 1), (Row{"1", "b1", "fr", "3", "False"}));
 
     SelectFont(doc, g, 0);
@@ -158,13 +159,13 @@ TEST(SelectFont, CommitsTheShownFontAndShowsTheSelectedOne)
     SelectFont(doc, g, 2);
     EXPECT_EQ(g.RowCount(), 1);
     SelectFont(doc, g, 1);
-    EXPECT_TRUE(doc.FontRows[2].empty());
+    EXPECT_TRUE(doc.Fonts[2].Rows.empty());
 
     // No selection: the shown font is committed, nothing is shown.
     Type(g, 1, 1, "changed");
     SelectFont(doc, g, -1);
     EXPECT_EQ(doc.ShownFont, -1);
-    EXPECT_EQ(doc.FontRows[1][0][0].Value, "changed");
+    EXPECT_EQ(ValueText(doc.Fonts[1].Rows[0][0]).view(), "changed");
     EXPECT_EQ(g.RowCount(), 1);
     // And with nothing shown, nothing is committed.
     Type(g, 1, 0, "header edit");

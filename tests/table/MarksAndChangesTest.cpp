@@ -23,7 +23,7 @@ bool CommitKeepsMeaning(int col, std::u16string_view cell)
 {
     const std::u16string trimmed(Trim(cell));
     const RowProperty& p = Column(col);
-    const std::u16string shown = DisplayValue({TypeName(p), PropertyName(p), CellValue(p.kind, cell)});
+    const std::u16string shown = DisplayValue(CommittedProperty(p, cell));
     switch (Column(col).kind) {
     case PropertyKind::Text: return shown == trimmed;
     case PropertyKind::Integer: return ParseIntegerText(trimmed) == ParseIntegerText(shown);
@@ -99,7 +99,7 @@ TEST(CellMarks, OfADocumentValueAsOfTheTextShown)
 TEST(CellMarks, OnlyTheSchemaColumnsOfDataRows)
 {
     CellGrid g;
-    ShowRows(g, {{PropertyText{"int", "RefPhysicalHeight", "1"}, PropertyText{"int", "ABCDEF01", "1"}}});
+    ShowRows(g, {{Prop("int", "RefPhysicalHeight", "1"), Prop("int", "ABCDEF01", "1")}});
     ASSERT_EQ(g.ColCount(), 6);
     for (int col = 0; col < g.ColCount(); ++col)
         Type(g, col, 1, "not a value");
@@ -116,8 +116,8 @@ TEST(CellMarks, TheSameForCellsReadFromTheRowsAndForTypedCells)
     const FontRowList rows = {
         StandardRow("  a.ttf ", "\xE9", "12", "1"),
         StandardRow(std::string(70000, 'x'), "", "-3", "2"),
-        {PropertyText{"class bCString", "RefPhysicalHeight", " abc "}, PropertyText{"int", "DrawScale", "1"},
-         PropertyText{"int", "FileName", "7"}, PropertyText{"XYZ", "Language", ""}},
+        {Prop("class bCString", "RefPhysicalHeight", " abc "), Prop("int", "DrawScale", "1"),
+         Prop("int", "FileName", "7"), Prop("C0DEC0DE", "Language", "")},
         {},
     };
     CellGrid shown;
@@ -152,7 +152,7 @@ TEST(UnsavedChanges, WhenAChangeIsAChange)
 
     // Switching fonts commits the tidied values (the trimmed text); no change.
     SelectFont(doc, g, 1, changes);
-    EXPECT_EQ(doc.FontRows[0][0][0].Value, "padded.ttf");
+    EXPECT_EQ(ValueText(doc.Fonts[0].Rows[0][0]).view(), "padded.ttf");
     SelectFont(doc, g, 0, changes);
     EXPECT_FALSE(changes.Any(g)) << "switching fonts";
 

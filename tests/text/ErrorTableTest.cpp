@@ -145,7 +145,7 @@ TEST(BuildErrors, JsonTextsCountTheirBytesInTheCodePage)
     const Document doc =
         BuildDocument(JsonFont("{\"Font\": \"" + name + "\", \"Word1\": 1, \"Word2\": 2, \"Rows\": []}"),
                       TextFormat::Json, TextCodePage());
-    EXPECT_EQ(doc.FontNames[0].size(), 40000u);
+    EXPECT_EQ(doc.Fonts[0].Name.size(), 40000u);
 }
 
 const std::string kHeader = "FontNo,Font,Word1,Word2,FileName,Language,RefPhysicalHeight,DrawScale\r\n";
@@ -336,14 +336,14 @@ TEST(BuildErrors, CsvTakesWhatSpreadsheetsWrite)
                              ",,,,9,8,Empty,6";
     const Document doc = BuildDocument(text, TextFormat::Csv, TextCodePage());
     ASSERT_EQ(doc.FontCount(), 3u);
-    EXPECT_EQ(doc.FontNames[2], "Empty");
-    EXPECT_EQ(doc.FontHeaders[2], (FontHeader{8, 9}));
-    EXPECT_TRUE(doc.FontRows[2].empty());
-    ASSERT_EQ(doc.FontRows[0].size(), 2u);
-    EXPECT_EQ(doc.FontRows[0][0][3].Value, "1");
-    EXPECT_EQ(doc.FontRows[0][1][2].Value, "-3");
-    EXPECT_EQ(doc.FontRows[0][1][3].Value, "0");
-    EXPECT_EQ(doc.FontRows[1][0][3].Value, "7");
+    EXPECT_EQ(doc.Fonts[2].Name, "Empty");
+    EXPECT_EQ(doc.Fonts[2].Words, (DirectoryWords{8, 9}));
+    EXPECT_TRUE(doc.Fonts[2].Rows.empty());
+    ASSERT_EQ(doc.Fonts[0].Rows.size(), 2u);
+    EXPECT_EQ(ValueText(doc.Fonts[0].Rows[0][3]).view(), "1");
+    EXPECT_EQ(ValueText(doc.Fonts[0].Rows[1][2]).view(), "-3");
+    EXPECT_EQ(ValueText(doc.Fonts[0].Rows[1][3]).view(), "0");
+    EXPECT_EQ(ValueText(doc.Fonts[1].Rows[0][3]).view(), "7");
 }
 
 } // namespace

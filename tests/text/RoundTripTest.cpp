@@ -178,8 +178,8 @@ TEST(TextForms, TheSampleAsJsonAndCsv)
             keys.push_back(item.key());
         EXPECT_EQ(keys, (std::vector<std::string>{"Font", "Word1", "Word2", "Rows"}));
         EXPECT_EQ(font["Font"], fonts[f].name);
-        EXPECT_EQ(font["Word1"], fonts[f].header.Word1);
-        EXPECT_EQ(font["Word2"], fonts[f].header.Word2);
+        EXPECT_EQ(font["Word1"], fonts[f].words.Word1);
+        EXPECT_EQ(font["Word2"], fonts[f].words.Word2);
         ASSERT_EQ(font["Rows"].size(), fonts[f].rows.size());
         for (std::size_t r = 0; r < fonts[f].rows.size(); ++r) {
             const auto& row = font["Rows"][r];
@@ -214,8 +214,8 @@ TEST(TextForms, TheSampleAsJsonAndCsv)
             for (const auto& field : fields)
                 cells.emplace_back(field.value);
             EXPECT_EQ(cells, (std::vector<std::string>{std::to_string(f + 1), fonts[f].name,
-                                                       std::to_string(fonts[f].header.Word1),
-                                                       std::to_string(fonts[f].header.Word2), want.fileName,
+                                                       std::to_string(fonts[f].words.Word1),
+                                                       std::to_string(fonts[f].words.Word2), want.fileName,
                                                        want.language, std::to_string(want.height),
                                                        want.drawScale ? "TRUE" : "FALSE"}));
         }
@@ -244,7 +244,7 @@ TEST(TextForms, DumpRefusesWhatASaveRefuses)
     using namespace qm::test;
     const Document doc = MakeDocument(
         {{"Sans", {}, {StandardRow("f", "l", "1", "0")}},
-         {" Mono ", {}, {StandardRow("f", "l", "1", "0"), StandardRow("f", "l", "1", "0"), StandardRow("f", "l", "1", "x")}}});
+         {" Mono ", {}, {StandardRow("f", "l", "1", "0"), StandardRow("f", "l", "1", "0"), TextRow("f", "l", "1", "x")}}});
     for (TextFormat format : {TextFormat::Json, TextFormat::Csv}) {
         std::string text;
         try {
