@@ -57,9 +57,6 @@ private:
     std::map<std::string, std::size_t> index_;
 };
 
-// The archive's bytes, read field by field as the archive reader reads them.
-using Bytes = ByteReader;
-
 // The trailers a save writes, taken from the writer itself: the archive of
 // one font with one row ends in the row's trailer and the font's.
 struct Trailers {
@@ -209,8 +206,8 @@ private:
         if (h.count > 1)
             changes_.Add("font objects with several row streams; a save keeps the rows of the last one only", Place(f));
         if (h.count > 0) {
-            Bytes all = bytes_;
-            bytes_ = Bytes(stream, streamSize);
+            ByteReader all = bytes_;
+            bytes_ = ByteReader(stream, streamSize);
             RowStream(f);
             bytes_ = all;
         }
@@ -332,7 +329,7 @@ private:
         }
     }
 
-    Bytes bytes_;
+    ByteReader bytes_;  // the archive's bytes, read field by field as the archive reader reads them
     const Document& doc_;
     std::uint32_t directorySize_ = 0;
 };

@@ -21,7 +21,7 @@ namespace qm {
 namespace {
 
 namespace fs = std::filesystem;
-using Bytes = std::vector<std::uint8_t>;
+using FileBytes = std::vector<std::uint8_t>;
 
 std::string U8(const Path& path) { return PathToUtf8(path); }
 
@@ -37,9 +37,9 @@ std::string FailureOf(Call&& call)
     return {};
 }
 
-Bytes ReadFile(const Path& path)
+FileBytes ReadFile(const Path& path)
 {
-    Bytes bytes;
+    FileBytes bytes;
     std::size_t size = 0;
     ReadWholeFile(path, [&bytes](std::size_t n) {
         bytes.resize(n);
@@ -93,11 +93,11 @@ TEST(Files, ReadsRegularFilesAndLinksToThem)
     test::TempDir dir;
     test::WriteBytes(dir / "f.bin", {1, 2, 3});
     test::WriteBytes(dir / "empty.bin", {});
-    EXPECT_EQ(ReadFile(dir / "f.bin"), (Bytes{1, 2, 3}));
+    EXPECT_EQ(ReadFile(dir / "f.bin"), (FileBytes{1, 2, 3}));
     EXPECT_TRUE(ReadFile(dir / "empty.bin").empty());
 #ifndef _WIN32
     fs::create_symlink("f.bin", dir / "link.bin");
-    EXPECT_EQ(ReadFile(dir / "link.bin"), (Bytes{1, 2, 3}));
+    EXPECT_EQ(ReadFile(dir / "link.bin"), (FileBytes{1, 2, 3}));
 #endif
     EXPECT_EQ(FailureOf([&] { ReadFile(dir / "none.bin"); }),
               "Cannot open file \"" + U8(dir / "none.bin") + "\". " + SystemErrorText(ENOENT));
@@ -139,7 +139,7 @@ TEST(Files, SaveReplacesWholeAndLeavesNothingBehind)
 
     const std::uint8_t data[] = {1, 2, 3};
     SaveFileReplacing(target, data, sizeof data);
-    EXPECT_EQ(test::ReadBytes(target), (Bytes{1, 2, 3}));
+    EXPECT_EQ(test::ReadBytes(target), (FileBytes{1, 2, 3}));
     EXPECT_EQ(dir.Entries(), std::vector<std::string>{"compiled_fonts.bin"});
 #ifndef _WIN32
     EXPECT_EQ(fs::status(target).permissions(), fs::perms::owner_read | fs::perms::owner_write);
@@ -177,7 +177,7 @@ TEST(Files, SaveTakesAnyNameTheFileSystemTakes)
         const std::uint8_t second[] = {2, 2};
         EXPECT_EQ(FailureOf([&] { SaveFileReplacing(target, first, 1); }), "") << name.size();
         EXPECT_EQ(FailureOf([&] { SaveFileReplacing(target, second, 2); }), "") << name.size();
-        EXPECT_EQ(test::ReadBytes(target), (Bytes{2, 2})) << name.size();
+        EXPECT_EQ(test::ReadBytes(target), (FileBytes{2, 2})) << name.size();
         EXPECT_EQ(dir.Entries().size(), 1u) << name.size();
         fs::remove(target);
     }
@@ -193,7 +193,7 @@ TEST(Files, SaveRefusesAReadOnlyFile)
     // Root ignores permissions; the save refuses all the same.
     EXPECT_EQ(FailureOf([&] { SaveFileReplacing(target, data, 1); }),
               "Cannot create file \"" + U8(target) + "\". The file is read-only");
-    EXPECT_EQ(test::ReadBytes(target), (Bytes{9, 9}));
+    EXPECT_EQ(test::ReadBytes(target), (FileBytes{9, 9}));
     EXPECT_EQ(dir.Entries(), std::vector<std::string>{"compiled_fonts.bin"});
     fs::permissions(target, fs::perms::owner_write, fs::perm_options::add);
 }
@@ -215,7 +215,7 @@ TEST(Files, SaveKeepsTheOwnerAndGroup)
     EXPECT_EQ(st.st_uid, 12345u);
     EXPECT_EQ(st.st_gid, 23456u);
     EXPECT_EQ(st.st_mode & 07777, 0640u);
-    EXPECT_EQ(test::ReadBytes(target), Bytes{1});
+    EXPECT_EQ(test::ReadBytes(target), FileBytes{1});
 }
 
 TEST(Files, SaveReplacesOnlyRegularFiles)
@@ -258,12 +258,12 @@ TEST(Files, SaveThroughALinkWritesTheFileItNames)
     const std::uint8_t data[] = {8};
     SaveFileReplacing(dir / "live.bin", data, 1);
     EXPECT_TRUE(fs::is_symlink(dir / "live.bin"));
-    EXPECT_EQ(test::ReadBytes(dir / "real.bin"), Bytes{8});
+    EXPECT_EQ(test::ReadBytes(dir / "real.bin"), FileBytes{8});
 
     SaveFileReplacing(dir / "chain.bin", data, 1);
     EXPECT_TRUE(fs::is_symlink(dir / "chain.bin"));
     EXPECT_TRUE(fs::is_symlink(dir / "dangling.bin"));
-    EXPECT_EQ(test::ReadBytes(dir / "sub" / "new.bin"), Bytes{8});
+    EXPECT_EQ(test::ReadBytes(dir / "sub" / "new.bin"), FileBytes{8});
 
     EXPECT_EQ(FailureOf([&] { SaveFileReplacing(dir / "nowhere.bin", data, 1); }),
               "Cannot create file \"" + U8(dir / "nowhere.bin") + "\". " + SystemErrorText(ENOENT));
@@ -329,9 +329,9 @@ TEST(Files, NonAsciiFoldersAndNames)
         const std::uint8_t first[] = {1, 2};
         const std::uint8_t second[] = {3};
         SaveFileReplacing(target, first, sizeof first);   // a new file
-        EXPECT_EQ(ReadFile(target), (Bytes{1, 2})) << U8(target);
+        EXPECT_EQ(ReadFile(target), (FileBytes{1, 2})) << U8(target);
         SaveFileReplacing(target, second, sizeof second);  // replaced
-        EXPECT_EQ(ReadFile(target), Bytes{3}) << U8(target);
+        EXPECT_EQ(ReadFile(target), FileBytes{3}) << U8(target);
         EXPECT_TRUE(FileExists(target));
         EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1) << U8(target);
         EXPECT_EQ(FailureOf([&] { ReadFile(folder / "none.bin"); }),
@@ -370,14 +370,14 @@ TEST(Files, TargetHeldOpenWithEachShareMode)
             // Windows replaces a file shared for deletion; wine refuses. Either
             // way, whole: the new bytes, or the old ones and a message.
             if (failure.empty())
-                EXPECT_EQ(test::ReadBytes(target), Bytes{1}) << mode.name;
+                EXPECT_EQ(test::ReadBytes(target), FileBytes{1}) << mode.name;
             else
-                EXPECT_EQ(test::ReadBytes(target), (Bytes{9, 9})) << mode.name << ": " << failure;
+                EXPECT_EQ(test::ReadBytes(target), (FileBytes{9, 9})) << mode.name << ": " << failure;
             EXPECT_TRUE(failure.empty() || failure.rfind("Cannot create file \"" + U8(target) + "\". ", 0) == 0)
                 << mode.name << ": " << failure;
         } else {
             EXPECT_EQ(failure.rfind("Cannot create file \"" + U8(target) + "\". ", 0), 0u) << mode.name << ": " << failure;
-            EXPECT_EQ(test::ReadBytes(target), (Bytes{9, 9})) << mode.name;
+            EXPECT_EQ(test::ReadBytes(target), (FileBytes{9, 9})) << mode.name;
         }
         EXPECT_EQ(dir.Entries(), std::vector<std::string>{"compiled_fonts.bin"}) << mode.name;
     }
@@ -394,7 +394,7 @@ TEST(Files, FailedSaveLeavesTheTargetAndNoTemporaryFile)
     test::WriteBytes(dir / "taken.bin" / "inside", {5});
     EXPECT_EQ(FailureOf([&] { SaveFileReplacing(dir / "taken.bin", data, 1); }),
               "Cannot create file \"" + U8(dir / "taken.bin") + "\". " + SystemErrorText(EISDIR));
-    EXPECT_EQ(test::ReadBytes(dir / "taken.bin" / "inside"), Bytes{5});
+    EXPECT_EQ(test::ReadBytes(dir / "taken.bin" / "inside"), FileBytes{5});
     EXPECT_EQ(dir.Entries(), std::vector<std::string>{"taken.bin"});
 
     // A folder that does not exist.
