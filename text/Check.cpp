@@ -57,6 +57,15 @@ private:
     std::map<std::string, std::size_t> index_;
 };
 
+// The row schema's names in order: "FileName, Language, ...".
+std::string SchemaNames()
+{
+    std::string names;
+    for (const RowProperty& p : kRowSchema)
+        names += (names.empty() ? "" : ", ") + std::string(p.name);
+    return names;
+}
+
 // The trailers a save writes, taken from the writer itself: the archive of
 // one font with one row ends in the row's trailer and the font's.
 struct Trailers {
@@ -291,8 +300,7 @@ private:
             if (std::find(first.begin(), first.end(), k) == first.end())
                 first.push_back(k);
         if (!std::is_sorted(first.begin(), first.end()))
-            changes_.Add("rows whose properties stand in another order than a save writes them (FileName, Language, "
-                         "RefPhysicalHeight, DrawScale)",
+            changes_.Add("rows whose properties stand in another order than a save writes them (" + SchemaNames() + ")",
                          Place(f, r));
         for (std::size_t k = 0; k < kRowSchema.size(); ++k) {
             if (!last[k])
@@ -318,11 +326,11 @@ private:
                                  Place(f, r));
             } else if (p.kind == PropertyKind::Bool && *number != 0 && *number != 1) {
                 if (f == 0)
-                    changes_.Add("DrawScale values other than 0 and 1 in the first font; the editor shows it on "
+                    changes_.Add(std::string(p.name) + " values other than 0 and 1 in the first font; the editor shows it on "
                                  "opening, and its table writes 0 for them (dump and build keep them)",
                                  Place(f, r) + " (" + std::to_string(*number) + ")");
                 else
-                    notes_.Add("DrawScale values other than 0 and 1, which a save keeps (JSON and CSV give the "
+                    notes_.Add(std::string(p.name) + " values other than 0 and 1, which a save keeps (JSON and CSV give the "
                                "number); showing the font in the editor before saving turns them into 0",
                                Place(f, r) + " (" + std::to_string(*number) + ")");
             }
