@@ -263,10 +263,10 @@ QVariant FontTableModel::headerData(int section, Qt::Orientation orientation, in
 
 void FontTableModel::GridAboutToBeReset() { beginResetModel(); }
 void FontTableModel::GridReset() { endResetModel(); }
-void FontTableModel::GridRowsAboutToBeInserted(int, int) { beginResetModel(); }
-void FontTableModel::GridRowsInserted(int, int) { endResetModel(); }
-void FontTableModel::GridRowsAboutToBeRemoved(int, int) { beginResetModel(); }
-void FontTableModel::GridRowsRemoved(int, int) { endResetModel(); }
+void FontTableModel::GridRowsAboutToBeInserted(int first, int last) { beginInsertRows({}, first - 1, last - 1); }
+void FontTableModel::GridRowsInserted(int, int) { endInsertRows(); }
+void FontTableModel::GridRowsAboutToBeRemoved(int first, int last) { beginRemoveRows({}, first - 1, last - 1); }
+void FontTableModel::GridRowsRemoved(int, int) { endRemoveRows(); }
 
 void FontTableModel::GridHeaderChanged(int col)
 {
@@ -326,6 +326,9 @@ FontTableView::FontTableView(TableGrid& grid, QWidget* parent)
             Grid().SetColWidth(section + 1, size);
     });
     connect(model_, &QAbstractItemModel::modelReset, this, &FontTableView::SyncLayout);
+    // The row numbers' width follows the rows as a reset fits it.
+    connect(model_, &QAbstractItemModel::rowsInserted, this, &FontTableView::FitRowNumbers);
+    connect(model_, &QAbstractItemModel::rowsRemoved, this, &FontTableView::FitRowNumbers);
     connect(model_, &FontTableModel::ColWidthChanged, this, [this](int) { SyncLayout(); });
     connect(model_, &FontTableModel::CornerChanged, this, [this] {
         if (auto* corner = findChild<QAbstractButton*>())
@@ -441,6 +444,15 @@ void FontTableView::OpenCurrentEditor()
         if (hadFocus)
             editor->setFocus(Qt::OtherFocusReason);
     }
+}
+
+void FontTableView::rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end)
+{
+    // Qt moves the current cell off rows about to go. The grid keeps its
+    // own current cell, and the view follows it once the rows are gone.
+    const bool syncing = std::exchange(syncing_, true);
+    QTableView::rowsAboutToBeRemoved(parent, start, end);
+    syncing_ = syncing;
 }
 
 void FontTableView::focusInEvent(QFocusEvent* event)

@@ -52,8 +52,10 @@ private:
 
 // The grid's data cells as a Qt model: item (i, j) is grid cell (j + 1,
 // i + 1), the header row the horizontal header, the number column the
-// vertical one. A cell's or a header's text reaches the view as such, any
-// other change as a reset.
+// vertical one. Every change reaches the view as what it is: rows inserted
+// or removed, a cell's or a header's text; a grid rebuilt or given other
+// columns as a reset. A row's number is its place: rows removed renumber
+// the rows below without a change of header data.
 class FontTableModel final : public QAbstractTableModel, public IGridObserver {
     Q_OBJECT
 public:
@@ -117,6 +119,7 @@ signals:
 
 protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end) override;
     void focusInEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
