@@ -10,6 +10,7 @@
 #include <QStylePainter>
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <utility>
 
@@ -87,6 +88,59 @@ public:
     {
         model->setData(index, static_cast<CellEditor*>(editor)->CellText(), Qt::EditRole);
     }
+};
+
+// The row header. Its sections are all alike: one height, none hidden,
+// none moved, each showing its place. So a row inserted or removed
+// anywhere is, to the header, a section added or taken away at the end.
+// Qt's own handling of sections inserted and removed goes over every
+// section, as many as the font has rows; this header changes only its
+// count. Should Qt's handling stay connected (another Qt that connects it
+// otherwise), it keeps the count right itself, and this does nothing.
+class RowHeader final : public QHeaderView {
+public:
+    explicit RowHeader(QWidget* parent) : QHeaderView(Qt::Vertical, parent) {}
+
+    void setModel(QAbstractItemModel* model) override
+    {
+        for (const QMetaObject::Connection& c : followRows_)
+            disconnect(c);
+        QHeaderView::setModel(model);
+        model = this->model();
+        if (!model)
+            return;
+        disconnect(model, SIGNAL(rowsInserted(QModelIndex, int, int)), this,
+                   SLOT(sectionsInserted(QModelIndex, int, int)));
+        disconnect(model, SIGNAL(rowsRemoved(QModelIndex, int, int)), this,
+                   SLOT(_q_sectionsRemoved(QModelIndex, int, int)));
+        followRows_ = {connect(model, &QAbstractItemModel::rowsInserted, this, &RowHeader::FollowRowCount),
+                       connect(model, &QAbstractItemModel::rowsRemoved, this, &RowHeader::FollowRowCount)};
+    }
+
+    // The view fixes the header's width (FitRowNumbers), which is then all
+    // the view takes of the hint: no section need be measured for it. Qt's
+    // own hint lays out the numbers of up to 200 sections, after every
+    // change of the count.
+    QSize sizeHint() const override
+    {
+        if (minimumWidth() == maximumWidth())
+            return {minimumWidth(), defaultSectionSize()};
+        return QHeaderView::sizeHint();
+    }
+
+private:
+    void FollowRowCount()
+    {
+        const int rows = model()->rowCount(rootIndex());
+        if (rows == count())
+            return;
+        if (rows == 0)
+            initializeSections();
+        else
+            initializeSections(std::min(count(), rows - 1), rows - 1);
+    }
+
+    std::array<QMetaObject::Connection, 2> followRows_;
 };
 
 } // namespace
@@ -290,6 +344,7 @@ void FontTableModel::GridCurrentChanged() { emit CurrentChanged(); }
 FontTableView::FontTableView(TableGrid& grid, QWidget* parent)
     : QTableView(parent), model_(new FontTableModel(grid, this))
 {
+    setVerticalHeader(new RowHeader(this));
     setModel(model_);
     setItemDelegate(new CellDelegate(this));
     setSelectionMode(QAbstractItemView::SingleSelection);

@@ -211,6 +211,56 @@ private slots:
         QCOMPARE(f.fontTable->currentIndex(), model->index(1, 0));
         QCOMPARE(f.fontTable->CurrentEditor()->text(), QStringLiteral("f4.ttf"));
     }
+
+    // The row header has a section of one row's height for every row, however
+    // many rows come or go and wherever.
+    void theRowHeaderFollowsTheRows()
+    {
+        WindowFixture w;
+        MainWindow& f = *w.form;
+        w.OpenPath(w.WriteFile("a.bin", ThreeFonts()));
+        QHeaderView* numbers = f.fontTable->verticalHeader();
+        const QAbstractItemModel* model = f.fontTable->model();
+        struct Case {
+            const char* what;
+            void (*change)(TableGrid&);
+            int rows;
+        };
+        const Case cases[] = {
+            {"three rows added", [](TableGrid& g) { g.SetRowCount(g.RowCount() + 3); }, 8},
+            {"the first row deleted", [](TableGrid& g) { g.DeleteRow(1); }, 7},
+            {"a middle row deleted", [](TableGrid& g) { g.DeleteRow(4); }, 6},
+            {"the last row deleted", [](TableGrid& g) { g.DeleteRow(6); }, 5},
+            {"two rows taken off the end", [](TableGrid& g) { g.SetRowCount(4); }, 3},
+            {"every row taken off", [](TableGrid& g) { g.SetRowCount(1); }, 0},
+            {"a row added to none", [](TableGrid& g) { g.SetRowCount(2); }, 1},
+            {"thirty rows added", [](TableGrid& g) { g.SetRowCount(32); }, 31},
+        };
+        for (const Case& c : cases) {
+            const auto nameOnFailure = qScopeGuard([&] {
+                if (QTest::currentTestFailed())
+                    qWarning("in the case: %s", c.what);
+            });
+            c.change(w.Grid());
+            QCOMPARE(model->rowCount(), c.rows);
+            QCOMPARE(numbers->count(), c.rows);
+            QCOMPARE(numbers->length(), 24 * c.rows);
+            for (int r = 0; r < c.rows; ++r) {
+                QCOMPARE(numbers->sectionPosition(r), 24 * r);
+                QCOMPARE(numbers->sectionSize(r), 24);
+                QVERIFY(!numbers->isSectionHidden(r));
+            }
+            if (c.rows > 0) {
+                // The last row can be scrolled to, and shows there.
+                QApplication::processEvents();
+                f.fontTable->scrollTo(model->index(c.rows - 1, 0));
+                const int y = f.fontTable->rowViewportPosition(c.rows - 1);
+                QVERIFY2(y >= 0 && y + 24 <= f.fontTable->viewport()->height(), qPrintable(QString::number(y)));
+                QCOMPARE(f.fontTable->rowAt(y + 12), c.rows - 1);
+                QCOMPARE(model->headerData(c.rows - 1, Qt::Vertical).toString(), QString::number(c.rows));
+            }
+        }
+    }
 };
 
 QTEST_MAIN(TableViewTest)
