@@ -91,13 +91,17 @@ void TableGrid::SetRowCount(int count)
     }
     modified_ = true;
     if (count > old) {
-        rows_.reserve(static_cast<std::size_t>(count) - 1);
+        rows_.reserve(front_ + static_cast<std::size_t>(count) - 1);
         while (RowCount() < count)
             rows_.push_back(NewOwnRef());
     } else {
         for (int r = count; r < old; ++r)
             DropTextsOfRow(RefOf(r));
-        rows_.resize(static_cast<std::size_t>(count) - 1);
+        rows_.resize(front_ + static_cast<std::size_t>(count) - 1);
+        if (count == 1) {
+            rows_.clear();
+            front_ = 0;
+        }
     }
     ClampCurrent();
     if (telling) {
@@ -260,7 +264,13 @@ void TableGrid::DeleteRow(int row)
     if (telling)
         observer_->GridRowsAboutToBeRemoved(row, row);
     DropTextsOfRow(RefOf(row));
-    rows_.erase(rows_.begin() + (row - 1));
+    const auto at = rows_.begin() + static_cast<std::ptrdiff_t>(front_) + (row - 1);
+    if (row - 1 < RowCount() - 1 - row) {
+        std::move_backward(rows_.begin() + static_cast<std::ptrdiff_t>(front_), at, at + 1);
+        ++front_;
+    } else {
+        rows_.erase(at);
+    }
     modified_ = true;
     ClampCurrent();
     if (telling) {
@@ -299,6 +309,7 @@ void TableGrid::SetSourceRows(int first, std::shared_ptr<const IGridRowSource> s
 
     AboutToBeReset();
     rows_ = std::move(rows);
+    front_ = 0;
     texts_ = std::move(texts);
     source_ = std::move(source);
     sourceCols_ = source_ ? ColCount() : 0;

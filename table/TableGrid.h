@@ -78,7 +78,7 @@ public:
     TableGrid();
 
     // The header row and the data rows.
-    int RowCount() const { return static_cast<int>(rows_.size()) + 1; }
+    int RowCount() const { return static_cast<int>(rows_.size() - front_) + 1; }
     // The number column and the data columns.
     int ColCount() const { return static_cast<int>(headers_.size()); }
     // Raising a count adds empty data rows (the grid's own) or columns at
@@ -173,7 +173,7 @@ private:
     void Reset();
     void ClampCurrent();
     RowRef NewOwnRef();
-    RowRef RefOf(int row) const { return rows_[static_cast<std::size_t>(row) - 1]; }
+    RowRef RefOf(int row) const { return rows_[front_ + static_cast<std::size_t>(row) - 1]; }
     // The text of a data cell of a data column without a text of its own.
     std::u16string BaseText(int col, int row, std::size_t length) const;
     const std::u16string* OwnText(int col, int row) const;
@@ -181,7 +181,12 @@ private:
 
     std::vector<std::u16string> headers_;  // by column; the corner first
     std::vector<int> colWidths_;
-    std::vector<RowRef> rows_;  // the data rows: row r is rows_[r - 1]
+    // The data rows: row r is rows_[front_ + r - 1]. Deleting a row moves
+    // the rows on its shorter side: those above it down (front_ grows) or
+    // those below it up. So deleting near either end costs the same at any
+    // row count.
+    std::vector<RowRef> rows_;
+    std::size_t front_ = 0;
     std::map<std::uint64_t, std::u16string> texts_;  // data texts set, by Key(row, col)
     std::shared_ptr<const IGridRowSource> source_;
     int sourceCols_ = 0;  // the columns the source fills

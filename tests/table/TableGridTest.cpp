@@ -291,6 +291,70 @@ TEST(TableGrid, DeleteRowMovesTheRowsBelowUpAndTheNumbersFollow)
     EXPECT_EQ(Column(g, 0), (std::vector<std::string>{"", "1", "2", "3"}));
 }
 
+// Rows deleted anywhere, added, shortened and typed into, in a long random
+// sequence: the grid reads as a plain list of rows treated alike.
+TEST(TableGrid, RowsReadAsAPlainListThroughAnySequenceOfChanges)
+{
+    struct Row {
+        std::optional<std::size_t> source;
+        std::vector<std::u16string> texts;  // data columns 1 to 3
+    };
+    const auto sourceText = [](std::size_t row, int col) {
+        const std::string text = "r" + std::to_string(row) + "c" + std::to_string(col);
+        return std::u16string(text.begin(), text.end());
+    };
+    for (const int count : {1, 2, 3, 10, 200}) {
+        TableGrid g = Sized(4, 1);
+        g.SetNumbered(true);
+        g.SetSourceRows(1, std::make_shared<CountingSource>(), count);
+        std::vector<Row> rows;
+        for (int i = 0; i < count; ++i) {
+            const auto s = static_cast<std::size_t>(i);
+            rows.push_back({s, {sourceText(s, 1), sourceText(s, 2), sourceText(s, 3)}});
+        }
+        std::uint32_t state = 12345u + static_cast<std::uint32_t>(count);
+        const auto below = [&](std::size_t n) {
+            state = state * 1664525u + 1013904223u;
+            return static_cast<std::size_t>((state >> 8) % n);
+        };
+        for (int step = 0; step < 400; ++step) {
+            const std::size_t what = below(8);
+            if (what < 3 && !rows.empty()) {
+                // Near the top, near the bottom or anywhere.
+                const std::size_t at = what == 0   ? below(std::min<std::size_t>(rows.size(), 3))
+                                       : what == 1 ? rows.size() - 1 - below(std::min<std::size_t>(rows.size(), 3))
+                                                   : below(rows.size());
+                g.DeleteRow(static_cast<int>(at) + 1);
+                rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(at));
+            } else if (what < 5) {
+                const std::size_t added = 1 + below(3);
+                g.SetRowCount(g.RowCount() + static_cast<int>(added));
+                rows.resize(rows.size() + added, Row{std::nullopt, {u"", u"", u""}});
+            } else if (what == 5 && !rows.empty()) {
+                const std::size_t kept = below(rows.size());
+                g.SetRowCount(static_cast<int>(kept) + 1);
+                rows.resize(kept);
+            } else if (!rows.empty()) {
+                const std::size_t at = below(rows.size());
+                const int col = 1 + static_cast<int>(below(3));
+                const std::string text = "set" + std::to_string(step);
+                g.SetCell(col, static_cast<int>(at) + 1, std::u16string(text.begin(), text.end()));
+                rows[at].texts[static_cast<std::size_t>(col) - 1] = std::u16string(text.begin(), text.end());
+            }
+            ASSERT_EQ(g.RowCount(), static_cast<int>(rows.size()) + 1) << count << " rows, step " << step;
+            for (std::size_t i = 0; i < rows.size(); ++i) {
+                const int r = static_cast<int>(i) + 1;
+                const std::string number = std::to_string(r);
+                ASSERT_EQ(g.Cell(0, r), std::u16string(number.begin(), number.end()));
+                ASSERT_EQ(g.SourceRowOf(r), rows[i].source) << count << " rows, step " << step << ", row " << r;
+                for (int c = 1; c <= 3; ++c)
+                    ASSERT_EQ(g.Cell(c, r), rows[i].texts[static_cast<std::size_t>(c) - 1])
+                        << count << " rows, step " << step << ", cell " << c << "," << r;
+            }
+        }
+    }
+}
+
 TEST(TableGrid, SetSourceRowsKeepsTheRowsAboveWithTheTextsTheyRead)
 {
     TableGrid g = Sized(5, 1);
