@@ -5,6 +5,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <deque>
+
 #include "WindowFixture.h"
 
 using namespace qm;
