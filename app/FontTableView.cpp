@@ -10,6 +10,7 @@
 #include <QStylePainter>
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <utility>
 
@@ -61,7 +62,7 @@ public:
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
-        const auto* model = qobject_cast<const CellGridModel*>(index.model());
+        const auto* model = qobject_cast<const FontTableModel*>(index.model());
         auto* editor = new CellEditor(parent, model ? model->NarrowestAdvance() : 0, option.rect.width());
         editor->setFrame(false);
         editor->setMaxLength(std::numeric_limits<int>::max());
@@ -87,6 +88,59 @@ public:
     {
         model->setData(index, static_cast<CellEditor*>(editor)->CellText(), Qt::EditRole);
     }
+};
+
+// The row header. Its sections are all alike: one height, none hidden,
+// none moved, each showing its place. So a row inserted or removed
+// anywhere is, to the header, a section added or taken away at the end.
+// Qt's own handling of sections inserted and removed goes over every
+// section, as many as the font has rows; this header changes only its
+// count. Should Qt's handling stay connected (another Qt that connects it
+// otherwise), it keeps the count right itself, and this does nothing.
+class RowHeader final : public QHeaderView {
+public:
+    explicit RowHeader(QWidget* parent) : QHeaderView(Qt::Vertical, parent) {}
+
+    void setModel(QAbstractItemModel* model) override
+    {
+        for (const QMetaObject::Connection& c : followRows_)
+            disconnect(c);
+        QHeaderView::setModel(model);
+        model = this->model();
+        if (!model)
+            return;
+        disconnect(model, SIGNAL(rowsInserted(QModelIndex, int, int)), this,
+                   SLOT(sectionsInserted(QModelIndex, int, int)));
+        disconnect(model, SIGNAL(rowsRemoved(QModelIndex, int, int)), this,
+                   SLOT(_q_sectionsRemoved(QModelIndex, int, int)));
+        followRows_ = {connect(model, &QAbstractItemModel::rowsInserted, this, &RowHeader::FollowRowCount),
+                       connect(model, &QAbstractItemModel::rowsRemoved, this, &RowHeader::FollowRowCount)};
+    }
+
+    // The view fixes the header's width (FitRowNumbers), which is then all
+    // the view takes of the hint: no section need be measured for it. Qt's
+    // own hint lays out the numbers of up to 200 sections, after every
+    // change of the count.
+    QSize sizeHint() const override
+    {
+        if (minimumWidth() == maximumWidth())
+            return {minimumWidth(), defaultSectionSize()};
+        return QHeaderView::sizeHint();
+    }
+
+private:
+    void FollowRowCount()
+    {
+        const int rows = model()->rowCount(rootIndex());
+        if (rows == count())
+            return;
+        if (rows == 0)
+            initializeSections();
+        else
+            initializeSections(std::min(count(), rows - 1), rows - 1);
+    }
+
+    std::array<QMetaObject::Connection, 2> followRows_;
 };
 
 } // namespace
@@ -184,29 +238,23 @@ void CellEditor::resizeEvent(QResizeEvent* event)
 
 // ---------------------------------------------------------------- model
 
-CellGridModel::CellGridModel(CellGrid& grid, QObject* parent) : QAbstractTableModel(parent), grid_(grid)
+FontTableModel::FontTableModel(TableGrid& grid, QObject* parent) : QAbstractTableModel(parent), grid_(grid)
 {
     grid_.SetObserver(this);
 }
 
-CellGridModel::~CellGridModel() { grid_.SetObserver(nullptr); }
+FontTableModel::~FontTableModel() { grid_.SetObserver(nullptr); }
 
-int CellGridModel::rowCount(const QModelIndex& parent) const
+int FontTableModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : grid_.RowCount() - 1; }
+
+int FontTableModel::columnCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : grid_.RowCount() - grid_.FixedRows();
+    return parent.isValid() ? 0 : grid_.ColCount() - 1;
 }
 
-int CellGridModel::columnCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : grid_.ColCount() - grid_.FixedCols();
-}
+QModelIndex FontTableModel::IndexOfCell(int col, int row) const { return index(row - 1, col - 1); }
 
-QModelIndex CellGridModel::IndexOfCell(int col, int row) const
-{
-    return index(row - grid_.FixedRows(), col - grid_.FixedCols());
-}
-
-QVariant CellGridModel::data(const QModelIndex& index, int role) const
+QVariant FontTableModel::data(const QModelIndex& index, int role) const
 {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid))
         return {};
@@ -223,7 +271,7 @@ QVariant CellGridModel::data(const QModelIndex& index, int role) const
     return {};
 }
 
-QString CellGridModel::DisplayText(int col, int row) const
+QString FontTableModel::DisplayText(int col, int row) const
 {
     if (narrowestAdvance_ <= 0)
         return ToQString(grid_.Cell(col, row));
@@ -241,7 +289,7 @@ QString CellGridModel::DisplayText(int col, int row) const
     return ToQString(text);
 }
 
-bool CellGridModel::setData(const QModelIndex& index, const QVariant& value, int role)
+bool FontTableModel::setData(const QModelIndex& index, const QVariant& value, int role)
 {
     if (role != Qt::EditRole || !checkIndex(index, CheckIndexOption::IndexIsValid))
         return false;
@@ -249,57 +297,54 @@ bool CellGridModel::setData(const QModelIndex& index, const QVariant& value, int
     return true;
 }
 
-Qt::ItemFlags CellGridModel::flags(const QModelIndex& index) const
+Qt::ItemFlags FontTableModel::flags(const QModelIndex& index) const
 {
     if (!index.isValid())
         return Qt::NoItemFlags;
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable;
 }
 
-QVariant CellGridModel::headerData(int section, Qt::Orientation orientation, int role) const
+QVariant FontTableModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (role == Qt::TextAlignmentRole)
         return QVariant::fromValue(Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter));
     if (role != Qt::DisplayRole || section < 0)
         return {};
-    if (orientation == Qt::Horizontal) {
-        if (grid_.FixedRows() == 0 || section >= columnCount())
-            return {};
-        return ToQString(grid_.Cell(section + grid_.FixedCols(), 0));
-    }
-    if (grid_.FixedCols() == 0 || section >= rowCount())
-        return {};
-    return ToQString(grid_.Cell(0, section + grid_.FixedRows()));
+    if (orientation == Qt::Horizontal)
+        return section < columnCount() ? ToQString(grid_.Cell(section + 1, 0)) : QVariant();
+    return section < rowCount() ? ToQString(grid_.Cell(0, section + 1)) : QVariant();
 }
 
-void CellGridModel::GridLayoutAboutToChange() { beginResetModel(); }
-void CellGridModel::GridLayoutChanged() { endResetModel(); }
+void FontTableModel::GridAboutToBeReset() { beginResetModel(); }
+void FontTableModel::GridReset() { endResetModel(); }
+void FontTableModel::GridRowsAboutToBeInserted(int first, int last) { beginInsertRows({}, first - 1, last - 1); }
+void FontTableModel::GridRowsInserted(int, int) { endInsertRows(); }
+void FontTableModel::GridRowsAboutToBeRemoved(int first, int last) { beginRemoveRows({}, first - 1, last - 1); }
+void FontTableModel::GridRowsRemoved(int, int) { endRemoveRows(); }
 
-void CellGridModel::GridCellChanged(int col, int row)
+void FontTableModel::GridHeaderChanged(int col)
 {
-    const int fr = grid_.FixedRows();
-    const int fc = grid_.FixedCols();
-    if (row < fr && col < fc) {
+    if (col == 0)
         emit CornerChanged();
-    } else if (row < fr) {
-        emit headerDataChanged(Qt::Horizontal, col - fc, col - fc);
-    } else if (col < fc) {
-        emit headerDataChanged(Qt::Vertical, row - fr, row - fr);
-    } else {
-        const QModelIndex i = IndexOfCell(col, row);
-        emit dataChanged(i, i, {Qt::DisplayRole, Qt::EditRole});
-    }
+    else
+        emit headerDataChanged(Qt::Horizontal, col - 1, col - 1);
 }
 
-void CellGridModel::GridColWidthChanged(int col) { emit ColWidthChanged(col); }
-void CellGridModel::GridCurrentChanged() { emit CurrentChanged(); }
-void CellGridModel::GridFocusRequested() { emit FocusRequested(); }
+void FontTableModel::GridCellChanged(int col, int row)
+{
+    const QModelIndex i = IndexOfCell(col, row);
+    emit dataChanged(i, i, {Qt::DisplayRole, Qt::EditRole});
+}
+
+void FontTableModel::GridColWidthChanged(int col) { emit ColWidthChanged(col); }
+void FontTableModel::GridCurrentChanged() { emit CurrentChanged(); }
 
 // ---------------------------------------------------------------- view
 
-FontTableView::FontTableView(CellGrid& grid, QWidget* parent)
-    : QTableView(parent), model_(new CellGridModel(grid, this))
+FontTableView::FontTableView(TableGrid& grid, QWidget* parent)
+    : QTableView(parent), model_(new FontTableModel(grid, this))
 {
+    setVerticalHeader(new RowHeader(this));
     setModel(model_);
     setItemDelegate(new CellDelegate(this));
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -315,7 +360,7 @@ FontTableView::FontTableView(CellGrid& grid, QWidget* parent)
     top->setSectionsClickable(false);
     top->setHighlightSections(false);
     top->setMinimumSectionSize(4);
-    top->setDefaultSectionSize(CellGrid::kDefaultColWidth);
+    top->setDefaultSectionSize(TableGrid::kDefaultColWidth);
     top->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     top->setFixedHeight(grid.DefaultRowHeight());
 
@@ -333,20 +378,18 @@ FontTableView::FontTableView(CellGrid& grid, QWidget* parent)
 
     connect(top, &QHeaderView::sectionResized, this, [this](int section, int, int size) {
         if (!syncing_)
-            Grid().SetColWidth(section + Grid().FixedCols(), size);
+            Grid().SetColWidth(section + 1, size);
     });
     connect(model_, &QAbstractItemModel::modelReset, this, &FontTableView::SyncLayout);
-    connect(model_, &CellGridModel::ColWidthChanged, this, [this](int) { SyncLayout(); });
-    connect(model_, &QAbstractItemModel::headerDataChanged, this, [this](Qt::Orientation o, int first, int last) {
-        if (o == Qt::Vertical)
-            FitRowNumbers(first + Grid().FixedRows(), last + Grid().FixedRows(), false);
-    });
-    connect(model_, &CellGridModel::CornerChanged, this, [this] {
+    // The row numbers' width follows the rows as a reset fits it.
+    connect(model_, &QAbstractItemModel::rowsInserted, this, &FontTableView::FitRowNumbers);
+    connect(model_, &QAbstractItemModel::rowsRemoved, this, &FontTableView::FitRowNumbers);
+    connect(model_, &FontTableModel::ColWidthChanged, this, [this](int) { SyncLayout(); });
+    connect(model_, &FontTableModel::CornerChanged, this, [this] {
         if (auto* corner = findChild<QAbstractButton*>())
             corner->update();
     });
-    connect(model_, &CellGridModel::CurrentChanged, this, &FontTableView::SyncCurrent);
-    connect(model_, &CellGridModel::FocusRequested, this, [this] { setFocus(Qt::OtherFocusReason); });
+    connect(model_, &FontTableModel::CurrentChanged, this, &FontTableView::SyncCurrent);
 
     MeasureFont();
     SyncLayout();
@@ -381,32 +424,26 @@ CellEditor* FontTableView::CurrentEditor() const
 
 void FontTableView::SyncLayout()
 {
-    const CellGrid& g = Grid();
+    const TableGrid& g = Grid();
     syncing_ = true;
-    for (int c = g.FixedCols(); c < g.ColCount(); ++c)
-        horizontalHeader()->resizeSection(c - g.FixedCols(), g.ColWidth(c));
-    horizontalHeader()->setVisible(g.FixedRows() > 0);
-    verticalHeader()->setVisible(g.FixedCols() > 0);
-    FitRowNumbers(g.FixedRows(), g.RowCount() - 1, true);
+    for (int c = 1; c < g.ColCount(); ++c)
+        horizontalHeader()->resizeSection(c - 1, g.ColWidth(c));
+    FitRowNumbers();
     syncing_ = false;
 }
 
-void FontTableView::FitRowNumbers(int firstRow, int lastRow, bool mayShrink)
+void FontTableView::FitRowNumbers()
 {
-    const CellGrid& g = Grid();
-    if (g.FixedCols() == 0)
-        return;
+    const TableGrid& g = Grid();
     // Column 0's width, widened where the row numbers would not fit in it.
     // Numbers grow down the grid, so the first and last rows tell.
     int widest = 0;
     const QFontMetrics metrics = verticalHeader()->fontMetrics();
-    for (int r : {firstRow, lastRow})
-        if (r >= g.FixedRows() && r < g.RowCount())
+    if (g.RowCount() > 1)
+        for (int r : {1, g.RowCount() - 1})
             widest = std::max(widest, metrics.horizontalAdvance(ToQString(g.Cell(0, r))));
     const int margin = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, verticalHeader()) + 2;
-    int width = std::max(g.ColWidth(0), widest + margin);
-    if (!mayShrink)
-        width = std::max(width, verticalHeader()->minimumWidth());
+    const int width = std::max(g.ColWidth(0), widest + margin);
     if (width == verticalHeader()->minimumWidth() && width == verticalHeader()->maximumWidth())
         return;
     verticalHeader()->setFixedWidth(width);
@@ -418,7 +455,7 @@ void FontTableView::SyncCurrent()
 {
     if (syncing_)
         return;
-    const CellGrid& g = Grid();
+    const TableGrid& g = Grid();
     const QModelIndex target = model_->IndexOfCell(g.Col(), g.Row());
     syncing_ = true;
     if (target.isValid())
@@ -464,6 +501,15 @@ void FontTableView::OpenCurrentEditor()
     }
 }
 
+void FontTableView::rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end)
+{
+    // Qt moves the current cell off rows about to go. The grid keeps its
+    // own current cell, and the view follows it once the rows are gone.
+    const bool syncing = std::exchange(syncing_, true);
+    QTableView::rowsAboutToBeRemoved(parent, start, end);
+    syncing_ = syncing;
+}
+
 void FontTableView::focusInEvent(QFocusEvent* event)
 {
     QTableView::focusInEvent(event);
@@ -473,11 +519,11 @@ void FontTableView::focusInEvent(QFocusEvent* event)
 
 void FontTableView::MoveCurrent(int dCol, int dRow)
 {
-    CellGrid& g = Grid();
-    if (g.RowCount() <= g.FixedRows() || g.ColCount() <= g.FixedCols())
+    TableGrid& g = Grid();
+    if (g.RowCount() <= 1 || g.ColCount() <= 1)
         return;
-    g.SetRow(std::clamp(g.Row() + dRow, g.FixedRows(), g.RowCount() - 1));
-    g.SetCol(std::clamp(g.Col() + dCol, g.FixedCols(), g.ColCount() - 1));
+    g.SetRow(std::clamp(g.Row() + dRow, 1, g.RowCount() - 1));
+    g.SetCol(std::clamp(g.Col() + dCol, 1, g.ColCount() - 1));
 }
 
 bool FontTableView::HandleNavigationKey(QKeyEvent* event, QLineEdit* editor)

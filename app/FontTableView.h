@@ -1,14 +1,15 @@
 #pragma once
-// The font table on screen: a QTableView over the CellGrid model. Fixed
-// row 0 is the column header, fixed column 0 the row header and cell (0, 0)
-// the corner. The current cell always has its editor open, and every
-// keystroke reaches the grid model at once.
+// The font table on screen: a QTableView over the grid (TableGrid). The
+// grid's header row is the view's column header, its number column the row
+// header and its cell (0, 0) the corner; its data cells are the model's
+// items. The current cell always has its editor open, and every keystroke
+// reaches the grid at once.
 #include <QAbstractTableModel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTableView>
 
-#include "table/CellGrid.h"
+#include "table/TableGrid.h"
 
 namespace qm {
 
@@ -49,11 +50,17 @@ private:
     int shownWidth_;  // the width an end held fills
 };
 
-class CellGridModel final : public QAbstractTableModel, public IGridObserver {
+// The grid's data cells as a Qt model: item (i, j) is grid cell (j + 1,
+// i + 1), the header row the horizontal header, the number column the
+// vertical one. Every change reaches the view as what it is: rows inserted
+// or removed, a cell's or a header's text; a grid rebuilt or given other
+// columns as a reset. A row's number is its place: rows removed renumber
+// the rows below without a change of header data.
+class FontTableModel final : public QAbstractTableModel, public IGridObserver {
     Q_OBJECT
 public:
-    explicit CellGridModel(CellGrid& grid, QObject* parent = nullptr);
-    ~CellGridModel() override;
+    explicit FontTableModel(TableGrid& grid, QObject* parent = nullptr);
+    ~FontTableModel() override;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -62,7 +69,7 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
-    CellGrid& Grid() const { return grid_; }
+    TableGrid& Grid() const { return grid_; }
     // The narrowest advance of a character of the cells' font, in pixels,
     // over the printable characters of Latin-1; 0 when unknown. With it the
     // display text of a long cell is cut to what the cell can show.
@@ -73,33 +80,36 @@ public:
     QString DisplayText(int col, int row) const;
     // Grid cell <-> model index.
     QModelIndex IndexOfCell(int col, int row) const;
-    int GridCol(const QModelIndex& index) const { return index.column() + grid_.FixedCols(); }
-    int GridRow(const QModelIndex& index) const { return index.row() + grid_.FixedRows(); }
+    static int GridCol(const QModelIndex& index) { return index.column() + 1; }
+    static int GridRow(const QModelIndex& index) { return index.row() + 1; }
 
 signals:
     void CornerChanged();
     void ColWidthChanged(int col);
     void CurrentChanged();
-    void FocusRequested();
 
 private:
-    void GridLayoutAboutToChange() override;
-    void GridLayoutChanged() override;
+    void GridAboutToBeReset() override;
+    void GridReset() override;
+    void GridRowsAboutToBeInserted(int first, int last) override;
+    void GridRowsInserted(int first, int last) override;
+    void GridRowsAboutToBeRemoved(int first, int last) override;
+    void GridRowsRemoved(int first, int last) override;
+    void GridHeaderChanged(int col) override;
     void GridCellChanged(int col, int row) override;
     void GridColWidthChanged(int col) override;
     void GridCurrentChanged() override;
-    void GridFocusRequested() override;
 
-    CellGrid& grid_;
+    TableGrid& grid_;
     int narrowestAdvance_ = 0;
 };
 
 class FontTableView final : public QTableView {
     Q_OBJECT
 public:
-    explicit FontTableView(CellGrid& grid, QWidget* parent = nullptr);
+    explicit FontTableView(TableGrid& grid, QWidget* parent = nullptr);
 
-    CellGrid& Grid() const { return model_->Grid(); }
+    TableGrid& Grid() const { return model_->Grid(); }
     // The editor of the current cell, if one is open.
     CellEditor* CurrentEditor() const;
 
@@ -109,6 +119,7 @@ signals:
 
 protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end) override;
     void focusInEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -118,15 +129,15 @@ private:
     // Tells the model the narrowest advance of the cells' font.
     void MeasureFont();
     void SyncLayout();
-    // Widens column 0 where the numbers of the given rows would not fit;
-    // narrows it back only when `mayShrink`.
-    void FitRowNumbers(int firstRow, int lastRow, bool mayShrink);
+    // The row header as wide as column 0, or wider where the row numbers
+    // would not fit.
+    void FitRowNumbers();
     void SyncCurrent();
     void OpenCurrentEditor();
     void MoveCurrent(int dCol, int dRow);
     bool HandleNavigationKey(QKeyEvent* event, QLineEdit* editor);
 
-    CellGridModel* model_;
+    FontTableModel* model_;
     QPersistentModelIndex editorIndex_;
     bool syncing_ = false;
 };

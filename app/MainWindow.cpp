@@ -63,6 +63,14 @@ MainWindow::MainWindow(IDialogs& dialogs, QWidget* parent)
     setFont(font);
     setFixedSize(810, 641);
 
+    // Before any open, the table shows four empty rows of four empty
+    // columns, its first cell current.
+    grid_.SetColCount(5);
+    grid_.SetRowCount(5);
+    grid_.SetRow(1);
+    grid_.SetCol(1);
+    grid_.SetModified(false);
+
     openButton = MakeButton(this, tr("Open"), {726, 8, 75, 25});
     fontTable = new FontTableView(grid_, this);
     fontTable->setGeometry(216, 35, 586, 557);
@@ -292,6 +300,7 @@ void MainWindow::showFont(int index)
 {
     fontList->setEnabled(false);
     SelectFont(document, grid_, index, changes);
+    focusTable();
     fontList->setEnabled(true);
 }
 
@@ -339,16 +348,23 @@ void MainWindow::deleteRow()
 {
     const int row = RowToDelete(grid_);
     if (row == 0) {
-        grid_.SetFocus();
+        focusTable();
         return;
     }
     if (!dialogs_.YesNo(this, QString::fromStdU16String(kDeleteRowCaption),
                         QString::fromStdU16String(DeleteRowQuestion(row))))
         return;
     DeleteRow(grid_, row);
+    focusTable();
 }
 
-void MainWindow::addRow() { AddRow(grid_); }
+void MainWindow::addRow()
+{
+    AddRow(grid_);
+    focusTable();
+}
+
+void MainWindow::focusTable() { fontTable->setFocus(Qt::OtherFocusReason); }
 
 void MainWindow::closeArchive()
 {

@@ -10,8 +10,8 @@
 #include "FontTableView.h"
 #include "archive/Document.h"
 #include "platform/Files.h"
-#include "table/CellGrid.h"
 #include "table/FontTable.h"
+#include "table/TableGrid.h"
 
 class QLineEdit;
 class QListWidget;
@@ -65,7 +65,7 @@ public:
     // What closing the window does to the archive: it is let go.
     void closeArchive();
 
-    CellGrid& grid() { return grid_; }
+    TableGrid& grid() { return grid_; }
 
     // Opens `path` as "Open" does after the user put it into the path box
     // (a file named on the command line, or dropped on the window); a path
@@ -99,10 +99,13 @@ private:
     // Puts the path of the open archive back into the path box; with no
     // archive open, the path box keeps what it holds.
     void showOpenedPath();
+    // The table takes the keyboard focus, and with it the editor of its
+    // current cell: after a font is shown and after the row commands.
+    void focusTable();
     QString applicationTitle() const { return tr("Corvane - Quillmark"); }
 
     IDialogs& dialogs_;
-    CellGrid grid_;
+    TableGrid grid_;
     QString openedPath_;  // the file the document was read from; empty when none is open
     bool asked_ = false;  // an archive has been asked for: the list and the table are enabled
     bool activated_ = false;

@@ -35,7 +35,7 @@
 
 #include "SyntheticData.h"
 #include "archive/Format.h"
-#include "table/CellGrid.h"
+#include "table/TableGrid.h"
 #include "table/FontTable.h"
 #include "tests/support/ArchiveBuilder.h"
 #include "text/TextForms.h"
@@ -131,7 +131,7 @@ Document& SaveDocument()
 struct TableData {
     FontRowList rows;
     ByteStream stream;
-    CellGrid grid;
+    TableGrid grid;
 };
 
 TableData& Table()
@@ -161,7 +161,7 @@ struct ManyNamesData {
     std::size_t fileSize = 0;
     Document doc;
     FontRowList rows;  // font 0's rows as read (a commit keeps only the known properties)
-    CellGrid grid;
+    TableGrid grid;
 };
 
 ManyNamesData& ManyNames()
@@ -295,7 +295,7 @@ private:
 // MainWindow::saveChanges runs it (the dialogs and the font list left out):
 // commit and show the shown font again, save, free the document, open the
 // saved file again and show its first font.
-void SaveLikeTheWindow(Document& doc, CellGrid& grid, UnsavedChanges& changes, const fs::path& target)
+void SaveLikeTheWindow(Document& doc, TableGrid& grid, UnsavedChanges& changes, const fs::path& target)
 {
     SelectFont(doc, grid, doc.ShownFont, changes);
     SaveArchive(doc, target);
@@ -495,7 +495,7 @@ void BM_SaveWithoutFsync(benchmark::State& state) { SavePhases(state, false); }
 void BM_WholeSave(benchmark::State& state)
 {
     SideBySide pairs;
-    CellGrid grid;
+    TableGrid grid;
     UnsavedChanges changes;
     for (auto _ : state) {
         auto t0 = Clock::now();
@@ -640,7 +640,7 @@ int BaselineChild(const char* path)
 // VmHWM during it (kB) and its seconds.
 int PeakSaveChild(const char* path)
 {
-    CellGrid grid;
+    TableGrid grid;
     UnsavedChanges changes;
     Document doc = LoadArchive(path);
     SelectFont(doc, grid, 0, changes);
@@ -864,7 +864,7 @@ constexpr int kEditedRow = 500000;
 
 struct BigFontData {
     Document doc;  // font 0 "Big": kBigRows rows; font 1 "Small": 100 rows
-    CellGrid grid;
+    TableGrid grid;
     UnsavedChanges changes;
 };
 

@@ -155,8 +155,10 @@ int main(int argc, char** argv)
         Report("switch away from it, one cell edited", fromEdited);
     }
 
-    // The same row commands on a font of 10 rows and on one of 1M rows.
-    for (const auto& [font, what] : {std::pair{kTen, "10-row"}, std::pair{kBig, "1M-row"}}) {
+    // The same row commands on a font of 10 rows, which fills half the
+    // table, and on fonts of 100 and of 1M rows, which fill all of it.
+    for (const auto& [font, what] :
+         {std::pair{kTen, "10-row"}, std::pair{kSmall, "100-row"}, std::pair{kBig, "1M-row"}}) {
         if (!runs("rows"))
             break;
         select(font);

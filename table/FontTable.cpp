@@ -179,9 +179,7 @@ void Build(CellGrid& grid, const std::vector<ArchiveText>& headers, std::shared_
     for (std::size_t c = 0; c < headers.size(); ++c)
         grid.SetCell(static_cast<int>(c) + 1, kHeaderRow, AnsiToUnicode(headers[c].view()));
     grid.SetSourceRows(1, std::move(source), static_cast<int>(rowCount));
-    grid.NumberRows(kNumberColumn);
-    grid.SetFixedRows(1);
-    grid.SetFixedCols(1);
+    grid.SetNumbered(true);
     grid.SetColWidth(0, kNumberColumnWidth);
     grid.SetColWidth(1, kFirstDataColumnWidth);
     grid.SetColWidth(3, kFirstDataColumnWidth);
@@ -189,8 +187,7 @@ void Build(CellGrid& grid, const std::vector<ArchiveText>& headers, std::shared_
     grid.SetCol(1);
 }
 
-// BeginUpdate, `steps`, EndUpdate; then the grid counts as unmodified and
-// asks for the focus.
+// BeginUpdate, `steps`, EndUpdate; then the grid counts as unmodified.
 template <class Steps>
 void Rebuild(CellGrid& grid, Steps&& steps)
 {
@@ -203,7 +200,6 @@ void Rebuild(CellGrid& grid, Steps&& steps)
     }
     grid.EndUpdate();
     grid.SetModified(false);
-    grid.SetFocus();
 }
 
 // The properties the commit makes of grid row `r`.
@@ -436,10 +432,6 @@ void AddRow(CellGrid& grid)
 {
     grid.SetRowCount(grid.RowCount() + 1);
     const int last = grid.RowCount() - 1;
-    for (int c = 1; c < grid.ColCount(); ++c)
-        grid.SetCell(c, last, u"");
-    grid.NumberRows(kNumberColumn);
-    grid.SetFocus();
     grid.SetRow(last);
     grid.SetCol(std::min(1, grid.ColCount() - 1));
 }
@@ -452,12 +444,8 @@ void DeleteRow(CellGrid& grid, int row)
 {
     if (row < 2 || row >= grid.RowCount())
         return;
-    grid.BeginUpdate();
     grid.DeleteRow(row);
-    grid.NumberRows(kNumberColumn);
     grid.SetRow(std::min(row, grid.RowCount() - 1));
-    grid.EndUpdate();
-    grid.SetFocus();
 }
 
 } // namespace qm

@@ -11,9 +11,12 @@
 #include <string>
 
 #include "archive/Document.h"
-#include "table/CellGrid.h"
+#include "table/TableGrid.h"
 
 namespace qm {
+
+// The font table's name for its grid.
+using CellGrid = TableGrid;
 
 inline constexpr int kHeaderRow = 0;
 inline constexpr int kNumberColumn = 0;
@@ -32,7 +35,7 @@ std::u16string DisplayValue(const Property& property);
 void CommitGrid(const CellGrid& grid, FontRowList& rows);
 
 // Rebuilds the grid from `rows`: header, row numbers, display values, column
-// widths 20/150/64/150/64..., current cell (1, 1), and asks for the focus.
+// widths 20/150/64/150/64..., current cell (1, 1).
 // A font without rows shows the header alone. The grid keeps the rows (a
 // copy of them, or the rows moved in) and converts a cell to its display
 // value only when the cell is read.

@@ -49,8 +49,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&f));
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.openButton));
 
-        // The initial grid: 5 x 5, one fixed row and column, shown as 4 x 4 empty cells.
-        const CellGrid& g = f.grid();
+        // The initial grid: the header row and the number column over 4 x 4 empty cells.
+        const TableGrid& g = f.grid();
         QCOMPARE(g.RowCount(), 5);
         QCOMPARE(g.ColCount(), 5);
         QCOMPARE(f.fontTable->model()->rowCount(), 4);
@@ -58,6 +58,12 @@ private slots:
         QCOMPARE(f.fontTable->columnWidth(0), 64);
         QCOMPARE(f.fontTable->rowHeight(0), 24);
         QCOMPARE(f.fontTable->verticalHeader()->width(), 64);
+        // Nothing numbered or named yet; the first cell is current, its editor open.
+        QCOMPARE(f.fontTable->model()->headerData(3, Qt::Vertical).toString(), QString());
+        QCOMPARE(f.fontTable->model()->headerData(0, Qt::Horizontal).toString(), QString());
+        QCOMPARE(f.fontTable->currentIndex(), f.fontTable->model()->index(0, 0));
+        QVERIFY(f.fontTable->CurrentEditor());
+        QVERIFY(!g.Modified());
     }
 
     void errorsReachTheErrorBoxWithTheirFullStop()

@@ -63,7 +63,7 @@ struct WindowFixture {
         const QRect rect = list->visualItemRect(list->item(index));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
     }
-    CellGrid& Grid() { return form->grid(); }
+    TableGrid& Grid() { return form->grid(); }
     QString Cell(int col, int row) { return QString::fromStdU16String(Grid().Cell(col, row)); }
     QStringList GridRowTexts(int row)
     {

@@ -3,12 +3,12 @@
 #include <vector>
 
 #include "platform/CodePage.h"
-#include "table/CellGrid.h"
+#include "table/TableGrid.h"
 
 namespace qm::test {
 
 // A grid row's texts as UTF-8, for readable comparisons.
-inline std::vector<std::string> GridRow(const CellGrid& g, int row)
+inline std::vector<std::string> GridRow(const TableGrid& g, int row)
 {
     std::vector<std::string> out;
     for (int c = 0; c < g.ColCount(); ++c)
@@ -38,16 +38,6 @@ inline std::u16string Utf16(const std::string& utf8)
     return out;
 }
 
-inline void Type(CellGrid& g, int col, int row, const std::string& utf8) { g.SetCell(col, row, Utf16(utf8)); }
-
-struct FocusCounter : IGridObserver {
-    int focus = 0;
-    void GridLayoutAboutToChange() override {}
-    void GridLayoutChanged() override {}
-    void GridCellChanged(int, int) override {}
-    void GridColWidthChanged(int) override {}
-    void GridCurrentChanged() override {}
-    void GridFocusRequested() override { ++focus; }
-};
+inline void Type(TableGrid& g, int col, int row, const std::string& utf8) { g.SetCell(col, row, Utf16(utf8)); }
 
 } // namespace qm::test

@@ -13,8 +13,7 @@ using Row = std::vector<std::string>;
 TEST(ShowRows, LayoutOfAStandardFont)
 {
     CellGrid g;
-    FocusCounter obs;
-    g.SetObserver(&obs);
+    g.SetColCount(5);
     g.SetColWidth(2, 300);  // a width the user dragged does not survive the next show
     ShowRows(g, {StandardRow("a.ttf", "en", "20", "1"), StandardRow("b \xE9.ttf", "", "-3", "2")});
 
@@ -23,14 +22,12 @@ TEST(ShowRows, LayoutOfAStandardFont)
     EXPECT_EQ(GridRow(g, 0), (Row{"#", "FileName", "Language", "RefPhysicalHeight", "DrawScale"}));
     EXPECT_EQ(GridRow(g, 1), (Row{"1", "a.ttf", "en", "20", "True"}));
     EXPECT_EQ(GridRow(g, 2), (Row{"2", "b \xC3\xA9.ttf", "", "-3", "False"}));  // 2 is not true
-    EXPECT_EQ(g.FixedRows(), 1);
-    EXPECT_EQ(g.FixedCols(), 1);
+    EXPECT_TRUE(g.Numbered());
     const int widths[] = {20, 150, 64, 150, 64};
     for (int c = 0; c < 5; ++c)
         EXPECT_EQ(g.ColWidth(c), widths[c]) << c;
     EXPECT_EQ(g.Row(), 1);
     EXPECT_EQ(g.Col(), 1);
-    EXPECT_EQ(obs.focus, 1);
 }
 
 TEST(ShowRows, ColumnsOneToFourAreFixedOthersFollowInOrderOfAppearance)
@@ -69,7 +66,7 @@ TEST(ShowRows, AFontWithoutRowsShowsTheHeaderAlone)
     ShowRows(g, {});
     EXPECT_EQ(g.RowCount(), 1);
     EXPECT_EQ(GridRow(g, 0), (Row{"#", "FileName", "Language", "RefPhysicalHeight", "DrawScale"}));
-    EXPECT_EQ(g.FixedRows(), 1);
+    EXPECT_TRUE(g.Numbered());
     EXPECT_EQ(g.ColWidth(3), 150);
 
     FontRowList committed;

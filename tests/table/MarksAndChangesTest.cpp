@@ -101,7 +101,7 @@ TEST(CellMarks, OnlyTheSchemaColumnsOfDataRows)
     CellGrid g;
     ShowRows(g, {{Prop("int", "RefPhysicalHeight", "1"), Prop("int", "ABCDEF01", "1")}});
     ASSERT_EQ(g.ColCount(), 6);
-    for (int col = 0; col < g.ColCount(); ++col)
+    for (int col = 1; col < g.ColCount(); ++col)  // column 0 holds the row numbers
         Type(g, col, 1, "not a value");
     for (int col = 0; col < g.ColCount(); ++col) {
         EXPECT_FALSE(GridCellMark(g, col, 0)) << col;  // the header

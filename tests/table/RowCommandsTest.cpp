@@ -21,16 +21,13 @@ FontRowList FiveRows()
 TEST(AddRow, AppendsAnEmptyNumberedCurrentRow)
 {
     CellGrid g;
-    FocusCounter obs;
     ShowRows(g, FiveRows());
-    g.SetObserver(&obs);
     g.SetCol(3);
     AddRow(g);
     EXPECT_EQ(g.RowCount(), 7);
     EXPECT_EQ(GridRow(g, 6), (Row{"6", "", "", "", ""}));
     EXPECT_EQ(g.Row(), 6);
     EXPECT_EQ(g.Col(), 1);
-    EXPECT_EQ(obs.focus, 1);
 
     // Committed and shown again, the empty row has empty texts, 0 and False.
     FontRowList rows;

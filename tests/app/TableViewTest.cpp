@@ -1,0 +1,269 @@
+#include <QAbstractItemModelTester>
+#include <QApplication>
+#include <QHeaderView>
+#include <QScopeGuard>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <deque>
+
+#include "WindowFixture.h"
+
+using namespace qm;
+using namespace qm::test;
+
+namespace {
+
+// Three fonts: five rows, one row, none.
+Bytes ThreeFonts()
+{
+    std::vector<Bytes> five;
+    for (int i = 1; i <= 5; ++i)
+        five.push_back(Row("f" + std::to_string(i) + ".ttf", "en", i, 1));
+    return Archive({{"Five"}, {"One"}, {"None"}},
+                   {FontObject({RowStream(five)}), FontObject({RowStream({Row("one.ttf", "de", 9, 0)})}),
+                    FontObject({RowStream({})})});
+}
+
+enum class Step { ClickFont, AddRow, DeleteRow, DeleteFirstRow, DeleteRowAnsweredNo };
+
+// Every signal of a model by which a view learns of a change, counted.
+struct ModelSignals {
+    explicit ModelSignals(QAbstractItemModel* model)
+        : inserted(model, &QAbstractItemModel::rowsInserted), removed(model, &QAbstractItemModel::rowsRemoved),
+          reset(model, &QAbstractItemModel::modelReset), layout(model, &QAbstractItemModel::layoutChanged),
+          moved(model, &QAbstractItemModel::rowsMoved), columnsInserted(model, &QAbstractItemModel::columnsInserted),
+          columnsRemoved(model, &QAbstractItemModel::columnsRemoved), data(model, &QAbstractItemModel::dataChanged),
+          headers(model, &QAbstractItemModel::headerDataChanged)
+    {
+    }
+    // "inserted 5-5 removed 2-2 ..." for every signal but the rows'
+    // inserted and removed, whose places it gives.
+    QString Told() const
+    {
+        QStringList told;
+        const auto rows = [&](const char* what, const QSignalSpy& spy) {
+            for (const QList<QVariant>& args : spy)
+                told << QStringLiteral("%1 %2-%3").arg(what).arg(args.at(1).toInt()).arg(args.at(2).toInt());
+        };
+        rows("inserted", inserted);
+        rows("removed", removed);
+        const std::pair<const char*, const QSignalSpy*> others[] = {
+            {"reset", &reset},        {"layout", &layout}, {"moved", &moved},  {"columns inserted", &columnsInserted},
+            {"columns removed", &columnsRemoved}, {"data", &data}, {"headers", &headers}};
+        for (const auto& [what, spy] : others)
+            if (spy->count() > 0)
+                told << QStringLiteral("%1 x%2").arg(what).arg(spy->count());
+        return told.join(' ');
+    }
+    QSignalSpy inserted, removed, reset, layout, moved, columnsInserted, columnsRemoved, data, headers;
+};
+
+// The texts of a model row, and of its row header first.
+QStringList ModelRow(const QAbstractItemModel* model, int row)
+{
+    QStringList texts{model->headerData(row, Qt::Vertical).toString()};
+    for (int c = 0; c < model->columnCount(); ++c)
+        texts << model->index(row, c).data().toString();
+    return texts;
+}
+
+} // namespace
+
+class TableViewTest : public QObject {
+    Q_OBJECT
+private slots:
+    // After a font is shown and after the row commands the keyboard focus
+    // is in the editor of the table's current cell, wherever it was; a
+    // question answered No leaves it where it was.
+    void theFocusLandsInTheCurrentCell_data()
+    {
+        QTest::addColumn<Step>("step");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<bool>("inTable");
+        QTest::newRow("a font clicked in the list") << Step::ClickFont << 1 << true;
+        QTest::newRow("Add Row") << Step::AddRow << 6 << true;
+        QTest::newRow("Delete Row, answered Yes") << Step::DeleteRow << 3 << true;
+        QTest::newRow("Delete Row on the first data row") << Step::DeleteFirstRow << 1 << true;
+        QTest::newRow("Delete Row, answered No") << Step::DeleteRowAnsweredNo << 3 << false;
+    }
+    void theFocusLandsInTheCurrentCell()
+    {
+        QFETCH(Step, step);
+        QFETCH(int, row);
+        QFETCH(bool, inTable);
+        WindowFixture w;
+        MainWindow& f = *w.form;
+        w.OpenPath(w.WriteFile("a.bin", ThreeFonts()));
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        w.Grid().SetRow(3);
+        w.Grid().SetCol(2);
+
+        // The user's click puts the focus on what is clicked first.
+        QWidget* clicked = step == Step::ClickFont ? static_cast<QWidget*>(f.fontList)
+                           : step == Step::AddRow  ? static_cast<QWidget*>(f.addRowButton)
+                                                   : static_cast<QWidget*>(f.deleteRowButton);
+        clicked->setFocus(Qt::MouseFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), clicked);
+        switch (step) {
+        case Step::ClickFont:
+            w.ClickFont(1);
+            break;
+        case Step::AddRow:
+            w.Click(f.addRowButton);
+            break;
+        case Step::DeleteFirstRow:
+            w.Grid().SetRow(1);
+            w.Click(f.deleteRowButton);
+            break;
+        case Step::DeleteRow:
+        case Step::DeleteRowAnsweredNo:
+            w.dialogs.questionAnswers = {step == Step::DeleteRow};
+            w.Click(f.deleteRowButton);
+            QCOMPARE(w.dialogs.Kinds(), QStringLiteral("question"));
+            break;
+        }
+
+        QCOMPARE(w.Grid().Row(), row);
+        CellEditor* editor = f.fontTable->CurrentEditor();
+        QVERIFY(editor);
+        QCOMPARE(f.fontTable->currentIndex(), f.fontTable->model()->index(row - 1, w.Grid().Col() - 1));
+        QCOMPARE(editor->CellText(), w.Cell(w.Grid().Col(), row));
+        if (inTable) {
+            QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(editor));
+        } else {
+            QTest::qWait(20);
+            QCOMPARE(QApplication::focusWidget(), clicked);
+        }
+    }
+
+    // Add Row and Delete Row tell the view of one row inserted or removed
+    // and of nothing else, so that their cost does not grow with the rows;
+    // what the view shows is as a new layout would show it.
+    void rowCommandsTellTheViewOfOneRow()
+    {
+        WindowFixture w;
+        MainWindow& f = *w.form;
+        w.OpenPath(w.WriteFile("a.bin", ThreeFonts()));
+        QAbstractItemModel* model = f.fontTable->model();
+        QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QHeaderView* numbers = f.fontTable->verticalHeader();
+
+        struct Case {
+            const char* what;
+            int current;  // the grid row current before the click
+            QPushButton* button;
+            std::deque<bool> answers;
+            QString told;
+            QList<QStringList> rows;  // the model's rows after it, row header first
+            int row;                  // the grid row current after it
+        };
+        const Case cases[] = {
+            {"Add Row", 2, f.addRowButton, {}, "inserted 5-5",
+             {{"1", "f1.ttf", "en", "1", "True"}, {"2", "f2.ttf", "en", "2", "True"}, {"3", "f3.ttf", "en", "3", "True"},
+              {"4", "f4.ttf", "en", "4", "True"}, {"5", "f5.ttf", "en", "5", "True"}, {"6", "", "", "", ""}},
+             6},
+            {"Delete Row of row 2", 2, f.deleteRowButton, {true}, "removed 1-1",
+             {{"1", "f1.ttf", "en", "1", "True"}, {"2", "f3.ttf", "en", "3", "True"}, {"3", "f4.ttf", "en", "4", "True"},
+              {"4", "f5.ttf", "en", "5", "True"}, {"5", "", "", "", ""}},
+             2},
+            {"Delete Row of the last row", 5, f.deleteRowButton, {true}, "removed 4-4",
+             {{"1", "f1.ttf", "en", "1", "True"}, {"2", "f3.ttf", "en", "3", "True"}, {"3", "f4.ttf", "en", "4", "True"},
+              {"4", "f5.ttf", "en", "5", "True"}},
+             4},
+            {"Delete Row answered No", 3, f.deleteRowButton, {false}, "",
+             {{"1", "f1.ttf", "en", "1", "True"}, {"2", "f3.ttf", "en", "3", "True"}, {"3", "f4.ttf", "en", "4", "True"},
+              {"4", "f5.ttf", "en", "5", "True"}},
+             3},
+            {"Delete Row on the first data row", 1, f.deleteRowButton, {}, "",
+             {{"1", "f1.ttf", "en", "1", "True"}, {"2", "f3.ttf", "en", "3", "True"}, {"3", "f4.ttf", "en", "4", "True"},
+              {"4", "f5.ttf", "en", "5", "True"}},
+             1},
+        };
+        for (const Case& c : cases) {
+            w.Grid().SetRow(c.current);
+            w.Grid().SetCol(1);
+            w.dialogs.questionAnswers = c.answers;
+            const auto nameOnFailure = qScopeGuard([&] {
+                if (QTest::currentTestFailed())
+                    qWarning("in the case: %s", c.what);
+            });
+            ModelSignals told(model);
+            w.Click(c.button);
+            QCOMPARE(told.Told(), c.told);
+
+            QCOMPARE(model->rowCount(), static_cast<int>(c.rows.size()));
+            QCOMPARE(numbers->count(), model->rowCount());
+            for (int r = 0; r < model->rowCount(); ++r) {
+                QCOMPARE(ModelRow(model, r), c.rows[r]);
+                QCOMPARE(f.fontTable->rowHeight(r), 24);
+                QCOMPARE(numbers->sectionPosition(r), 24 * r);
+            }
+            QCOMPARE(w.Grid().Row(), c.row);
+            QCOMPARE(f.fontTable->currentIndex(), model->index(c.row - 1, 0));
+            QVERIFY(f.fontTable->CurrentEditor());
+            QCOMPARE(f.fontTable->CurrentEditor()->text(), c.rows[c.row - 1][1]);
+        }
+
+        // The grid's own row deletion keeps the current row where it is;
+        // the view moves nothing in the grid while the row goes.
+        w.Grid().SetRow(2);
+        w.Grid().DeleteRow(2);
+        QCOMPARE(w.Grid().Row(), 2);
+        QCOMPARE(f.fontTable->currentIndex(), model->index(1, 0));
+        QCOMPARE(f.fontTable->CurrentEditor()->text(), QStringLiteral("f4.ttf"));
+    }
+
+    // The row header has a section of one row's height for every row, however
+    // many rows come or go and wherever.
+    void theRowHeaderFollowsTheRows()
+    {
+        WindowFixture w;
+        MainWindow& f = *w.form;
+        w.OpenPath(w.WriteFile("a.bin", ThreeFonts()));
+        QHeaderView* numbers = f.fontTable->verticalHeader();
+        const QAbstractItemModel* model = f.fontTable->model();
+        struct Case {
+            const char* what;
+            void (*change)(TableGrid&);
+            int rows;
+        };
+        const Case cases[] = {
+            {"three rows added", [](TableGrid& g) { g.SetRowCount(g.RowCount() + 3); }, 8},
+            {"the first row deleted", [](TableGrid& g) { g.DeleteRow(1); }, 7},
+            {"a middle row deleted", [](TableGrid& g) { g.DeleteRow(4); }, 6},
+            {"the last row deleted", [](TableGrid& g) { g.DeleteRow(6); }, 5},
+            {"two rows taken off the end", [](TableGrid& g) { g.SetRowCount(4); }, 3},
+            {"every row taken off", [](TableGrid& g) { g.SetRowCount(1); }, 0},
+            {"a row added to none", [](TableGrid& g) { g.SetRowCount(2); }, 1},
+            {"thirty rows added", [](TableGrid& g) { g.SetRowCount(32); }, 31},
+        };
+        for (const Case& c : cases) {
+            const auto nameOnFailure = qScopeGuard([&] {
+                if (QTest::currentTestFailed())
+                    qWarning("in the case: %s", c.what);
+            });
+            c.change(w.Grid());
+            QCOMPARE(model->rowCount(), c.rows);
+            QCOMPARE(numbers->count(), c.rows);
+            QCOMPARE(numbers->length(), 24 * c.rows);
+            for (int r = 0; r < c.rows; ++r) {
+                QCOMPARE(numbers->sectionPosition(r), 24 * r);
+                QCOMPARE(numbers->sectionSize(r), 24);
+                QVERIFY(!numbers->isSectionHidden(r));
+            }
+            if (c.rows > 0) {
+                // The last row can be scrolled to, and shows there.
+                QApplication::processEvents();
+                f.fontTable->scrollTo(model->index(c.rows - 1, 0));
+                const int y = f.fontTable->rowViewportPosition(c.rows - 1);
+                QVERIFY2(y >= 0 && y + 24 <= f.fontTable->viewport()->height(), qPrintable(QString::number(y)));
+                QCOMPARE(f.fontTable->rowAt(y + 12), c.rows - 1);
+                QCOMPARE(model->headerData(c.rows - 1, Qt::Vertical).toString(), QString::number(c.rows));
+            }
+        }
+    }
+};
+
+QTEST_MAIN(TableViewTest)
+#include "TableViewTest.moc"
