@@ -56,7 +56,7 @@ private:
 // or removed, a cell's or a header's text; a grid rebuilt or given other
 // columns as a reset. A row's number is its place: rows removed renumber
 // the rows below without a change of header data.
-class FontTableModel final : public QAbstractTableModel, public IGridObserver {
+class FontTableModel final : public QAbstractTableModel, public GridObserver {
     Q_OBJECT
 public:
     explicit FontTableModel(TableGrid& grid, QObject* parent = nullptr);

@@ -78,7 +78,7 @@ bool IsBool(const Property& property) { return !property.IsBlank() && property.T
 // A font's rows as the grid reads them: a row's cell in a data column
 // shows the display value of the row's last property whose name has that
 // column; column 0 is numbered by the grid.
-class FontRowsSource final : public IGridRowSource {
+class FontRowsSource final : public GridRowSource {
 public:
     // Reads `rows`, which stay alive and unchanged while a grid shows them.
     static std::shared_ptr<FontRowsSource> Borrowing(const FontRowList& rows, HeaderIndex index)
@@ -163,11 +163,11 @@ HeaderIndex IndexOf(const FontRowList& rows)
     return index;
 }
 
-const FontRowsSource* SourceOf(const CellGrid& grid) { return dynamic_cast<const FontRowsSource*>(grid.Source()); }
+const FontRowsSource* SourceOf(const TableGrid& grid) { return dynamic_cast<const FontRowsSource*>(grid.Source()); }
 
 // Rebuilds the grid (within BeginUpdate) to show `rowCount` rows through
 // `source`, under `headers`: everything of ShowRows but the end.
-void Build(CellGrid& grid, const std::vector<ArchiveText>& headers, std::shared_ptr<FontRowsSource> source,
+void Build(TableGrid& grid, const std::vector<ArchiveText>& headers, std::shared_ptr<FontRowsSource> source,
            std::size_t rowCount)
 {
     if (rowCount > static_cast<std::size_t>(std::numeric_limits<int>::max() - 1))
@@ -189,7 +189,7 @@ void Build(CellGrid& grid, const std::vector<ArchiveText>& headers, std::shared_
 
 // BeginUpdate, `steps`, EndUpdate; then the grid counts as unmodified.
 template <class Steps>
-void Rebuild(CellGrid& grid, Steps&& steps)
+void Rebuild(TableGrid& grid, Steps&& steps)
 {
     grid.BeginUpdate();
     try {
@@ -203,7 +203,7 @@ void Rebuild(CellGrid& grid, Steps&& steps)
 }
 
 // The properties the commit makes of grid row `r`.
-FontRow CommittedRow(const CellGrid& grid, int r)
+FontRow CommittedRow(const TableGrid& grid, int r)
 {
     const int colCount = grid.ColCount();
     FontRow row(static_cast<std::size_t>(colCount - 1));
@@ -283,7 +283,7 @@ private:
 
 // Whether the grid shows `rows` where they are, as SelectFont shows a font,
 // with nothing changed about it but row counts and cell texts.
-bool ShowsInPlace(const CellGrid& grid, const FontRowList& rows)
+bool ShowsInPlace(const TableGrid& grid, const FontRowList& rows)
 {
     const FontRowsSource* source = SourceOf(grid);
     return source && source->Reads(rows) && grid.ColCount() - 1 == source->DataColumns() &&
@@ -295,7 +295,7 @@ bool ShowsInPlace(const CellGrid& grid, const FontRowList& rows)
 // commit changes (rows added or edited, rows not yet in committed form) and
 // moving the others into place. Leaves the grid on its header alone. Nothing
 // changes if it fails.
-void CommitInPlace(CellGrid& grid, FontRowList& rows)
+void CommitInPlace(TableGrid& grid, FontRowList& rows)
 {
     const std::size_t count = static_cast<std::size_t>(grid.RowCount() - 1);
     const CommittedForm committed(static_cast<std::size_t>(grid.ColCount() - 1));
@@ -350,7 +350,7 @@ std::u16string DisplayValue(const Property& property)
     return AnsiToUnicode(ValueText(property).view());
 }
 
-void CommitGrid(const CellGrid& grid, FontRowList& rows)
+void CommitGrid(const TableGrid& grid, FontRowList& rows)
 {
     FontRowList committed(static_cast<std::size_t>(std::max(grid.RowCount() - 1, 0)));
     for (int r = 1; r < grid.RowCount(); ++r)
@@ -361,9 +361,9 @@ void CommitGrid(const CellGrid& grid, FontRowList& rows)
     rows = std::move(committed);
 }
 
-void ShowRows(CellGrid& grid, const FontRowList& rows) { ShowRows(grid, FontRowList(rows)); }
+void ShowRows(TableGrid& grid, const FontRowList& rows) { ShowRows(grid, FontRowList(rows)); }
 
-void ShowRows(CellGrid& grid, FontRowList&& rows)
+void ShowRows(TableGrid& grid, FontRowList&& rows)
 {
     HeaderIndex index = IndexOf(rows);
     const std::vector<ArchiveText> headers = index.Headers();
@@ -371,7 +371,7 @@ void ShowRows(CellGrid& grid, FontRowList&& rows)
     Rebuild(grid, [&] { Build(grid, headers, FontRowsSource::Holding(std::move(rows), std::move(index)), count); });
 }
 
-std::optional<std::u16string> GridCellMark(const CellGrid& grid, int col, int row)
+std::optional<std::u16string> GridCellMark(const TableGrid& grid, int col, int row)
 {
     if (row < 1 || col < 1 || col > static_cast<int>(kRowSchema.size()) || row >= grid.RowCount() ||
         col >= grid.ColCount())
@@ -383,7 +383,7 @@ std::optional<std::u16string> GridCellMark(const CellGrid& grid, int col, int ro
     return CellMark(kind, grid.Cell(col, row));
 }
 
-void SelectFont(Document& doc, CellGrid& grid, int itemIndex)
+void SelectFont(Document& doc, TableGrid& grid, int itemIndex)
 {
     Rebuild(grid, [&] {
         if (doc.HasFont(doc.ShownFont)) {
@@ -402,13 +402,13 @@ void SelectFont(Document& doc, CellGrid& grid, int itemIndex)
     });
 }
 
-void SelectFont(Document& doc, CellGrid& grid, int itemIndex, UnsavedChanges& changes)
+void SelectFont(Document& doc, TableGrid& grid, int itemIndex, UnsavedChanges& changes)
 {
     changes.Committing(doc, grid);
     SelectFont(doc, grid, itemIndex);
 }
 
-void CloseShownFont(Document& doc, CellGrid& grid)
+void CloseShownFont(Document& doc, TableGrid& grid)
 {
     doc.ShownFont = -1;
     grid.BeginUpdate();
@@ -422,13 +422,13 @@ void CloseShownFont(Document& doc, CellGrid& grid)
     grid.SetModified(false);
 }
 
-void CloseDocument(Document& doc, CellGrid& grid)
+void CloseDocument(Document& doc, TableGrid& grid)
 {
     CloseShownFont(doc, grid);
     doc = Document();
 }
 
-void AddRow(CellGrid& grid)
+void AddRow(TableGrid& grid)
 {
     grid.SetRowCount(grid.RowCount() + 1);
     const int last = grid.RowCount() - 1;
@@ -436,11 +436,11 @@ void AddRow(CellGrid& grid)
     grid.SetCol(std::min(1, grid.ColCount() - 1));
 }
 
-int RowToDelete(const CellGrid& grid) { return grid.Row() >= 2 ? grid.Row() : 0; }
+int RowToDelete(const TableGrid& grid) { return grid.Row() >= 2 ? grid.Row() : 0; }
 
 std::u16string DeleteRowQuestion(int row) { return u"Do you really want to delete row #" + Number(row) + u"?"; }
 
-void DeleteRow(CellGrid& grid, int row)
+void DeleteRow(TableGrid& grid, int row)
 {
     if (row < 2 || row >= grid.RowCount())
         return;

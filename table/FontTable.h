@@ -15,9 +15,6 @@
 
 namespace qm {
 
-// The font table's name for its grid.
-using CellGrid = TableGrid;
-
 inline constexpr int kHeaderRow = 0;
 inline constexpr int kNumberColumn = 0;
 inline constexpr int kFirstDataColumnWidth = 150;
@@ -32,19 +29,19 @@ std::u16string DisplayValue(const Property& property);
 // or 0, 1 for "true" in any letter case or 0), further columns blank.
 // Every property is built from the cell that shows it. A grid that shows
 // `rows` themselves (see SelectFont) goes on showing what it showed.
-void CommitGrid(const CellGrid& grid, FontRowList& rows);
+void CommitGrid(const TableGrid& grid, FontRowList& rows);
 
 // Rebuilds the grid from `rows`: header, row numbers, display values, column
 // widths 20/150/64/150/64..., current cell (1, 1).
 // A font without rows shows the header alone. The grid keeps the rows (a
 // copy of them, or the rows moved in) and converts a cell to its display
 // value only when the cell is read.
-void ShowRows(CellGrid& grid, const FontRowList& rows);
-void ShowRows(CellGrid& grid, FontRowList&& rows);
+void ShowRows(TableGrid& grid, const FontRowList& rows);
+void ShowRows(TableGrid& grid, FontRowList&& rows);
 
 // The mark of a data cell of the schema's columns 1 to 4: what its commit
 // would change beyond trimming (see CellMark); nothing for other cells.
-std::optional<std::u16string> GridCellMark(const CellGrid& grid, int col, int row);
+std::optional<std::u16string> GridCellMark(const TableGrid& grid, int col, int row);
 
 // Whether the open archive holds edits that no save has written: edits in
 // the grid since it was shown, or edits that a commit carried into the
@@ -52,15 +49,15 @@ std::optional<std::u16string> GridCellMark(const CellGrid& grid, int col, int ro
 // commit's tidying of values the user did not touch.
 class UnsavedChanges {
 public:
-    bool Any(const CellGrid& grid) const { return committed_ || grid.Modified(); }
+    bool Any(const TableGrid& grid) const { return committed_ || grid.Modified(); }
     // The grid is about to be committed into the shown font.
-    void Committing(const Document& doc, const CellGrid& grid)
+    void Committing(const Document& doc, const TableGrid& grid)
     {
         if (doc.HasFont(doc.ShownFont) && grid.Modified())
             committed_ = true;
     }
     // An open or a save: the document is the file.
-    void Clear(CellGrid& grid)
+    void Clear(TableGrid& grid)
     {
         committed_ = false;
         grid.SetModified(false);
@@ -81,28 +78,28 @@ private:
 // rows it changes (rows added or edited, rows it tidies) and leaves the
 // others where they are; the document ends up exactly as CommitGrid would
 // leave it.
-void SelectFont(Document& doc, CellGrid& grid, int itemIndex);
+void SelectFont(Document& doc, TableGrid& grid, int itemIndex);
 // The same, keeping count of the edits the commit carries into the document.
-void SelectFont(Document& doc, CellGrid& grid, int itemIndex, UnsavedChanges& changes);
+void SelectFont(Document& doc, TableGrid& grid, int itemIndex, UnsavedChanges& changes);
 
 // Before the document is emptied or replaced: the grid stops reading the
 // shown font's rows and shows the empty header, and no font is shown
 // (ShownFont -1). What the grid held is dropped, uncommitted.
-void CloseShownFont(Document& doc, CellGrid& grid);
+void CloseShownFont(Document& doc, TableGrid& grid);
 // The same, and the document is emptied, all its memory freed.
-void CloseDocument(Document& doc, CellGrid& grid);
+void CloseDocument(Document& doc, TableGrid& grid);
 
 // Appends an empty, numbered row and makes its column 1 current.
-void AddRow(CellGrid& grid);
+void AddRow(TableGrid& grid);
 
 // The row Delete Row would remove: the current row, or 0 when it is the first
 // data row (or the header), which is never deleted.
-int RowToDelete(const CellGrid& grid);
+int RowToDelete(const TableGrid& grid);
 // "Do you really want to delete row #R?"
 std::u16string DeleteRowQuestion(int row);
 inline constexpr char16_t kDeleteRowCaption[] = u"Quillmark";
 // Removes data row `row` (at least 2), renumbers the rest and keeps the
 // current cell on the same row number, or on the new last row.
-void DeleteRow(CellGrid& grid, int row);
+void DeleteRow(TableGrid& grid, int row);
 
 } // namespace qm

@@ -21,7 +21,7 @@ std::u16string Decimal(int value)
 
 } // namespace
 
-std::u16string IGridRowSource::CellPrefix(int col, std::size_t row, std::size_t) const { return Cell(col, row); }
+std::u16string GridRowSource::CellPrefix(int col, std::size_t row, std::size_t) const { return Cell(col, row); }
 
 TableGrid::TableGrid() : headers_(1), colWidths_(1, kDefaultColWidth) {}
 
@@ -279,7 +279,7 @@ void TableGrid::DeleteRow(int row)
     }
 }
 
-void TableGrid::SetSourceRows(int first, std::shared_ptr<const IGridRowSource> source, int count)
+void TableGrid::SetSourceRows(int first, std::shared_ptr<const GridRowSource> source, int count)
 {
     if (first < 1 || first > RowCount() || count < 0 || count > INT_MAX - first)
         throw GridError("Invalid row count");

@@ -34,9 +34,9 @@ public:
     using Exception::Exception;
 };
 
-class IGridObserver {
+class GridObserver {
 public:
-    virtual ~IGridObserver() = default;
+    virtual ~GridObserver() = default;
     // Anything may change in between: counts, headers, texts, widths, the
     // numbering (BeginUpdate to EndUpdate, a change of the column count).
     virtual void GridAboutToBeReset() = 0;
@@ -58,9 +58,9 @@ public:
 
 // Rows a grid reads instead of holding them. A source must not change while
 // a grid reads from it.
-class IGridRowSource {
+class GridRowSource {
 public:
-    virtual ~IGridRowSource() = default;
+    virtual ~GridRowSource() = default;
     // The text of data column `col` of the source's row `row`.
     virtual std::u16string Cell(int col, std::size_t row) const = 0;
     // At least the first `length` characters of that text, or all of it
@@ -124,8 +124,8 @@ public:
     // read from the source in the data columns there are now; a column
     // added later is empty in them. The data rows kept above keep their
     // texts, as texts of their own. A null source gives empty rows.
-    void SetSourceRows(int first, std::shared_ptr<const IGridRowSource> source, int count);
-    const IGridRowSource* Source() const { return source_.get(); }
+    void SetSourceRows(int first, std::shared_ptr<const GridRowSource> source, int count);
+    const GridRowSource* Source() const { return source_.get(); }
     // The columns whose cells the source fills (the number column counted):
     // those there were when its rows were taken, less any removed since.
     int SourceColumns() const { return source_ ? sourceCols_ : 0; }
@@ -153,7 +153,7 @@ public:
     void BeginUpdate();
     void EndUpdate();
 
-    void SetObserver(IGridObserver* observer) { observer_ = observer; }
+    void SetObserver(GridObserver* observer) { observer_ = observer; }
 
 private:
     // A data row's reference: a source row's index, or kOwn | the number of
@@ -188,7 +188,7 @@ private:
     std::vector<RowRef> rows_;
     std::size_t front_ = 0;
     std::map<std::uint64_t, std::u16string> texts_;  // data texts set, by Key(row, col)
-    std::shared_ptr<const IGridRowSource> source_;
+    std::shared_ptr<const GridRowSource> source_;
     int sourceCols_ = 0;  // the columns the source fills
     RowRef nextOwn_ = kOwn;
     bool numbered_ = false;
@@ -196,7 +196,7 @@ private:
     int col_ = 0;
     int updateDepth_ = 0;
     bool modified_ = false;
-    IGridObserver* observer_ = nullptr;
+    GridObserver* observer_ = nullptr;
 };
 
 } // namespace qm

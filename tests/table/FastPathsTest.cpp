@@ -161,32 +161,32 @@ std::string Saved(Document& doc)
 // Edits as the window makes them, through the table's commands.
 struct Edit {
     const char* name;
-    void (*apply)(CellGrid& g);
+    void (*apply)(TableGrid& g);
 };
 
-int MiddleRow(const CellGrid& g) { return std::max(1, g.RowCount() / 2); }
+int MiddleRow(const TableGrid& g) { return std::max(1, g.RowCount() / 2); }
 
 const Edit kEdits[] = {
-    {"nothing", [](CellGrid&) {}},
+    {"nothing", [](TableGrid&) {}},
     {"one text typed",
-     [](CellGrid& g) {
+     [](TableGrid& g) {
          if (g.RowCount() > 1)
              Type(g, 1, MiddleRow(g), " typed \xC4\x80.ttf ");  // untidy, and outside the code page
      }},
     {"one number typed",
-     [](CellGrid& g) {
+     [](TableGrid& g) {
          if (g.RowCount() > 1)
              Type(g, 3, MiddleRow(g), "$1F");
      }},
     {"switch typed and a language cleared",
-     [](CellGrid& g) {
+     [](TableGrid& g) {
          if (g.RowCount() > 1) {
              Type(g, 4, 1, " TRUE ");
              Type(g, 2, g.RowCount() - 1, "");
          }
      }},
     {"typed and typed back",
-     [](CellGrid& g) {
+     [](TableGrid& g) {
          if (g.RowCount() > 1) {
              const std::u16string before = g.Cell(1, 1);
              Type(g, 1, 1, "changed");
@@ -194,20 +194,20 @@ const Edit kEdits[] = {
          }
      }},
     {"a column past the schema typed",
-     [](CellGrid& g) {
+     [](TableGrid& g) {
          if (g.RowCount() > 1 && g.ColCount() > 5)
              Type(g, 5, 1, "extra");
      }},
     {"a row added and typed",
-     [](CellGrid& g) {
+     [](TableGrid& g) {
          AddRow(g);
          Type(g, 1, g.RowCount() - 1, "new.ttf");
          Type(g, 4, g.RowCount() - 1, "true");
      }},
-    {"an empty row added", [](CellGrid& g) { AddRow(g); }},
-    {"the second row deleted", [](CellGrid& g) { DeleteRow(g, 2); }},
+    {"an empty row added", [](TableGrid& g) { AddRow(g); }},
+    {"the second row deleted", [](TableGrid& g) { DeleteRow(g, 2); }},
     {"rows deleted, added and typed",
-     [](CellGrid& g) {
+     [](TableGrid& g) {
          DeleteRow(g, g.RowCount() - 1);
          AddRow(g);
          DeleteRow(g, 2);
@@ -217,7 +217,7 @@ const Edit kEdits[] = {
      }},
 };
 
-void ExpectGridShows(const CellGrid& g, const std::vector<std::vector<std::u16string>>& cells,
+void ExpectGridShows(const TableGrid& g, const std::vector<std::vector<std::u16string>>& cells,
                      const std::string& where)
 {
     ASSERT_EQ(g.RowCount(), static_cast<int>(cells.size())) << where;
@@ -238,14 +238,14 @@ void CompareOn(const NamedArchive& archive)
         for (const Edit& edit : kEdits) {
             const std::string where = archive.name + ", font " + std::to_string(f) + ", " + edit.name;
             Document fast = ReadDocument(Bytes{archive.bytes});
-            CellGrid fastGrid;
+            TableGrid fastGrid;
             SelectFont(fast, fastGrid, static_cast<int>(f));
             ExpectGridShows(fastGrid, expected, where);
             edit.apply(fastGrid);
             SelectFont(fast, fastGrid, -1);
 
             Document plain = ReadDocument(Bytes{archive.bytes});
-            CellGrid plainGrid;
+            TableGrid plainGrid;
             ShowRows(plainGrid, plain.Fonts[f].Rows);
             ExpectGridShows(plainGrid, expected, where);
             edit.apply(plainGrid);
@@ -281,7 +281,7 @@ TEST(FastPaths, AnUneditedFontIsNotRebuilt)
 {
     for (const NamedArchive& archive : Fixtures()) {
         Document doc = ReadDocument(Bytes{archive.bytes});
-        CellGrid g;
+        TableGrid g;
         for (std::size_t f = 0; f < doc.FontCount(); ++f) {
             // The first commits tidy what needs it; a font with two extra
             // columns takes two (the second drops the second blank property).
@@ -301,7 +301,7 @@ TEST(FastPaths, AnUneditedFontIsNotRebuilt)
             EXPECT_EQ(after, blocks) << archive.name << ", font " << f;
             EXPECT_EQ(Texts(doc.Fonts[f].Rows), before) << archive.name << ", font " << f;
 
-            CellGrid plainGrid;
+            TableGrid plainGrid;
             FontRowList plain;
             ShowRows(plainGrid, doc.Fonts[f].Rows);
             CommitGrid(plainGrid, plain);
@@ -315,7 +315,7 @@ TEST(FastPaths, AnUneditedFontIsNotRebuilt)
 TEST(FastPaths, CommitGridIntoTheShownRowsKeepsTheGridAsItWas)
 {
     Document doc = ReadDocument(Bytes{Fixtures()[1].bytes});  // untidy
-    CellGrid g;
+    TableGrid g;
     SelectFont(doc, g, 0);
     Type(g, 2, 1, "typed");
     DeleteRow(g, 2);
@@ -325,7 +325,7 @@ TEST(FastPaths, CommitGridIntoTheShownRowsKeepsTheGridAsItWas)
         for (int c = 0; c < g.ColCount(); ++c)
             before.back().push_back(g.Cell(c, r));
     }
-    CellGrid plainGrid;
+    TableGrid plainGrid;
     FontRowList plain;
     ShowRows(plainGrid, doc.Fonts[0].Rows);
     Type(plainGrid, 2, 1, "typed");
@@ -344,7 +344,7 @@ TEST(FastPaths, CommitGridIntoTheShownRowsKeepsTheGridAsItWas)
 TEST(FastPaths, CloseShownFontLeavesTheGridOnItsOwn)
 {
     auto doc = std::make_unique<Document>(ReadDocument(Bytes{Fixtures()[0].bytes}));
-    CellGrid g;
+    TableGrid g;
     SelectFont(*doc, g, 0);
     Type(g, 1, 1, "typed");
     CloseShownFont(*doc, g);

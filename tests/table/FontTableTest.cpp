@@ -12,7 +12,7 @@ using Row = std::vector<std::string>;
 
 TEST(ShowRows, LayoutOfAStandardFont)
 {
-    CellGrid g;
+    TableGrid g;
     g.SetColCount(5);
     g.SetColWidth(2, 300);  // a width the user dragged does not survive the next show
     ShowRows(g, {StandardRow("a.ttf", "en", "20", "1"), StandardRow("b \xE9.ttf", "", "-3", "2")});
@@ -32,7 +32,7 @@ TEST(ShowRows, LayoutOfAStandardFont)
 
 TEST(ShowRows, ColumnsOneToFourAreFixedOthersFollowInOrderOfAppearance)
 {
-    CellGrid g;
+    TableGrid g;
     // Properties in another order, one missing, two extra names.
     ShowRows(g, {
                     {Prop("bool", "DrawScale", "1"), Prop("C0DEC0DE", "0000BEEF", ""),
@@ -47,7 +47,7 @@ TEST(ShowRows, ColumnsOneToFourAreFixedOthersFollowInOrderOfAppearance)
 
 TEST(ShowRows, PropertiesOfOneNameShareAColumn)
 {
-    CellGrid g;
+    TableGrid g;
     // A name is its hash, however a test spells it; the header shows the
     // hash's own name.
     ShowRows(g, {
@@ -61,7 +61,7 @@ TEST(ShowRows, PropertiesOfOneNameShareAColumn)
 
 TEST(ShowRows, AFontWithoutRowsShowsTheHeaderAlone)
 {
-    CellGrid g;
+    TableGrid g;
     ShowRows(g, {StandardRow("a", "b", "1", "1")});
     ShowRows(g, {});
     EXPECT_EQ(g.RowCount(), 1);
@@ -89,7 +89,7 @@ TEST(CommitGrid, ValuesAreNormalisedByColumn)
         {"", "0", "", "False"},            {"2147483648", "0", "True.", "False"},
         {"-2147483648", "-2147483648", "True", "True"}, {"0x10", "16", "T R U E", "False"},
     };
-    CellGrid g;
+    TableGrid g;
     ShowRows(g, FontRowList(std::size(cases), StandardRow("", "", "0", "0")));
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         const int r = static_cast<int>(i) + 1;
@@ -113,7 +113,7 @@ TEST(CommitGrid, ValuesAreNormalisedByColumn)
 
 TEST(CommitGrid, FifthColumnBecomesEmptyAndUnmappableCharactersBecomeQuestionMarks)
 {
-    CellGrid g;
+    TableGrid g;
     FontRow row = StandardRow("a", "en", "1", "1");
     row.push_back(Prop("int", "0000E8A1", "9"));
     ShowRows(g, {row, StandardRow("b", "de", "2", "0")});
@@ -137,7 +137,7 @@ TEST(SelectFont, CommitsTheShownFontAndShowsTheSelectedOne)
     Document doc = MakeDocument({{"A", {}, {StandardRow("a1", "en", "1", "1"), StandardRow("a2", "", "2", "0")}},
                                   {"B", {}, {StandardRow("b1", "fr", "3", "0")}},
                                   {"Empty", {}, {}}});
-    CellGrid g;
+    TableGrid g;
     // After an open: nothing to commit, font 0 shown, rows exactly as read.
     SelectFont(doc, g, 0);
     EXPECT_EQ(doc.ShownFont, 0);

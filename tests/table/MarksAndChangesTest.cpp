@@ -98,7 +98,7 @@ TEST(CellMarks, OfADocumentValueAsOfTheTextShown)
 
 TEST(CellMarks, OnlyTheSchemaColumnsOfDataRows)
 {
-    CellGrid g;
+    TableGrid g;
     ShowRows(g, {{Prop("int", "RefPhysicalHeight", "1"), Prop("int", "ABCDEF01", "1")}});
     ASSERT_EQ(g.ColCount(), 6);
     for (int col = 1; col < g.ColCount(); ++col)  // column 0 holds the row numbers
@@ -120,9 +120,9 @@ TEST(CellMarks, TheSameForCellsReadFromTheRowsAndForTypedCells)
          Prop("int", "FileName", "7"), Prop("C0DEC0DE", "Language", "")},
         {},
     };
-    CellGrid shown;
+    TableGrid shown;
     ShowRows(shown, rows);
-    CellGrid typed;
+    TableGrid typed;
     ShowRows(typed, FontRowList(rows.size()));
     for (int r = 1; r < shown.RowCount(); ++r)
         for (int c = 0; c < shown.ColCount(); ++c)
@@ -145,7 +145,7 @@ TEST(UnsavedChanges, WhenAChangeIsAChange)
 {
     Document doc = MakeDocument({{"A", {}, {StandardRow("  padded.ttf  ", "en", "20", "1")}},
                                   {"B", {}, {StandardRow("b.ttf", "de", "7", "0")}}});
-    CellGrid g;
+    TableGrid g;
     UnsavedChanges changes;
     SelectFont(doc, g, 0, changes);
     EXPECT_FALSE(changes.Any(g)) << "showing a font";
@@ -175,7 +175,7 @@ TEST(UnsavedChanges, WhenAChangeIsAChange)
 
     // Edits in a grid that shows no font reach no document.
     Document none;
-    CellGrid empty;
+    TableGrid empty;
     UnsavedChanges nothing;
     SelectFont(none, empty, -1, nothing);
     AddRow(empty);

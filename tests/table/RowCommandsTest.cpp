@@ -20,7 +20,7 @@ FontRowList FiveRows()
 
 TEST(AddRow, AppendsAnEmptyNumberedCurrentRow)
 {
-    CellGrid g;
+    TableGrid g;
     ShowRows(g, FiveRows());
     g.SetCol(3);
     AddRow(g);
@@ -43,7 +43,7 @@ TEST(AddRow, AppendsAnEmptyNumberedCurrentRow)
 
 TEST(DeleteRow, RemovesTheRowAndRenumbers)
 {
-    CellGrid g;
+    TableGrid g;
     ShowRows(g, FiveRows());
     g.SetRow(3);
     g.SetCol(2);
@@ -71,7 +71,7 @@ TEST(DeleteRow, RemovesTheRowAndRenumbers)
 
 TEST(DeleteRow, TheFirstDataRowIsNeverDeleted)
 {
-    CellGrid g;
+    TableGrid g;
     ShowRows(g, FiveRows());
     g.SetRow(1);
     EXPECT_EQ(RowToDelete(g), 0);

@@ -9,7 +9,7 @@
 namespace qm {
 namespace {
 
-struct Recorder : IGridObserver {
+struct Recorder : GridObserver {
     std::vector<std::string> events;
     void GridAboutToBeReset() override { events.push_back("reset?"); }
     void GridReset() override { events.push_back("reset"); }
@@ -194,7 +194,7 @@ TEST(TableGrid, RowsAddedAndRemovedAreToldAsSuch)
 }
 
 // Source row r's cell in column c reads "r<r>c<c>"; every read is counted.
-struct CountingSource : IGridRowSource {
+struct CountingSource : GridRowSource {
     mutable int reads = 0;
     std::u16string Cell(int col, std::size_t row) const override
     {
