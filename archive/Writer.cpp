@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "archive/Layout.h"
+#include "archive/RowBytes.h"
 #include "platform/ByteWriter.h"
 #include "platform/CodePage.h"
 #include "platform/TextRoutines.h"
@@ -55,17 +56,20 @@ void WriteTrailer(ByteWriter& w, const std::array<std::uint32_t, N>& hashes)
 
 std::string LabelOf(const Font& font, std::size_t index) { return FontLabel(index, font.Name.view()); }
 
-// One property's value, ready to be written.
-struct EncodedValue {
-    std::string_view text;    // Text
-    std::uint32_t value = 0;  // Integer, Bool
-};
-
 // The bytes a property record takes, its head included.
 std::size_t RecordSize(const RowProperty& property, const EncodedValue& v)
 {
     return layout::kRecordHead +
            (property.kind == PropertyKind::Text ? layout::kTextLength + v.text.size() : layout::kValue);
+}
+
+// The property block of a row: its records, without the property count.
+std::size_t BlockSize(const EncodedRow& values)
+{
+    std::size_t block = 0;
+    for (std::size_t k = 0; k < kRowSchema.size(); ++k)
+        block += RecordSize(kRowSchema[k], values[k]);
+    return block;
 }
 
 void WriteRecord(ByteWriter& w, const RowProperty& property, const EncodedValue& v)
@@ -85,12 +89,25 @@ void WriteRecord(ByteWriter& w, const RowProperty& property, const EncodedValue&
 
 } // namespace
 
+std::size_t EncodedRowSize(const EncodedRow& values)
+{
+    return layout::kObjectHeader + BlockSize(values) + kRowTrailerSize;
+}
+
+void EncodeRow(const EncodedRow& values, ByteWriter& w)
+{
+    WriteObjectHeader(w, hash::kRowClass, BlockSize(values), kRowTrailerSize, kRowSchema.size());
+    for (std::size_t k = 0; k < kRowSchema.size(); ++k)
+        WriteRecord(w, kRowSchema[k], values[k]);
+    WriteTrailer(w, kRowTrailer);
+}
+
 void WriteRowStream(const Font& font, std::size_t index, ByteStream& out)
 {
     out.SetSize(0);
     out.SetPosition(0);
 
-    const FontRowList& rows = font.Rows;
+    const FontRows& rows = font.Rows;
     if (rows.size() > 0xFFFFFFFFu)
         throw Exception("The " + LabelOf(font, index) + " has too many rows.");
     std::uint8_t count[4];
@@ -100,10 +117,16 @@ void WriteRowStream(const Font& font, std::size_t index, ByteStream& out)
 
     const std::string label = LabelOf(font, index);  // for a message
     std::vector<std::uint8_t> scratch;
+    FontRow decoded;
     for (std::size_t r = 0; r < rows.size(); ++r) {
-        const SavedRow saved = SavedValues(rows[r], r + 1, &label);
-        std::array<EncodedValue, kRowSchema.size()> values;
-        std::size_t block = 0;
+        if (rows.IsCanonical(r)) {
+            // The bytes of the file are what the encoding below would give.
+            const auto bytes = rows.OriginalBytes(r);
+            out.WriteBuffer(bytes.data(), bytes.size());
+            continue;
+        }
+        const SavedRow saved = SavedValues(rows.Row(r, decoded), r + 1, &label);
+        EncodedRow values;
         for (std::size_t k = 0; k < kRowSchema.size(); ++k) {
             const RowProperty& property = kRowSchema[k];
             if (property.kind == PropertyKind::Text) {
@@ -114,17 +137,13 @@ void WriteRowStream(const Font& font, std::size_t index, ByteStream& out)
             } else {
                 values[k].value = static_cast<std::uint32_t>(saved[k].number);
             }
-            block += RecordSize(property, values[k]);
         }
 
-        const std::size_t size = layout::kObjectHeader + block + kRowTrailerSize;
+        const std::size_t size = EncodedRowSize(values);
         if (scratch.size() < size)
             scratch.resize(size);
         ByteWriter w(scratch.data(), size);
-        WriteObjectHeader(w, hash::kRowClass, block, kRowTrailerSize, kRowSchema.size());
-        for (std::size_t k = 0; k < kRowSchema.size(); ++k)
-            WriteRecord(w, kRowSchema[k], values[k]);
-        WriteTrailer(w, kRowTrailer);
+        EncodeRow(values, w);
         w.Finish();
         out.WriteBuffer(scratch.data(), size);
     }
@@ -140,13 +159,20 @@ class ArchivePieces {
 public:
     // Encodes the rows of every font before anything else: a font that
     // cannot be encoded fails here.
-    explicit ArchivePieces(const Document& doc) : streams_(doc.FontCount())
+    explicit ArchivePieces(const Document& doc) : encoded_(doc.FontCount()), streams_(doc.FontCount())
     {
         const std::size_t n = doc.FontCount();
         if (n > 0xFFFFFFFFu)
             throw Exception("The archive has too many fonts.");
-        for (std::size_t i = 0; i < n; ++i)
-            WriteRowStream(doc.Fonts[i], i, streams_[i]);
+        // A font whose rows are the file's row stream as a save would write
+        // it is written from the file; the others are encoded.
+        for (std::size_t i = 0; i < n; ++i) {
+            streams_[i] = doc.Fonts[i].Rows.WholeStream();
+            if (streams_[i].empty()) {
+                WriteRowStream(doc.Fonts[i], i, encoded_[i]);
+                streams_[i] = {encoded_[i].Memory(), encoded_[i].Size()};
+            }
+        }
 
         constexpr std::size_t kFontObjectHead = layout::kObjectHeader + kFontRecords * layout::kRecordHead;
         constexpr std::uint64_t kMaxStream = 0xFFFFFFFFu - layout::kPropertyCount - layout::kBlockSize -
@@ -159,7 +185,7 @@ public:
             if (names[i].size() > kMaxTextBytes)
                 throw Exception("The name of " + LabelOf(doc.Fonts[i], i) + " is longer than 65535 bytes.");
             directorySize += layout::kDirectoryEntry + names[i].size();
-            const std::uint64_t streamSize = streams_[i].Size();
+            const std::uint64_t streamSize = streams_[i].size();
             if (streamSize > kMaxStream)
                 throw Exception("The rows of " + LabelOf(doc.Fonts[i], i) + " do not fit in the archive.");
             streams += streamSize;
@@ -194,15 +220,15 @@ public:
         }
         w.U32(static_cast<std::uint32_t>(n));
         for (std::size_t i = 0; i < n; ++i) {
-            const ByteStream& rows = streams_[i];
-            const auto size = static_cast<std::uint32_t>(rows.Size());
+            const auto rows = streams_[i];
+            const auto size = static_cast<std::uint32_t>(rows.size());
             WriteObjectHeader(w, hash::kFontClass, kFontRecords * layout::kRecordHead + size, kFontTrailerSize, kFontRecords);
             w.U32(hash::kRowStreamType);
             w.U32(hash::kRowStreamName);
             w.U32(size);
             if (size != 0) {
                 flush();
-                pieces_.emplace_back(rows.Memory(), size);
+                pieces_.emplace_back(rows.data(), size);
             }
             WriteTrailer(w, kFontTrailer);
         }
@@ -214,7 +240,8 @@ public:
     std::size_t Size() const { return size_; }
 
 private:
-    std::vector<ByteStream> streams_;
+    std::vector<ByteStream> encoded_;
+    std::vector<std::span<const std::uint8_t>> streams_;  // per font
     std::vector<std::uint8_t> own_;
     std::vector<std::span<const std::uint8_t>> pieces_;
     std::size_t size_ = 0;

@@ -160,7 +160,7 @@ constexpr std::size_t kNamesPerRow = 3000;
 struct ManyNamesData {
     std::size_t fileSize = 0;
     Document doc;
-    FontRowList rows;  // font 0's rows as read (a commit keeps only the known properties)
+    FontRows rows;  // font 0's rows as read (a commit keeps only the known properties)
     CellGrid grid;
 };
 
@@ -937,10 +937,12 @@ void BM_SwitchFrom1MWider(benchmark::State& state)
 {
     static std::unique_ptr<BigFontData> wide = [] {
         auto b = TwoFonts("Wide", 93);
-        b->doc.Fonts[0].Rows[0].push_back(Property::OfUndecoded(0x0BADF00D, 0x10000000));
+        FontRow first = b->doc.Fonts[0].Rows.Row(0);
+        first.push_back(Property::OfUndecoded(0x0BADF00D, 0x10000000));
+        b->doc.Fonts[0].Rows.Replace(0, std::move(first));
         return b;
     }();
-    static const FontRowList rows = wide->doc.Fonts[0].Rows;
+    static const FontRows rows = wide->doc.Fonts[0].Rows;
     BigFontData& b = *wide;
     for (auto _ : state) {
         SelectFont(b.doc, b.grid, 1, b.changes);
