@@ -128,8 +128,8 @@ public:
     // The rows of the file, in order.
     explicit FontRows(std::shared_ptr<const StoredRows> stored);
 
-    std::size_t size() const { return refs_.size(); }
-    bool empty() const { return refs_.empty(); }
+    std::size_t size() const { return inOrder_ ? (stored_ ? stored_->RowCount() : 0) : refs_.size(); }
+    bool empty() const { return size() == 0; }
 
     // Row r's properties.
     FontRow Row(std::size_t r) const;
@@ -139,13 +139,13 @@ public:
     FontRowList Rows() const;
 
     // Whether row r is a row of the file, unchanged.
-    bool IsOriginal(std::size_t r) const { return !(refs_[r] & kHeld); }
+    bool IsOriginal(std::size_t r) const { return !(Ref(r) & kHeld); }
     // Whether row r is a row of the file whose bytes are what a save writes
     // for it (see StoredRows::Form).
     bool IsCanonical(std::size_t r) const { return HasForm(r, StoredRows::Canonical); }
     bool IsPlain(std::size_t r) const { return HasForm(r, StoredRows::Plain); }
     // The bytes of row r, a row of the file.
-    std::span<const std::uint8_t> OriginalBytes(std::size_t r) const { return stored_->RowBytes(refs_[r]); }
+    std::span<const std::uint8_t> OriginalBytes(std::size_t r) const { return stored_->RowBytes(Ref(r)); }
     // The row stream of the file when a save would write it as it is: every
     // row of it, in order, canonical, with nothing after the last; else empty.
     std::span<const std::uint8_t> WholeStream() const;
@@ -157,7 +157,11 @@ public:
     FontRow& Append(FontRow row = {});
     // Appends row r of `from`, which gives up a row it holds.
     void AppendFrom(FontRows& from, std::size_t r);
-    void reserve(std::size_t n) { refs_.reserve(n); }
+    void reserve(std::size_t n)
+    {
+        Spell();
+        refs_.reserve(n);
+    }
 
     friend bool operator==(const FontRows& a, const FontRows& b);
 
@@ -165,10 +169,17 @@ private:
     static constexpr std::uint32_t kHeld = 0x80000000u;  // else the index of a row of the file
     bool HasForm(std::size_t r, std::uint8_t form) const
     {
-        return !(refs_[r] & kHeld) && (stored_->forms[refs_[r]] & form);
+        const std::uint32_t ref = Ref(r);
+        return !(ref & kHeld) && (stored_->forms[ref] & form);
     }
+    std::uint32_t Ref(std::size_t r) const { return inOrder_ ? static_cast<std::uint32_t>(r) : refs_[r]; }
+    // Gives the rows of the file in order their references, before a change.
+    void Spell();
     std::uint32_t Hold(FontRow row);
 
+    // While the rows are those of the file in order, their references are
+    // not spelled out.
+    bool inOrder_ = false;
     std::vector<std::uint32_t> refs_;
     std::vector<FontRow> held_;
     std::shared_ptr<const StoredRows> stored_;

@@ -1,6 +1,5 @@
 #include "Document.h"
 
-#include <numeric>
 #include <stdexcept>
 
 #include "archive/RowBytes.h"
@@ -13,9 +12,17 @@ FontRows::FontRows(FontRowList rows) : refs_(rows.size()), held_(std::move(rows)
         refs_[r] = static_cast<std::uint32_t>(r) | kHeld;
 }
 
-FontRows::FontRows(std::shared_ptr<const StoredRows> stored) : refs_(stored->RowCount()), stored_(std::move(stored))
+FontRows::FontRows(std::shared_ptr<const StoredRows> stored) : inOrder_(true), stored_(std::move(stored)) {}
+
+void FontRows::Spell()
 {
-    std::iota(refs_.begin(), refs_.end(), std::uint32_t(0));
+    if (!inOrder_)
+        return;
+    const auto count = static_cast<std::uint32_t>(stored_->RowCount());
+    refs_.reserve(count);
+    for (std::uint32_t r = 0; r < count; ++r)
+        refs_.push_back(r);
+    inOrder_ = false;
 }
 
 FontRow FontRows::Row(std::size_t r) const
@@ -27,9 +34,10 @@ FontRow FontRows::Row(std::size_t r) const
 
 const FontRow& FontRows::Row(std::size_t r, FontRow& scratch) const
 {
-    if (refs_[r] & kHeld)
-        return held_[refs_[r] & ~kHeld];
-    scratch = DecodeRow(stored_->RowBytes(refs_[r]));
+    const std::uint32_t ref = Ref(r);
+    if (ref & kHeld)
+        return held_[ref & ~kHeld];
+    scratch = DecodeRow(stored_->RowBytes(ref));
     return scratch;
 }
 
@@ -43,10 +51,10 @@ FontRowList FontRows::Rows() const
 
 std::span<const std::uint8_t> FontRows::WholeStream() const
 {
-    if (!stored_ || !stored_->allCanonical || refs_.size() != stored_->RowCount() ||
+    if (!stored_ || !stored_->allCanonical || size() != stored_->RowCount() ||
         stored_->starts.back() != stored_->stream.size())
         return {};
-    for (std::size_t r = 0; r < refs_.size(); ++r)
+    for (std::size_t r = 0; !inOrder_ && r < refs_.size(); ++r)
         if (refs_[r] != r)
             return {};
     return stored_->stream;
@@ -62,6 +70,7 @@ std::uint32_t FontRows::Hold(FontRow row)
 
 void FontRows::Replace(std::size_t r, FontRow row)
 {
+    Spell();
     if (refs_[r] & kHeld)
         held_[refs_[r] & ~kHeld] = std::move(row);
     else
@@ -70,6 +79,7 @@ void FontRows::Replace(std::size_t r, FontRow row)
 
 void FontRows::Insert(std::size_t r, FontRow row)
 {
+    Spell();
     refs_.reserve(refs_.size() + 1);
     const std::uint32_t ref = Hold(std::move(row));
     refs_.insert(refs_.begin() + static_cast<std::ptrdiff_t>(r), ref);
@@ -77,6 +87,7 @@ void FontRows::Insert(std::size_t r, FontRow row)
 
 void FontRows::Erase(std::size_t r)
 {
+    Spell();
     if (refs_[r] & kHeld)
         held_[refs_[r] & ~kHeld] = FontRow();  // its memory, not its slot
     refs_.erase(refs_.begin() + static_cast<std::ptrdiff_t>(r));
@@ -84,6 +95,7 @@ void FontRows::Erase(std::size_t r)
 
 FontRow& FontRows::Append(FontRow row)
 {
+    Spell();
     refs_.reserve(refs_.size() + 1);
     refs_.push_back(Hold(std::move(row)));
     return held_.back();
@@ -91,13 +103,14 @@ FontRow& FontRows::Append(FontRow row)
 
 void FontRows::AppendFrom(FontRows& from, std::size_t r)
 {
-    const std::uint32_t ref = from.refs_[r];
+    const std::uint32_t ref = from.Ref(r);
     if (ref & kHeld) {
         Append(std::move(from.held_[ref & ~kHeld]));
         return;
     }
     if (stored_ && stored_ != from.stored_)
         throw std::logic_error("rows of two files in one font");
+    Spell();
     stored_ = from.stored_;
     refs_.push_back(ref);
 }
@@ -108,7 +121,7 @@ bool operator==(const FontRows& a, const FontRows& b)
         return false;
     FontRow scratchA, scratchB;
     for (std::size_t r = 0; r < a.size(); ++r) {
-        if (a.stored_ && a.stored_ == b.stored_ && a.refs_[r] == b.refs_[r] && a.IsOriginal(r))
+        if (a.stored_ && a.stored_ == b.stored_ && a.Ref(r) == b.Ref(r) && a.IsOriginal(r))
             continue;
         if (a.Row(r, scratchA) != b.Row(r, scratchB))
             return false;

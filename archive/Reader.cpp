@@ -2,7 +2,6 @@
 #include "Format.h"
 
 #include <array>
-#include <cstring>
 #include <memory>
 #include <span>
 
@@ -161,17 +160,18 @@ void IndexRows(ByteReader s, StoredRows& rows, ReadPlace& place)
     place.part = ReadPlace::Part::RowCount;
     const std::uint32_t rowCount = s.U32();
     RequireEntries(s, rowCount, kMinRowObject);
-    rows.starts.assign(std::size_t(rowCount) + 1, 0);
-    rows.forms.assign(rowCount, 0);
+    rows.starts.clear();
+    rows.starts.reserve(std::size_t(rowCount) + 1);
+    rows.forms.clear();
+    rows.forms.reserve(rowCount);
     rows.allCanonical = true;
-    std::vector<std::uint8_t> encoded;
 
     place.part = ReadPlace::Part::Row;
     place.row = 0;
     for (std::uint32_t r = 0; r < rowCount; ++r) {
         ++place.row;
         const std::size_t start = s.Position();
-        rows.starts[r] = static_cast<std::uint32_t>(start);
+        rows.starts.push_back(static_cast<std::uint32_t>(start));
         const std::uint16_t propertyCount = ReadObjectHeader(s);
         RequireEntries(s, propertyCount, kMinRowProperty, kRowTrailerSize);
         EncodedRow values;
@@ -202,19 +202,15 @@ void IndexRows(ByteReader s, StoredRows& rows, ReadPlace& place)
         }
         s.Skip(kRowTrailerSize);
         const std::size_t size = s.Position() - start;
-        if (canonical && EncodedRowSize(values) == size) {
-            if (encoded.size() < size)
-                encoded.resize(size);
-            ByteWriter w(encoded.data(), size);
-            EncodeRow(values, w);
-            canonical = std::memcmp(encoded.data(), rows.stream.data() + start, size) == 0;
-        } else {
-            canonical = false;
+        if (canonical) {
+            ByteMatcher written(rows.stream.data() + start, size);
+            EncodeRow(values, written);
+            canonical = written.Same();
         }
-        rows.forms[r] = canonical ? (plain ? StoredRows::Canonical | StoredRows::Plain : StoredRows::Canonical) : 0;
+        rows.forms.push_back(canonical ? (plain ? StoredRows::Canonical | StoredRows::Plain : StoredRows::Canonical) : 0);
         rows.allCanonical = rows.allCanonical && canonical;
     }
-    rows.starts[rowCount] = static_cast<std::uint32_t>(s.Position());
+    rows.starts.push_back(static_cast<std::uint32_t>(s.Position()));
 }
 
 } // namespace

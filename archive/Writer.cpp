@@ -19,88 +19,14 @@ namespace {
 constexpr std::array<std::uint32_t, 7> kFontTrailer = {
     hash::kFontClass, 0xDFE7EA71, 0xAFCCCC2C, 0xC342BA22, 0x3C184050, 0x1183CDCF, hash::kTrailerEnd,
 };
-constexpr std::array<std::uint32_t, 2> kRowTrailer = {hash::kRowClass, hash::kTrailerEnd};
 static_assert(kFontTrailer.size() * layout::kTrailerEntry == kFontTrailerSize);
-static_assert(kRowTrailer.size() * layout::kTrailerEntry == kRowTrailerSize);
 
 // A row stream holds one record in its font object.
 constexpr std::size_t kFontRecords = 1;
 
-// The archive's own pieces, written through a ByteWriter.
-void WriteMagic(ByteWriter& w, const char (&m)[5]) { w.Bytes(m, layout::kMagic); }
-
-// An object's header, for a property block of `blockSize` bytes after the
-// property count.
-void WriteObjectHeader(ByteWriter& w, std::uint32_t classHash, std::size_t blockSize, std::size_t trailerSize,
-                       std::size_t propertyCount)
-{
-    const auto block = static_cast<std::uint32_t>(blockSize + layout::kPropertyCount);
-    WriteMagic(w, "GEC0");
-    w.U32(classHash);
-    w.U16(1);
-    w.U32(block + static_cast<std::uint32_t>(layout::kBlockSize));  // data size
-    w.U32(static_cast<std::uint32_t>(trailerSize));
-    w.U32(block);
-    w.U16(static_cast<std::uint32_t>(propertyCount));
-}
-
-template <std::size_t N>
-void WriteTrailer(ByteWriter& w, const std::array<std::uint32_t, N>& hashes)
-{
-    for (std::uint32_t h : hashes) {
-        w.U32(h);
-        w.U16(1);
-        w.U32(0);
-    }
-}
-
 std::string LabelOf(const Font& font, std::size_t index) { return FontLabel(index, font.Name.view()); }
 
-// The bytes a property record takes, its head included.
-std::size_t RecordSize(const RowProperty& property, const EncodedValue& v)
-{
-    return layout::kRecordHead +
-           (property.kind == PropertyKind::Text ? layout::kTextLength + v.text.size() : layout::kValue);
-}
-
-// The property block of a row: its records, without the property count.
-std::size_t BlockSize(const EncodedRow& values)
-{
-    std::size_t block = 0;
-    for (std::size_t k = 0; k < kRowSchema.size(); ++k)
-        block += RecordSize(kRowSchema[k], values[k]);
-    return block;
-}
-
-void WriteRecord(ByteWriter& w, const RowProperty& property, const EncodedValue& v)
-{
-    w.U32(property.typeHash);
-    w.U32(property.nameHash);
-    if (property.kind == PropertyKind::Text) {
-        const auto length = static_cast<std::uint32_t>(v.text.size());
-        w.U32(length + static_cast<std::uint32_t>(layout::kTextLength));
-        w.U16(length);
-        w.Bytes(v.text.data(), length);
-    } else {
-        w.U32(static_cast<std::uint32_t>(layout::kValue));
-        w.U32(v.value);
-    }
-}
-
 } // namespace
-
-std::size_t EncodedRowSize(const EncodedRow& values)
-{
-    return layout::kObjectHeader + BlockSize(values) + kRowTrailerSize;
-}
-
-void EncodeRow(const EncodedRow& values, ByteWriter& w)
-{
-    WriteObjectHeader(w, hash::kRowClass, BlockSize(values), kRowTrailerSize, kRowSchema.size());
-    for (std::size_t k = 0; k < kRowSchema.size(); ++k)
-        WriteRecord(w, kRowSchema[k], values[k]);
-    WriteTrailer(w, kRowTrailer);
-}
 
 void WriteRowStream(const Font& font, std::size_t index, ByteStream& out)
 {
