@@ -1,6 +1,7 @@
 // The font table's fast paths against its plain ones. SelectFont shows a
-// font by reading its rows where they are and commits by building only the
-// rows that change; ShowRows and CommitGrid hold a copy and build every
+// font by reading its rows where they are, rows of the file decoded only
+// when a cell is read, and commits by building only the rows that change;
+// ShowRows and CommitGrid hold a copy of every row decoded and build every
 // property from the cell that shows it. SaveArchive writes the archive in
 // pieces; EncodeArchive assembles it. On every archive of the fixtures and
 // of the fuzz corpus, for every font and every kind of edit, both must give
@@ -233,6 +234,13 @@ void CompareOn(const NamedArchive& archive)
 {
     const TempDir dir;
     const Document read = ReadDocument(Bytes{archive.bytes});
+    // Never shown: its rows are saved as the file holds them, where a save
+    // would write them unchanged.
+    {
+        Document untouched = ReadDocument(Bytes{archive.bytes});
+        Document decoded = Decoded(ReadDocument(Bytes{archive.bytes}));
+        ASSERT_EQ(SavedToFile(untouched, dir), Saved(decoded)) << archive.name << ", untouched";
+    }
     for (std::size_t f = 0; f < read.FontCount(); ++f) {
         const auto expected = ExpectedCells(read.Fonts[f].Rows.Rows());
         for (const Edit& edit : kEdits) {
