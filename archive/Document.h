@@ -157,10 +157,12 @@ public:
     FontRow& Append(FontRow row = {});
     // Appends row r of `from`, which gives up a row it holds.
     void AppendFrom(FontRows& from, std::size_t r);
-    void reserve(std::size_t n)
+    // Room for `rows` rows, `held` of them held: appending no more cannot fail.
+    void reserve(std::size_t rows, std::size_t held = 0)
     {
         Spell();
-        refs_.reserve(n);
+        refs_.reserve(rows);
+        held_.reserve(held);
     }
 
     friend bool operator==(const FontRows& a, const FontRows& b);
@@ -176,6 +178,7 @@ private:
     // Gives the rows of the file in order their references, before a change.
     void Spell();
     std::uint32_t Hold(FontRow row);
+    void RoomForOneMore();
 
     // While the rows are those of the file in order, their references are
     // not spelled out.

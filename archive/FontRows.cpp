@@ -1,5 +1,6 @@
 #include "Document.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "archive/RowBytes.h"
@@ -60,6 +61,13 @@ std::span<const std::uint8_t> FontRows::WholeStream() const
     return stored_->stream;
 }
 
+void FontRows::RoomForOneMore()
+{
+    // Made before a row is held, so that a failure leaves nothing half done.
+    if (refs_.size() == refs_.capacity())
+        refs_.reserve(std::max<std::size_t>(16, 2 * refs_.size()));
+}
+
 std::uint32_t FontRows::Hold(FontRow row)
 {
     // A row held before and no longer referred to leaves an empty slot; the
@@ -80,7 +88,7 @@ void FontRows::Replace(std::size_t r, FontRow row)
 void FontRows::Insert(std::size_t r, FontRow row)
 {
     Spell();
-    refs_.reserve(refs_.size() + 1);
+    RoomForOneMore();
     const std::uint32_t ref = Hold(std::move(row));
     refs_.insert(refs_.begin() + static_cast<std::ptrdiff_t>(r), ref);
 }
@@ -96,7 +104,7 @@ void FontRows::Erase(std::size_t r)
 FontRow& FontRows::Append(FontRow row)
 {
     Spell();
-    refs_.reserve(refs_.size() + 1);
+    RoomForOneMore();
     refs_.push_back(Hold(std::move(row)));
     return held_.back();
 }

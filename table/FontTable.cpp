@@ -325,12 +325,14 @@ void CommitInPlace(CellGrid& grid, FontRows& rows)
     // The rows built anew, by position; whether every other row stays where it is.
     std::vector<std::pair<std::size_t, FontRow>> built;
     bool inPlace = count == rows.size();
+    std::size_t held = 0;  // rows held decoded once the commit is done
     for (std::size_t i = 0; i < count; ++i) {
         const int r = static_cast<int>(i) + 1;
         if (!grid.HasOwnTexts(r)) {
             const std::size_t from = *grid.SourceRowOf(r);
             if (committed.Holds(rows, from)) {
                 inPlace = inPlace && from == i;
+                held += rows.IsOriginal(from) ? 0 : 1;
                 continue;
             }
             built.emplace_back(i, committed.RowFrom(source, from));
@@ -339,9 +341,10 @@ void CommitInPlace(CellGrid& grid, FontRows& rows)
         built.emplace_back(i, CommittedRow(grid, r));
     }
     if (!inPlace || !built.empty()) {
-        // Every row not built is taken from where it is, each once.
+        // Nothing from here on can fail: every row not built is taken from
+        // where it is, each once, into room made beforehand.
         FontRows next;
-        next.reserve(count);
+        next.reserve(count, held + built.size());
         auto b = built.begin();
         for (std::size_t i = 0; i < count; ++i) {
             if (b != built.end() && b->first == i)
