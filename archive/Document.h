@@ -4,11 +4,15 @@
 // rows. Numbers and hashes are held as numbers, texts as the archive's 8-bit
 // bytes.
 #include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/ArchiveText.h"
+#include "platform/ByteStream.h"
 
 namespace qm {
 
@@ -86,6 +90,104 @@ ArchiveText PropertyName(const Property& property);
 using FontRow = std::vector<Property>;
 using FontRowList = std::vector<FontRow>;
 
+// The rows of one row stream where the opened file holds them: the stream's
+// bytes, where each row begins, and what each row's bytes are.
+struct StoredRows {
+    enum Form : std::uint8_t {
+        // Exactly the bytes a save writes for the row.
+        Canonical = 1,
+        // Canonical, its switches 0 or 1 and its texts unchanged by the way
+        // through the ANSI code page and back: the table shows the row and
+        // takes it back as it is.
+        Plain = 2,
+    };
+
+    std::shared_ptr<const ByteStream> file;  // the bytes below lie in it
+    std::span<const std::uint8_t> stream;     // the row count, the rows, anything after them
+    std::vector<std::uint32_t> starts;        // row i is [starts[i], starts[i + 1]) of the stream
+    std::vector<std::uint8_t> forms;          // per row, Form bits
+    bool allCanonical = false;
+
+    std::size_t RowCount() const { return forms.size(); }
+    std::span<const std::uint8_t> RowBytes(std::size_t i) const
+    {
+        return stream.subspan(starts[i], starts[i + 1] - starts[i]);
+    }
+};
+
+// The rows of a font in order: each one either a row of the opened file,
+// decoded when it is asked for, or a row held here (added, edited, or the
+// rows of a document not read from a file). A row of the file costs four
+// bytes until it is changed.
+class FontRows {
+public:
+    FontRows() = default;
+    // Holds `rows`.
+    FontRows(FontRowList rows);
+    FontRows(std::initializer_list<FontRow> rows) : FontRows(FontRowList(rows)) {}
+    // The rows of the file, in order.
+    explicit FontRows(std::shared_ptr<const StoredRows> stored);
+
+    std::size_t size() const { return inOrder_ ? (stored_ ? stored_->RowCount() : 0) : refs_.size(); }
+    bool empty() const { return size() == 0; }
+
+    // Row r's properties.
+    FontRow Row(std::size_t r) const;
+    // Row r's properties: the held row itself, or the row of the file
+    // decoded into `scratch`.
+    const FontRow& Row(std::size_t r, FontRow& scratch) const;
+    FontRowList Rows() const;
+
+    // Whether row r is a row of the file, unchanged.
+    bool IsOriginal(std::size_t r) const { return !(Ref(r) & kHeld); }
+    // Whether row r is a row of the file whose bytes are what a save writes
+    // for it (see StoredRows::Form).
+    bool IsCanonical(std::size_t r) const { return HasForm(r, StoredRows::Canonical); }
+    bool IsPlain(std::size_t r) const { return HasForm(r, StoredRows::Plain); }
+    // The bytes of row r, a row of the file.
+    std::span<const std::uint8_t> OriginalBytes(std::size_t r) const { return stored_->RowBytes(Ref(r)); }
+    // The row stream of the file when a save would write it as it is: every
+    // row of it, in order, canonical, with nothing after the last; else empty.
+    std::span<const std::uint8_t> WholeStream() const;
+
+    void Replace(std::size_t r, FontRow row);
+    void Insert(std::size_t r, FontRow row);
+    void Erase(std::size_t r);
+    // The new last row, to be filled until the rows change again.
+    FontRow& Append(FontRow row = {});
+    // Appends row r of `from`, which gives up a row it holds.
+    void AppendFrom(FontRows& from, std::size_t r);
+    // Room for `rows` rows, `held` of them held: appending no more cannot fail.
+    void reserve(std::size_t rows, std::size_t held = 0)
+    {
+        Spell();
+        refs_.reserve(rows);
+        held_.reserve(held);
+    }
+
+    friend bool operator==(const FontRows& a, const FontRows& b);
+
+private:
+    static constexpr std::uint32_t kHeld = 0x80000000u;  // else the index of a row of the file
+    bool HasForm(std::size_t r, std::uint8_t form) const
+    {
+        const std::uint32_t ref = Ref(r);
+        return !(ref & kHeld) && (stored_->forms[ref] & form);
+    }
+    std::uint32_t Ref(std::size_t r) const { return inOrder_ ? static_cast<std::uint32_t>(r) : refs_[r]; }
+    // Gives the rows of the file in order their references, before a change.
+    void Spell();
+    std::uint32_t Hold(FontRow row);
+    void RoomForOneMore();
+
+    // While the rows are those of the file in order, their references are
+    // not spelled out.
+    bool inOrder_ = false;
+    std::vector<std::uint32_t> refs_;
+    std::vector<FontRow> held_;
+    std::shared_ptr<const StoredRows> stored_;
+};
+
 struct Font {
     ArchiveText Name;  // as the directory holds it; a save trims it
     DirectoryWords Words;
@@ -93,7 +195,7 @@ struct Font {
     // from the data of each record in turn, and the last one's stay. A save
     // writes one record of the rows; none for a font that was not read.
     std::vector<RecordTag> Records;
-    FontRowList Rows;
+    FontRows Rows;
     friend bool operator==(const Font&, const Font&) = default;
 };
 

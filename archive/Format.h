@@ -24,13 +24,15 @@ inline constexpr std::size_t kFontTrailerSize = 70;
 inline constexpr std::size_t kRowTrailerSize = 20;
 inline constexpr std::size_t kMaxTextBytes = 0xFFFF;
 
-// The rows of one row stream, read from its first byte.
+// The rows of one row stream, read from its first byte, every row decoded.
 FontRowList ReadRowStream(std::span<const std::uint8_t> stream);
 
 // Replaces `out` with the row stream encoded from the rows of `font` (the
 // font at `index`, for messages): every row gets the properties of
 // kRowSchema, in order, each from the row's last property of that name; a
 // value the row lacks is written as an empty text or 0.
+// A row of the file whose bytes are what this writes for it is copied as
+// it is.
 void WriteRowStream(const Font& font, std::size_t index, ByteStream& out);
 
 // The complete archive, as a save writes it: the directory from the fonts'
@@ -39,7 +41,9 @@ void WriteRowStream(const Font& font, std::size_t index, ByteStream& out);
 // be encoded.
 std::unique_ptr<ByteStream> EncodeArchive(const Document& doc);
 
-// A new document holding the whole archive in `archive`.
+// A new document holding the whole archive in `archive`, whose fonts keep a
+// copy of the bytes: their rows are read from it when asked for (see
+// FontRows).
 // A read error says where: `Stream read error: the archive ends at byte
 // 981 of 1000, in the object of font 2 "Mossy Mono"`.
 Document ReadArchive(std::span<const std::uint8_t> archive);
@@ -48,15 +52,16 @@ inline Document ReadArchive(const ByteStream& archive)
     return ReadArchive(std::span<const std::uint8_t>(archive.Memory(), archive.Size()));
 }
 
-// A new document holding the archive in the file.
-// The file is closed again before this returns. A read error names the
-// file: `Stream read error: "PATH" ends at byte ...`.
+// A new document holding the archive in the file, whose fonts keep the
+// file's bytes, read once. The file is closed again before this returns.
+// A read error names the file: `Stream read error: "PATH" ends at byte ...`.
 Document LoadArchive(const Path& path);
 
 // Replaces the file with the archive EncodeArchive gives. Nothing reaches
 // the disk unless every font was encoded. The archive goes to the file
 // without being assembled in memory: the directory and the objects' heads
-// and trailers, and between them the row streams where they are.
+// and trailers, and between them the row streams where they are (for a font
+// of rows a save writes as they are, in the file the document was read from).
 void SaveArchive(const Document& doc, const Path& path);
 
 } // namespace qm

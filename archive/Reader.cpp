@@ -2,10 +2,14 @@
 #include "Format.h"
 
 #include <array>
+#include <memory>
 #include <span>
 
 #include "archive/Layout.h"
+#include "archive/RowBytes.h"
 #include "platform/ByteReader.h"
+#include "platform/ByteWriter.h"
+#include "platform/CodePage.h"
 #include "platform/TextRoutines.h"
 
 namespace qm {
@@ -69,57 +73,31 @@ std::uint16_t ReadObjectHeader(ByteReader& s)
     return s.U16();
 }
 
-// The texts of one row stream that are at most 7 bytes long (language codes
-// and the like) recur in nearly every row. Rows read through one cache share
-// a single buffer per such text instead of each allocating its own; texts
-// are immutable, so the sharing cannot be seen.
-class ShortTexts {
-public:
-    static constexpr std::size_t kMaxLength = 7;
-
-    ArchiveText Read(ByteReader& s, std::size_t length)
-    {
-        if (length == 0 || length > kMaxLength)
-            return ReadText(s, length);
-        const std::uint8_t* p = s.Take(length);
-        std::uint64_t key = static_cast<std::uint64_t>(length) << 56;  // never 0
-        for (std::size_t i = 0; i < length; ++i)
-            key |= static_cast<std::uint64_t>(p[i]) << (8 * i);
-        Slot& slot = slots_[(key * 0x9E3779B97F4A7C15ull) >> (64 - kSlotBits)];
-        if (slot.key != key) {
-            slot.text = ArchiveText(std::string_view(reinterpret_cast<const char*>(p), length));
-            slot.key = key;
-        }
-        return slot.text;
-    }
-
-private:
-    struct Slot {
-        std::uint64_t key = 0;
-        ArchiveText text;
-    };
-    static constexpr int kSlotBits = 6;
-    std::array<Slot, std::size_t(1) << kSlotBits> slots_;
-};
-
-void ReadRows(ByteReader s, FontRowList& rows, ReadPlace& place);
+void IndexRows(ByteReader s, StoredRows& rows, ReadPlace& place);
 
 // Where each row stream lies in the archive, in the order of the fonts and
 // their records.
 using StreamSpans = std::vector<std::span<const std::uint8_t>>;
 
-void ReadAllRowStreams(Document& doc, const StreamSpans& streams, const std::uint8_t* archive, ReadPlace& place)
+void ReadAllRowStreams(Document& doc, const StreamSpans& streams, const std::shared_ptr<const ByteStream>& file,
+                       ReadPlace& place)
 {
     std::size_t stream = 0;
     for (std::size_t font = 0; font < doc.FontCount(); ++font) {
         place.font = font;
+        std::shared_ptr<StoredRows> rows;
         for (std::size_t k = 0; k < doc.Fonts[font].Records.size(); ++k, ++stream) {
             const auto bytes = streams[stream];
+            rows = std::make_shared<StoredRows>();
+            rows->file = file;
+            rows->stream = bytes;
             // The reader's base is where the stream lies in the archive, so
             // that a read error tells the archive's offset.
-            ReadRows(ByteReader(bytes.data(), bytes.size(), static_cast<std::size_t>(bytes.data() - archive)),
-                     doc.Fonts[font].Rows, place);
+            IndexRows(ByteReader(bytes.data(), bytes.size(), static_cast<std::size_t>(bytes.data() - file->Memory())),
+                      *rows, place);
         }
+        if (rows)
+            doc.Fonts[font].Rows = FontRows(std::move(rows));
     }
 }
 
@@ -173,46 +151,99 @@ void ReadStructure(ByteReader& s, Document& doc, StreamSpans& streams, ReadPlace
     }
 }
 
-void ReadRows(ByteReader s, FontRowList& rows, ReadPlace& place)
+// Walks the rows of a stream, checking each as a reading of its properties
+// does, and notes where each begins and whether a save would write its
+// bytes as they are: it holds the schema's properties, in order, and its
+// bytes are the writer's encoding of their values.
+void IndexRows(ByteReader s, StoredRows& rows, ReadPlace& place)
 {
     place.part = ReadPlace::Part::RowCount;
     const std::uint32_t rowCount = s.U32();
     RequireEntries(s, rowCount, kMinRowObject);
-    rows.clear();
-    rows.resize(rowCount);
-    ShortTexts shortTexts;
+    rows.starts.clear();
+    rows.starts.reserve(std::size_t(rowCount) + 1);
+    rows.forms.clear();
+    rows.forms.reserve(rowCount);
+    rows.allCanonical = true;
 
     place.part = ReadPlace::Part::Row;
     place.row = 0;
-    for (auto& row : rows) {
+    for (std::uint32_t r = 0; r < rowCount; ++r) {
         ++place.row;
+        const std::size_t start = s.Position();
+        rows.starts.push_back(static_cast<std::uint32_t>(start));
         const std::uint16_t propertyCount = ReadObjectHeader(s);
         RequireEntries(s, propertyCount, kMinRowProperty, kRowTrailerSize);
-        row.resize(propertyCount);
-        for (Property& property : row) {
+        EncodedRow values;
+        bool canonical = propertyCount == kRowSchema.size();
+        bool plain = true;
+        for (std::uint16_t k = 0; k < propertyCount; ++k) {
             const std::uint32_t type = s.U32();
             const std::uint32_t name = s.U32();
             const std::uint32_t size = s.U32();
+            canonical = canonical && type == kRowSchema[k].typeHash && name == kRowSchema[k].nameHash;
             if (type == hash::kStringType) {
-                property = Property::OfText(type, name, shortTexts.Read(s, s.U16()));
+                const std::uint16_t length = s.U16();
+                const std::string_view text = length == 0 ? std::string_view() : s.Text(length);
+                if (canonical) {
+                    values[k].text = text;
+                    canonical = Trim(text).size() == text.size();
+                    plain = plain && AnsiRoundTrips(text);
+                }
             } else if (type == hash::kIntType || type == hash::kBoolType) {
-                property = Property::OfNumber(type, name, static_cast<std::int32_t>(s.U32()));
+                const std::uint32_t value = s.U32();
+                if (canonical) {
+                    values[k].value = value;
+                    plain = plain && (kRowSchema[k].kind != PropertyKind::Bool || value <= 1);
+                }
             } else {
-                s.Skip(size);  // a type this editor does not decode: its name is kept
-                property = Property::OfUndecoded(type, name);
+                s.Skip(size);
             }
         }
         s.Skip(kRowTrailerSize);
+        const std::size_t size = s.Position() - start;
+        if (canonical) {
+            ByteMatcher written(rows.stream.data() + start, size);
+            EncodeRow(values, written);
+            canonical = written.Same();
+        }
+        rows.forms.push_back(canonical ? (plain ? StoredRows::Canonical | StoredRows::Plain : StoredRows::Canonical) : 0);
+        rows.allCanonical = rows.allCanonical && canonical;
     }
+    rows.starts.push_back(static_cast<std::uint32_t>(s.Position()));
 }
 
 } // namespace
 
+FontRow DecodeRow(std::span<const std::uint8_t> bytes)
+{
+    ByteReader s(bytes.data(), bytes.size());
+    FontRow row(ReadObjectHeader(s));
+    for (Property& property : row) {
+        const std::uint32_t type = s.U32();
+        const std::uint32_t name = s.U32();
+        const std::uint32_t size = s.U32();
+        if (type == hash::kStringType) {
+            property = Property::OfText(type, name, ReadText(s, s.U16()));
+        } else if (type == hash::kIntType || type == hash::kBoolType) {
+            property = Property::OfNumber(type, name, static_cast<std::int32_t>(s.U32()));
+        } else {
+            s.Skip(size);  // a type this editor does not decode: its name is kept
+            property = Property::OfUndecoded(type, name);
+        }
+    }
+    return row;
+}
+
 FontRowList ReadRowStream(std::span<const std::uint8_t> stream)
 {
-    FontRowList rows;
+    StoredRows stored;
+    stored.stream = stream;
     ReadPlace place;
-    ReadRows(ByteReader(stream.data(), stream.size()), rows, place);
+    IndexRows(ByteReader(stream.data(), stream.size()), stored, place);
+    FontRowList rows(stored.RowCount());
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        rows[r] = DecodeRow(stored.RowBytes(r));
     return rows;
 }
 
@@ -221,19 +252,21 @@ namespace {
 // Both reading phases over the whole archive. A read error tells where:
 // `Stream read error: SUBJECT ends at byte N of M, in row R of font F
 // "NAME"`.
-Document ReadPlaced(std::span<const std::uint8_t> archive, const std::string& subject)
+// The document's rows refer to the archive's bytes in `file`, which they
+// keep.
+Document ReadPlaced(const std::shared_ptr<const ByteStream>& file, const std::string& subject)
 {
     Document doc;
     StreamSpans streams;
     ReadPlace place;
     try {
-        ByteReader in(archive.data(), archive.size());
+        ByteReader in(file->Memory(), file->Size());
         ReadStructure(in, doc, streams, place);
-        ReadAllRowStreams(doc, streams, archive.data(), place);
+        ReadAllRowStreams(doc, streams, file, place);
     } catch (const ByteReader::PastEnd& e) {
         std::string where = subject;
         where += " ends at byte " + std::to_string(e.Offset());
-        where += " of " + std::to_string(archive.size());
+        where += " of " + std::to_string(file->Size());
         where += ", in " + place.Describe(doc);
         throw ReadError(where);
     }
@@ -242,16 +275,19 @@ Document ReadPlaced(std::span<const std::uint8_t> archive, const std::string& su
 
 } // namespace
 
-Document ReadArchive(std::span<const std::uint8_t> archive) { return ReadPlaced(archive, "the archive"); }
+Document ReadArchive(std::span<const std::uint8_t> archive)
+{
+    return ReadPlaced(std::make_shared<const ByteStream>(archive.data(), archive.size()), "the archive");
+}
 
 Document LoadArchive(const Path& path)
 {
-    ByteStream file;
-    file.LoadFromFile(path);
+    auto file = std::make_shared<ByteStream>();
+    file->LoadFromFile(path);
     std::string subject = "\"";
     subject += PathToUtf8(path);
     subject += '"';
-    return ReadPlaced({file.Memory(), file.Size()}, subject);
+    return ReadPlaced(file, subject);
 }
 
 } // namespace qm

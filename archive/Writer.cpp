@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "archive/Layout.h"
+#include "archive/RowBytes.h"
 #include "platform/ByteWriter.h"
 #include "platform/CodePage.h"
 #include "platform/TextRoutines.h"
@@ -18,70 +19,12 @@ namespace {
 constexpr std::array<std::uint32_t, 7> kFontTrailer = {
     hash::kFontClass, 0xDFE7EA71, 0xAFCCCC2C, 0xC342BA22, 0x3C184050, 0x1183CDCF, hash::kTrailerEnd,
 };
-constexpr std::array<std::uint32_t, 2> kRowTrailer = {hash::kRowClass, hash::kTrailerEnd};
 static_assert(kFontTrailer.size() * layout::kTrailerEntry == kFontTrailerSize);
-static_assert(kRowTrailer.size() * layout::kTrailerEntry == kRowTrailerSize);
 
 // A row stream holds one record in its font object.
 constexpr std::size_t kFontRecords = 1;
 
-// The archive's own pieces, written through a ByteWriter.
-void WriteMagic(ByteWriter& w, const char (&m)[5]) { w.Bytes(m, layout::kMagic); }
-
-// An object's header, for a property block of `blockSize` bytes after the
-// property count.
-void WriteObjectHeader(ByteWriter& w, std::uint32_t classHash, std::size_t blockSize, std::size_t trailerSize,
-                       std::size_t propertyCount)
-{
-    const auto block = static_cast<std::uint32_t>(blockSize + layout::kPropertyCount);
-    WriteMagic(w, "GEC0");
-    w.U32(classHash);
-    w.U16(1);
-    w.U32(block + static_cast<std::uint32_t>(layout::kBlockSize));  // data size
-    w.U32(static_cast<std::uint32_t>(trailerSize));
-    w.U32(block);
-    w.U16(static_cast<std::uint32_t>(propertyCount));
-}
-
-template <std::size_t N>
-void WriteTrailer(ByteWriter& w, const std::array<std::uint32_t, N>& hashes)
-{
-    for (std::uint32_t h : hashes) {
-        w.U32(h);
-        w.U16(1);
-        w.U32(0);
-    }
-}
-
 std::string LabelOf(const Font& font, std::size_t index) { return FontLabel(index, font.Name.view()); }
-
-// One property's value, ready to be written.
-struct EncodedValue {
-    std::string_view text;    // Text
-    std::uint32_t value = 0;  // Integer, Bool
-};
-
-// The bytes a property record takes, its head included.
-std::size_t RecordSize(const RowProperty& property, const EncodedValue& v)
-{
-    return layout::kRecordHead +
-           (property.kind == PropertyKind::Text ? layout::kTextLength + v.text.size() : layout::kValue);
-}
-
-void WriteRecord(ByteWriter& w, const RowProperty& property, const EncodedValue& v)
-{
-    w.U32(property.typeHash);
-    w.U32(property.nameHash);
-    if (property.kind == PropertyKind::Text) {
-        const auto length = static_cast<std::uint32_t>(v.text.size());
-        w.U32(length + static_cast<std::uint32_t>(layout::kTextLength));
-        w.U16(length);
-        w.Bytes(v.text.data(), length);
-    } else {
-        w.U32(static_cast<std::uint32_t>(layout::kValue));
-        w.U32(v.value);
-    }
-}
 
 } // namespace
 
@@ -90,7 +33,7 @@ void WriteRowStream(const Font& font, std::size_t index, ByteStream& out)
     out.SetSize(0);
     out.SetPosition(0);
 
-    const FontRowList& rows = font.Rows;
+    const FontRows& rows = font.Rows;
     if (rows.size() > 0xFFFFFFFFu)
         throw Exception("The " + LabelOf(font, index) + " has too many rows.");
     std::uint8_t count[4];
@@ -100,10 +43,16 @@ void WriteRowStream(const Font& font, std::size_t index, ByteStream& out)
 
     const std::string label = LabelOf(font, index);  // for a message
     std::vector<std::uint8_t> scratch;
+    FontRow decoded;
     for (std::size_t r = 0; r < rows.size(); ++r) {
-        const SavedRow saved = SavedValues(rows[r], r + 1, &label);
-        std::array<EncodedValue, kRowSchema.size()> values;
-        std::size_t block = 0;
+        if (rows.IsCanonical(r)) {
+            // The bytes of the file are what the encoding below would give.
+            const auto bytes = rows.OriginalBytes(r);
+            out.WriteBuffer(bytes.data(), bytes.size());
+            continue;
+        }
+        const SavedRow saved = SavedValues(rows.Row(r, decoded), r + 1, &label);
+        EncodedRow values;
         for (std::size_t k = 0; k < kRowSchema.size(); ++k) {
             const RowProperty& property = kRowSchema[k];
             if (property.kind == PropertyKind::Text) {
@@ -114,17 +63,13 @@ void WriteRowStream(const Font& font, std::size_t index, ByteStream& out)
             } else {
                 values[k].value = static_cast<std::uint32_t>(saved[k].number);
             }
-            block += RecordSize(property, values[k]);
         }
 
-        const std::size_t size = layout::kObjectHeader + block + kRowTrailerSize;
+        const std::size_t size = EncodedRowSize(values);
         if (scratch.size() < size)
             scratch.resize(size);
         ByteWriter w(scratch.data(), size);
-        WriteObjectHeader(w, hash::kRowClass, block, kRowTrailerSize, kRowSchema.size());
-        for (std::size_t k = 0; k < kRowSchema.size(); ++k)
-            WriteRecord(w, kRowSchema[k], values[k]);
-        WriteTrailer(w, kRowTrailer);
+        EncodeRow(values, w);
         w.Finish();
         out.WriteBuffer(scratch.data(), size);
     }
@@ -140,13 +85,20 @@ class ArchivePieces {
 public:
     // Encodes the rows of every font before anything else: a font that
     // cannot be encoded fails here.
-    explicit ArchivePieces(const Document& doc) : streams_(doc.FontCount())
+    explicit ArchivePieces(const Document& doc) : encoded_(doc.FontCount()), streams_(doc.FontCount())
     {
         const std::size_t n = doc.FontCount();
         if (n > 0xFFFFFFFFu)
             throw Exception("The archive has too many fonts.");
-        for (std::size_t i = 0; i < n; ++i)
-            WriteRowStream(doc.Fonts[i], i, streams_[i]);
+        // A font whose rows are the file's row stream as a save would write
+        // it is written from the file; the others are encoded.
+        for (std::size_t i = 0; i < n; ++i) {
+            streams_[i] = doc.Fonts[i].Rows.WholeStream();
+            if (streams_[i].empty()) {
+                WriteRowStream(doc.Fonts[i], i, encoded_[i]);
+                streams_[i] = {encoded_[i].Memory(), encoded_[i].Size()};
+            }
+        }
 
         constexpr std::size_t kFontObjectHead = layout::kObjectHeader + kFontRecords * layout::kRecordHead;
         constexpr std::uint64_t kMaxStream = 0xFFFFFFFFu - layout::kPropertyCount - layout::kBlockSize -
@@ -159,7 +111,7 @@ public:
             if (names[i].size() > kMaxTextBytes)
                 throw Exception("The name of " + LabelOf(doc.Fonts[i], i) + " is longer than 65535 bytes.");
             directorySize += layout::kDirectoryEntry + names[i].size();
-            const std::uint64_t streamSize = streams_[i].Size();
+            const std::uint64_t streamSize = streams_[i].size();
             if (streamSize > kMaxStream)
                 throw Exception("The rows of " + LabelOf(doc.Fonts[i], i) + " do not fit in the archive.");
             streams += streamSize;
@@ -194,15 +146,15 @@ public:
         }
         w.U32(static_cast<std::uint32_t>(n));
         for (std::size_t i = 0; i < n; ++i) {
-            const ByteStream& rows = streams_[i];
-            const auto size = static_cast<std::uint32_t>(rows.Size());
+            const auto rows = streams_[i];
+            const auto size = static_cast<std::uint32_t>(rows.size());
             WriteObjectHeader(w, hash::kFontClass, kFontRecords * layout::kRecordHead + size, kFontTrailerSize, kFontRecords);
             w.U32(hash::kRowStreamType);
             w.U32(hash::kRowStreamName);
             w.U32(size);
             if (size != 0) {
                 flush();
-                pieces_.emplace_back(rows.Memory(), size);
+                pieces_.emplace_back(rows.data(), size);
             }
             WriteTrailer(w, kFontTrailer);
         }
@@ -214,7 +166,8 @@ public:
     std::size_t Size() const { return size_; }
 
 private:
-    std::vector<ByteStream> streams_;
+    std::vector<ByteStream> encoded_;
+    std::vector<std::span<const std::uint8_t>> streams_;  // per font
     std::vector<std::uint8_t> own_;
     std::vector<std::span<const std::uint8_t>> pieces_;
     std::size_t size_ = 0;

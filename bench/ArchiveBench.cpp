@@ -160,7 +160,7 @@ constexpr std::size_t kNamesPerRow = 3000;
 struct ManyNamesData {
     std::size_t fileSize = 0;
     Document doc;
-    FontRowList rows;  // font 0's rows as read (a commit keeps only the known properties)
+    FontRows rows;  // font 0's rows as read (a commit keeps only the known properties)
     TableGrid grid;
 };
 
@@ -422,6 +422,52 @@ void BM_SaveVsBaseline(benchmark::State& state)
     throw std::runtime_error(std::string(what) + " " + path.string() + ": " + std::strerror(errno));
 }
 
+// The floor of a save: `size` bytes at `data` written to a new file and
+// fsynced, then the file closed. Returns its seconds; the file is removed
+// outside the clock.
+double TimeWriteAndFsync(const std::uint8_t* data, std::size_t size)
+{
+    const fs::path temp = g_files.dir / ".write-fsync.tmp";
+    const auto t0 = Clock::now();
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd < 0)
+        Fail("cannot create", temp);
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, size);
+        if (n < 0)
+            Fail("cannot write", temp);
+        data += n;
+        size -= static_cast<std::size_t>(n);
+    }
+    if (::fsync(fd) != 0)
+        Fail("cannot fsync", temp);
+    ::close(fd);
+    const double seconds = SecondsBetween(t0, Clock::now());
+    fs::remove(temp);
+    return seconds;
+}
+
+// SaveArchive of the archive as opened, no edit, side by side with writing
+// and fsyncing the file's own bytes (read once beforehand).
+void BM_SaveUneditedVsWrite(benchmark::State& state)
+{
+    Document& doc = SaveDocument();
+    ByteStream bytes;
+    bytes.LoadFromFile(g_files.archive);
+    SideBySide pairs;
+    for (auto _ : state) {
+        const double write = TimeWriteAndFsync(bytes.Memory(), bytes.Size());
+        const auto t0 = Clock::now();
+        SaveArchive(doc, g_files.saved);
+        const double save = SecondsBetween(t0, Clock::now());
+        pairs.Add("write_fsync", write);
+        pairs.Add("save", save);
+        state.SetIterationTime(save);
+    }
+    pairs.Ratio("save_per_write_fsync", "save", {"write_fsync"});
+    pairs.Report(state);
+}
+
 // The steps of a save, each timed: re-encoding the rows, assembling the
 // archive, and replacing the file as SaveArchive does (new file beside the
 // target, write, fsync, close, rename, fsync of the folder). With
@@ -616,6 +662,25 @@ int PeakOpenChild(const char* path)
     std::_Exit(0);  // the document need not be taken apart
 }
 
+// --peak-open-beside=PATH: opens PATH and keeps it, then opens it again
+// beside it, as Open does while an archive is open; prints VmRSS before the
+// first open, VmHWM before and after the second (kB) and its seconds.
+int PeakOpenBesideChild(const char* path)
+{
+    const long rssBefore = StatusKb("VmRSS");
+    const Document open = LoadArchive(path);
+    benchmark::DoNotOptimize(open);
+    const long hwmBefore = StatusKb("VmHWM");
+    const auto t0 = Clock::now();
+    Document doc = LoadArchive(path);
+    const auto t1 = Clock::now();
+    benchmark::DoNotOptimize(doc);
+    const long hwmAfter = StatusKb("VmHWM");
+    std::printf("%ld %ld %ld %.9f\n", rssBefore, hwmBefore, hwmAfter, SecondsBetween(t0, t1));
+    std::fflush(stdout);
+    std::_Exit(0);
+}
+
 // --baseline-once=PATH: the baseline once; prints VmRSS before, VmHWM
 // before and after (kB) and the seconds.
 int BaselineChild(const char* path)
@@ -707,6 +772,19 @@ void BM_OpenPeakMemory(benchmark::State& state)
     const double peak = static_cast<double>(last.hwmAfterKb - last.rssBeforeKb) * 1024.0;
     state.counters["peak_MB"] = peak / 1e6;
     state.counters["peak_ratio"] = peak / static_cast<double>(g_files.archiveSize);
+    state.counters["process_peak_ratio"] = FileRatio(last.hwmAfterKb);
+}
+
+// An open while another document is open, in a fresh process: the peak of
+// the process above what it held before either open.
+void BM_OpenBesidePeakMemory(benchmark::State& state)
+{
+    ChildResult last;
+    for (auto _ : state) {
+        last = RunChild("--peak-open-beside");
+        state.SetIterationTime(last.seconds);
+    }
+    state.counters["peak_ratio"] = FileRatio(last.hwmAfterKb - last.rssBeforeKb);
     state.counters["process_peak_ratio"] = FileRatio(last.hwmAfterKb);
 }
 
@@ -937,10 +1015,12 @@ void BM_SwitchFrom1MWider(benchmark::State& state)
 {
     static std::unique_ptr<BigFontData> wide = [] {
         auto b = TwoFonts("Wide", 93);
-        b->doc.Fonts[0].Rows[0].push_back(Property::OfUndecoded(0x0BADF00D, 0x10000000));
+        FontRow first = b->doc.Fonts[0].Rows.Row(0);
+        first.push_back(Property::OfUndecoded(0x0BADF00D, 0x10000000));
+        b->doc.Fonts[0].Rows.Replace(0, std::move(first));
         return b;
     }();
-    static const FontRowList rows = wide->doc.Fonts[0].Rows;
+    static const FontRows rows = wide->doc.Fonts[0].Rows;
     BigFontData& b = *wide;
     for (auto _ : state) {
         SelectFont(b.doc, b.grid, 1, b.changes);
@@ -1004,12 +1084,14 @@ QM_BENCH(BM_Open)->MinTime(2.0);
 QM_BENCH(BM_OpenVsBaseline)->MinTime(3.0);
 QM_BENCH(BM_Save)->MinTime(2.0);
 QM_BENCH(BM_SaveVsBaseline)->MinTime(2.0);
+QM_BENCH(BM_SaveUneditedVsWrite)->MinTime(3.0);
 QM_BENCH(BM_SavePhases)->MinTime(2.0);
 QM_BENCH(BM_SaveWithoutFsync)->MinTime(2.0);
 QM_BENCH(BM_Dump)->ArgName("csv")->Arg(0)->Arg(1)->MinTime(2.0);
 QM_BENCH(BM_Build)->ArgName("csv")->Arg(0)->Arg(1)->MinTime(2.0);
 QM_BENCH(BM_WholeSave)->MinTime(3.0);
 QM_CHILD_BENCH(BM_OpenPeakMemory, 1);
+QM_CHILD_BENCH(BM_OpenBesidePeakMemory, 1);
 QM_CHILD_BENCH(BM_FreshProcessOpenVsBaseline, 2);
 QM_CHILD_BENCH(BM_WholeSavePeakMemory, 1);
 QM_BENCH(BM_ReadRowStream100k);
@@ -1127,21 +1209,26 @@ public:
         row("  beside it: open", figure("BM_WholeSave", "open_ms"));
         row("  beside it: SaveArchive", figure("BM_WholeSave", "save_archive_ms"));
         out << "Ratios, measured side by side (median of the per-iteration ratios)\n";
-        row("open / baseline", figure("BM_OpenVsBaseline", "open_per_baseline"), "x");
+        target("open / baseline", figure("BM_OpenVsBaseline", "open_per_baseline"), 1.5, "x");
         row("open / read the file", figure("BM_OpenVsBaseline", "open_per_load"), "x");
         row("open / baseline, each in a fresh process", figure("BM_FreshProcessOpenVsBaseline", "open_per_baseline"),
             "x");
         row("save / baseline", figure("BM_SaveVsBaseline", "save_per_baseline"), "x");
+        row("save of the unedited archive", figure("BM_SaveUneditedVsWrite", "save_ms"));
+        row("  beside it: write + fsync of the same bytes", figure("BM_SaveUneditedVsWrite", "write_fsync_ms"));
+        target("save unedited / (write + fsync)", figure("BM_SaveUneditedVsWrite", "save_per_write_fsync"), 1.5, "x");
         row("save / read the file", figure("BM_SaveVsBaseline", "save_per_load"), "x");
         target("whole Save / (open + SaveArchive)", figure("BM_WholeSave", "whole_per_open_and_save"), 1.5, "x");
         row("open / earlier baseline (4 KB pages)", quotient(figure("BM_Open"), figure("BM_Baseline_LoadAndCopy4K")),
             "x");
         out << "Memory, against the file's size\n";
-        row("peak of an open (added by it)", figure("BM_OpenPeakMemory", "peak_ratio"), "x");
+        target("peak of an open (added by it)", figure("BM_OpenPeakMemory", "peak_ratio"), 1.2, "x");
         row("peak of an open (whole process)", figure("BM_OpenPeakMemory", "process_peak_ratio"), "x");
-        row("before a whole Save (document open)", figure("BM_WholeSavePeakMemory", "before_ratio"), "x");
-        target("peak during a whole Save (whole process)", figure("BM_WholeSavePeakMemory", "process_peak_ratio"), 3,
+        target("peak of an open beside an open document", figure("BM_OpenBesidePeakMemory", "peak_ratio"), 2.3,
                "x");
+        row("before a whole Save (document open)", figure("BM_WholeSavePeakMemory", "before_ratio"), "x");
+        target("peak during a whole Save (whole process)", figure("BM_WholeSavePeakMemory", "process_peak_ratio"),
+               1.5, "x");
         out << "Font table, 100,000 rows (plain paths)\n";
         row("ReadRowStream", figure("BM_ReadRowStream100k"));
         row("CommitGrid + ShowRows", figure("BM_CommitShow100k"));
@@ -1206,6 +1293,8 @@ int main(int argc, char** argv)
     }
     if (argc == 2 && std::strncmp(argv[1], "--peak-open=", 12) == 0)
         return PeakOpenChild(argv[1] + 12);
+    if (argc == 2 && std::strncmp(argv[1], "--peak-open-beside=", 19) == 0)
+        return PeakOpenBesideChild(argv[1] + 19);
     if (argc == 2 && std::strncmp(argv[1], "--baseline-once=", 16) == 0)
         return BaselineChild(argv[1] + 16);
     if (argc == 2 && std::strncmp(argv[1], "--peak-save=", 12) == 0)

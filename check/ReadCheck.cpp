@@ -154,9 +154,10 @@ void ComparePlain(const PlainArchive& plain, const Document& doc)
         Require(rows.size() == plain.rows[f].size(), "row count differs from a plain reading at " + Where(f));
         for (std::size_t r = 0; r < rows.size(); ++r) {
             const auto& want = plain.rows[f][r];
-            Require(rows[r].size() == want.size(), "property count differs from a plain reading at " + Where(f, r));
+            const FontRow row = rows.Row(r);
+            Require(row.size() == want.size(), "property count differs from a plain reading at " + Where(f, r));
             for (std::size_t k = 0; k < want.size(); ++k) {
-                const Property& got = rows[r][k];
+                const Property& got = row[k];
                 Require(TypeName(got).view() == want[k][0] && PropertyName(got).view() == want[k][1] &&
                             ValueText(got).view() == want[k][2],
                         "property " + std::to_string(k) + " differs from a plain reading at " + Where(f, r));
@@ -181,10 +182,12 @@ void CompareSaved(const Document& saved, const Document& reread)
 
         Require(after.Rows.size() == before.Rows.size(), "row count differs at " + Where(f));
         for (std::size_t r = 0; r < before.Rows.size(); ++r) {
-            const auto expected = SavedRow(before.Rows[r]);
-            Require(after.Rows[r].size() == expected.size(), "property count differs at " + Where(f, r));
+            const FontRow row = before.Rows.Row(r);
+            const auto expected = SavedRow(row);
+            const FontRow back = after.Rows.Row(r);
+            Require(back.size() == expected.size(), "property count differs at " + Where(f, r));
             for (std::size_t k = 0; k < expected.size(); ++k)
-                Require(after.Rows[r][k] == expected[k], "property " + std::to_string(k) +
+                Require(back[k] == expected[k], "property " + std::to_string(k) +
                                                              " differs at " + Where(f, r));
         }
     }

@@ -60,4 +60,44 @@ private:
     std::uint8_t* end_;
 };
 
+// Takes the same writes as a ByteWriter and holds them to bytes that are
+// already there instead of writing them: whether writing would give these
+// very bytes, without writing them anywhere.
+class ByteMatcher {
+public:
+    ByteMatcher(const std::uint8_t* bytes, std::size_t size) : p_(bytes), end_(bytes + size) {}
+
+    void U16(std::uint32_t v)
+    {
+        const std::uint8_t le[2] = {static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(v >> 8)};
+        Bytes(le, sizeof le);
+    }
+    void U32(std::uint32_t v)
+    {
+        const std::uint8_t le[4] = {static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(v >> 8),
+                                    static_cast<std::uint8_t>(v >> 16), static_cast<std::uint8_t>(v >> 24)};
+        Bytes(le, sizeof le);
+    }
+    void Bytes(const void* data, std::size_t n)
+    {
+        if (n > static_cast<std::size_t>(end_ - p_)) {
+            differs_ = true;
+            p_ = end_;
+            return;
+        }
+        // Bytes that are the very ones held to are the same.
+        if (p_ != data && n != 0)
+            differs_ |= std::memcmp(p_, data, n) != 0;
+        p_ += n;
+    }
+
+    // Whether every write matched and the bytes are used up.
+    bool Same() const { return !differs_ && p_ == end_; }
+
+private:
+    const std::uint8_t* p_;
+    const std::uint8_t* end_;
+    bool differs_ = false;
+};
+
 } // namespace qm

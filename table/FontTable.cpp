@@ -81,15 +81,15 @@ bool IsBool(const Property& property) { return !property.IsBlank() && property.T
 class FontRowsSource final : public GridRowSource {
 public:
     // Reads `rows`, which stay alive and unchanged while a grid shows them.
-    static std::shared_ptr<FontRowsSource> Borrowing(const FontRowList& rows, HeaderIndex index)
+    static std::shared_ptr<FontRowsSource> Borrowing(const FontRows& rows, HeaderIndex index)
     {
         return std::shared_ptr<FontRowsSource>(new FontRowsSource(&rows, nullptr, std::move(index)));
     }
     // Holds `rows` itself.
-    static std::shared_ptr<FontRowsSource> Holding(FontRowList rows, HeaderIndex index)
+    static std::shared_ptr<FontRowsSource> Holding(FontRows rows, HeaderIndex index)
     {
-        auto held = std::make_shared<FontRowList>(std::move(rows));
-        const FontRowList* p = held.get();
+        auto held = std::make_shared<FontRows>(std::move(rows));
+        const FontRows* p = held.get();
         return std::shared_ptr<FontRowsSource>(new FontRowsSource(p, std::move(held), std::move(index)));
     }
 
@@ -118,48 +118,61 @@ public:
         return ValueMark(kind, ValueText(*property).view());
     }
 
-    // The property a cell shows, if any (column `col`, source row `row`).
+    // The property a cell shows, if any (column `col`, source row `row`),
+    // until the next call.
     const Property* ShownProperty(int col, std::size_t row) const { return Shown(col, row); }
     // Whether these are `rows` themselves, read where they are.
-    bool Reads(const FontRowList& rows) const { return rows_ == &rows && !held_; }
+    bool Reads(const FontRows& rows) const { return rows_ == &rows && !held_; }
     // The number of data columns the rows are shown in.
     int DataColumns() const { return static_cast<int>(index_.Headers().size()); }
 
     // The rows are about to change while a grid still shows them: it goes
     // on reading `old`, their content until now, which it now holds.
-    void KeepShowing(FontRowList&& old) const
+    void KeepShowing(FontRows&& old) const
     {
-        held_ = std::make_shared<FontRowList>(std::move(old));
+        held_ = std::make_shared<FontRows>(std::move(old));
         rows_ = held_.get();
     }
 
 private:
-    FontRowsSource(const FontRowList* rows, std::shared_ptr<FontRowList> held, HeaderIndex index)
+    FontRowsSource(const FontRows* rows, std::shared_ptr<FontRows> held, HeaderIndex index)
         : rows_(rows), held_(std::move(held)), index_(std::move(index))
     {
     }
 
-    // The property a cell shows, if any.
+    // The property a cell shows, if any, until the next call: a row of the
+    // file is decoded once for the cells read from it one after another.
     const Property* Shown(int col, std::size_t row) const
     {
-        const FontRow& properties = (*rows_)[row];
+        if (row != decodedRow_) {
+            decodedRow_ = kNoRow;
+            shown_ = &rows_->Row(row, decoded_);
+            decodedRow_ = row;
+        }
+        const FontRow& properties = *shown_;
         for (auto it = properties.rbegin(); it != properties.rend(); ++it)
             if (index_.IsColumnOf(*it, col))
                 return &*it;
         return nullptr;
     }
 
-    mutable const FontRowList* rows_;
-    mutable std::shared_ptr<FontRowList> held_;
+    static constexpr std::size_t kNoRow = static_cast<std::size_t>(-1);
+    mutable const FontRows* rows_;
+    mutable std::shared_ptr<FontRows> held_;
     HeaderIndex index_;
+    mutable std::size_t decodedRow_ = kNoRow;
+    mutable FontRow decoded_;
+    mutable const FontRow* shown_ = nullptr;
 };
 
-HeaderIndex IndexOf(const FontRowList& rows)
+HeaderIndex IndexOf(const FontRows& rows)
 {
     HeaderIndex index;
-    for (const FontRow& row : rows)
-        for (const Property& property : row)
-            index.AddIfNew(property);
+    FontRow scratch;
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        if (!rows.IsCanonical(r))  // a canonical row holds the schema's properties alone
+            for (const Property& property : rows.Row(r, scratch))
+                index.AddIfNew(property);
     return index;
 }
 
@@ -245,9 +258,13 @@ class CommittedForm {
 public:
     explicit CommittedForm(std::size_t dataColumns) : dataColumns_(dataColumns) {}
 
-    // Whether the commit of the cells that show `row` gives `row` back.
-    bool Holds(const FontRow& row) const
+    // Whether the commit of the cells that show row r of `rows` gives it back.
+    bool Holds(const FontRows& rows, std::size_t r) const
     {
+        if (rows.IsCanonical(r))  // the schema's properties alone, of their types
+            return rows.IsPlain(r) && dataColumns_ == kRowSchema.size();
+        FontRow scratch;
+        const FontRow& row = rows.Row(r, scratch);
         if (row.size() != dataColumns_ || dataColumns_ < kRowSchema.size())
             return false;
         for (std::size_t k = 0; k < kRowSchema.size(); ++k)
@@ -283,7 +300,7 @@ private:
 
 // Whether the grid shows `rows` where they are, as SelectFont shows a font,
 // with nothing changed about it but row counts and cell texts.
-bool ShowsInPlace(const TableGrid& grid, const FontRowList& rows)
+bool ShowsInPlace(const TableGrid& grid, const FontRows& rows)
 {
     const FontRowsSource* source = SourceOf(grid);
     return source && source->Reads(rows) && grid.ColCount() - 1 == source->DataColumns() &&
@@ -295,7 +312,7 @@ bool ShowsInPlace(const TableGrid& grid, const FontRowList& rows)
 // commit changes (rows added or edited, rows not yet in committed form) and
 // moving the others into place. Leaves the grid on its header alone. Nothing
 // changes if it fails.
-void CommitInPlace(TableGrid& grid, FontRowList& rows)
+void CommitInPlace(TableGrid& grid, FontRows& rows)
 {
     const std::size_t count = static_cast<std::size_t>(grid.RowCount() - 1);
     const CommittedForm committed(static_cast<std::size_t>(grid.ColCount() - 1));
@@ -304,12 +321,14 @@ void CommitInPlace(TableGrid& grid, FontRowList& rows)
     // The rows built anew, by position; whether every other row stays where it is.
     std::vector<std::pair<std::size_t, FontRow>> built;
     bool inPlace = count == rows.size();
+    std::size_t held = 0;  // rows held decoded once the commit is done
     for (std::size_t i = 0; i < count; ++i) {
         const int r = static_cast<int>(i) + 1;
         if (!grid.HasOwnTexts(r)) {
             const std::size_t from = *grid.SourceRowOf(r);
-            if (committed.Holds(rows[from])) {
+            if (committed.Holds(rows, from)) {
                 inPlace = inPlace && from == i;
+                held += rows.IsOriginal(from) ? 0 : 1;
                 continue;
             }
             built.emplace_back(i, committed.RowFrom(source, from));
@@ -317,26 +336,19 @@ void CommitInPlace(TableGrid& grid, FontRowList& rows)
         }
         built.emplace_back(i, CommittedRow(grid, r));
     }
-    rows.reserve(count);
-
-    // Nothing from here on can fail. Rows only move up: a row's source row
-    // is never above its position, and each is read once.
     if (!inPlace || !built.empty()) {
-        if (count > rows.size())
-            rows.resize(count);
-        auto next = built.begin();
+        // Nothing from here on can fail: every row not built is taken from
+        // where it is, each once, into room made beforehand.
+        FontRows next;
+        next.reserve(count, held + built.size());
+        auto b = built.begin();
         for (std::size_t i = 0; i < count; ++i) {
-            if (next != built.end() && next->first == i) {
-                ++next;
-                continue;
-            }
-            const std::size_t from = *grid.SourceRowOf(static_cast<int>(i) + 1);
-            if (from != i)
-                rows[i] = std::move(rows[from]);
+            if (b != built.end() && b->first == i)
+                next.Append(std::move((b++)->second));
+            else
+                next.AppendFrom(rows, *grid.SourceRowOf(static_cast<int>(i) + 1));
         }
-        rows.resize(count);
-        for (auto& [i, row] : built)
-            rows[i] = std::move(row);
+        rows = std::move(next);
     }
     grid.SetSourceRows(1, nullptr, 0);
 }
@@ -350,20 +362,30 @@ std::u16string DisplayValue(const Property& property)
     return AnsiToUnicode(ValueText(property).view());
 }
 
-void CommitGrid(const TableGrid& grid, FontRowList& rows)
+namespace {
+
+FontRowList CommittedRows(const TableGrid& grid)
 {
     FontRowList committed(static_cast<std::size_t>(std::max(grid.RowCount() - 1, 0)));
     for (int r = 1; r < grid.RowCount(); ++r)
         committed[static_cast<std::size_t>(r - 1)] = CommittedRow(grid, r);
+    return committed;
+}
+
+} // namespace
+
+void CommitGrid(const TableGrid& grid, FontRowList& rows) { rows = CommittedRows(grid); }
+
+void CommitGrid(const TableGrid& grid, FontRows& rows)
+{
+    FontRows committed = CommittedRows(grid);
     // A grid that shows these very rows goes on showing what it showed.
     if (const FontRowsSource* source = SourceOf(grid); source && source->Reads(rows))
         source->KeepShowing(std::move(rows));
     rows = std::move(committed);
 }
 
-void ShowRows(TableGrid& grid, const FontRowList& rows) { ShowRows(grid, FontRowList(rows)); }
-
-void ShowRows(TableGrid& grid, FontRowList&& rows)
+void ShowRows(TableGrid& grid, FontRows rows)
 {
     HeaderIndex index = IndexOf(rows);
     const std::vector<ArchiveText> headers = index.Headers();
@@ -387,15 +409,15 @@ void SelectFont(Document& doc, TableGrid& grid, int itemIndex)
 {
     Rebuild(grid, [&] {
         if (doc.HasFont(doc.ShownFont)) {
-            FontRowList& rows = doc.Fonts[static_cast<std::size_t>(doc.ShownFont)].Rows;
+            FontRows& rows = doc.Fonts[static_cast<std::size_t>(doc.ShownFont)].Rows;
             if (ShowsInPlace(grid, rows))
                 CommitInPlace(grid, rows);
             else
                 CommitGrid(grid, rows);
         }
         doc.ShownFont = doc.HasFont(itemIndex) ? itemIndex : -1;
-        static const FontRowList kNoRows;
-        const FontRowList& shown = doc.ShownFont >= 0 ? doc.Fonts[static_cast<std::size_t>(doc.ShownFont)].Rows : kNoRows;
+        static const FontRows kNoRows;
+        const FontRows& shown = doc.ShownFont >= 0 ? doc.Fonts[static_cast<std::size_t>(doc.ShownFont)].Rows : kNoRows;
         HeaderIndex index = IndexOf(shown);
         const std::vector<ArchiveText> headers = index.Headers();
         Build(grid, headers, FontRowsSource::Borrowing(shown, std::move(index)), shown.size());

@@ -30,14 +30,14 @@ std::u16string DisplayValue(const Property& property);
 // Every property is built from the cell that shows it. A grid that shows
 // `rows` themselves (see SelectFont) goes on showing what it showed.
 void CommitGrid(const TableGrid& grid, FontRowList& rows);
+void CommitGrid(const TableGrid& grid, FontRows& rows);
 
 // Rebuilds the grid from `rows`: header, row numbers, display values, column
 // widths 20/150/64/150/64..., current cell (1, 1).
 // A font without rows shows the header alone. The grid keeps the rows (a
 // copy of them, or the rows moved in) and converts a cell to its display
 // value only when the cell is read.
-void ShowRows(TableGrid& grid, const FontRowList& rows);
-void ShowRows(TableGrid& grid, FontRowList&& rows);
+void ShowRows(TableGrid& grid, FontRows rows);
 
 // The mark of a data cell of the schema's columns 1 to 4: what its commit
 // would change beyond trimming (see CellMark); nothing for other cells.

@@ -75,7 +75,7 @@ const Trailers& SavedTrailers()
 {
     static const Trailers trailers = [] {
         Document doc;
-        doc.Fonts.emplace_back().Rows.push_back(FontRow{});
+        doc.Fonts.emplace_back().Rows.Append(FontRow{});
         const auto bytes = EncodeArchive(doc);
         const std::uint8_t* end = bytes->Memory() + bytes->Size();
         Trailers t;
@@ -263,7 +263,7 @@ private:
     // The row as the reader took it: its properties' names, types and values.
     void Properties(std::size_t f, std::size_t r)
     {
-        const FontRow& row = doc_.Fonts[f].Rows[r];
+        const FontRow& row = doc_.Fonts[f].Rows.Row(r);
         std::array<std::size_t, kRowSchema.size()> count{};
         std::array<const Property*, kRowSchema.size()> last{};
         std::vector<std::size_t> order;

@@ -22,13 +22,16 @@ std::string CharText(char32_t code)
 
 } // namespace
 
-void SavedFonts::Collect(std::size_t font, std::vector<SavedRow>& rows) const
+void SavedFonts::Collect(std::size_t font, std::vector<SavedRow>& rows, FontRowList& decoded) const
 {
-    const FontRowList& source = doc_.Fonts[font].Rows;
+    const FontRows& source = doc_.Fonts[font].Rows;
     rows.resize(source.size());
+    decoded.clear();
+    decoded.resize(source.size());
     for (std::size_t r = 0; r < source.size(); ++r) {
+        const FontRow& row = source.Row(r, decoded[r]);
         try {
-            rows[r] = SavedValues(source[r]);
+            rows[r] = SavedValues(row);
         } catch (const NotAnIntegerError& e) {
             // Which property it was, for the message.
             std::string property = "a value";
@@ -36,7 +39,7 @@ void SavedFonts::Collect(std::size_t font, std::vector<SavedRow>& rows) const
                 if (p.kind == PropertyKind::Text)
                     continue;
                 const Property* last = nullptr;
-                for (const Property& t : source[r])
+                for (const Property& t : row)
                     if (!t.IsBlank() && t.Name == p.nameHash)
                         last = &t;
                 if (last && !ParseIntegerText(ValueText(*last).view()))
@@ -145,7 +148,7 @@ void DocumentBuilder::AddFont(ArchiveText name, DirectoryWords words)
 
 FontRow& DocumentBuilder::AddRow()
 {
-    FontRow& row = doc_.Fonts.back().Rows.emplace_back(kRowSchema.size());
+    FontRow& row = doc_.Fonts.back().Rows.Append(FontRow(kRowSchema.size()));
     for (std::size_t k = 0; k < kRowSchema.size(); ++k) {
         const RowProperty& p = kRowSchema[k];
         row[k] = p.kind == PropertyKind::Text ? Property::OfText(p.typeHash, p.nameHash, {})

@@ -65,14 +65,15 @@ public:
     void ForEach(Visit&& visit) const
     {
         std::vector<SavedRow> rows;
+        FontRowList decoded;  // the rows of the file that `rows` view
         for (std::size_t f = 0; f < doc_.FontCount(); ++f) {
-            Collect(f, rows);
+            Collect(f, rows, decoded);
             visit(f, Trim(doc_.Fonts[f].Name.view()), doc_.Fonts[f].Words, rows);
         }
     }
 
 private:
-    void Collect(std::size_t font, std::vector<SavedRow>& rows) const;
+    void Collect(std::size_t font, std::vector<SavedRow>& rows, FontRowList& decoded) const;
     const Document& doc_;
 };
 

@@ -49,7 +49,7 @@ inline Document SampleDocument()
         font.Name = f.name;
         font.Words = f.words;
         for (const SampleRow& r : f.rows)
-            font.Rows.push_back({Property::OfText(hash::kStringType, hash::kFileName, r.fileName),
+            font.Rows.Append({Property::OfText(hash::kStringType, hash::kFileName, r.fileName),
                                  Property::OfText(hash::kStringType, hash::kLanguage, r.language),
                                  Property::OfNumber(hash::kIntType, hash::kRefPhysicalHeight, r.height),
                                  Property::OfNumber(hash::kBoolType, hash::kDrawScale, r.drawScale ? 1 : 0)});

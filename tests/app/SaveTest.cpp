@@ -135,7 +135,7 @@ private slots:
                  QStringLiteral("*compiled_fonts*.bin (*compiled_fonts*.bin);;*.bin (*.bin);;*.* (*.*)"));
         QCOMPARE(w.Cell(3, 1), QStringLiteral("0"));
         QCOMPARE(w.Cell(4, 2), QStringLiteral("False"));
-        QCOMPARE(ValueText(w.form->document.Fonts[0].Rows[0][2]).view(), "0");
+        QCOMPARE(ValueText(w.form->document.Fonts[0].Rows.Row(0)[2]).view(), "0");
         QCOMPARE(ReadBytes(w.dir / "compiled_fonts.bin"), SampleBytes().b);
         QCOMPARE(w.dir.Entries().size(), std::size_t(1));
     }

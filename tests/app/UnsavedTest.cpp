@@ -136,7 +136,7 @@ private slots:
         QCOMPARE(saved != Untidy().b, fileEdited);
         if (fileEdited) {
             ByteStream s(saved.data(), saved.size());
-            QCOMPARE(ValueText(ReadArchive(s).Fonts[0].Rows[0][0]).view(), "typed");
+            QCOMPARE(ValueText(ReadArchive(s).Fonts[0].Rows.Row(0)[0]).view(), "typed");
         }
     }
 

@@ -20,7 +20,9 @@ TEST(ArchiveFiles, LoadEditAndSaveOverTheSameFile)
 
     Document doc = LoadArchive(path);
     ASSERT_EQ(doc.FontCount(), 2u);
-    doc.Fonts[0].Rows[0][2].Number = 99;
+    FontRow row = doc.Fonts[0].Rows.Row(0);
+    row[2].Number = 99;
+    doc.Fonts[0].Rows.Replace(0, std::move(row));
     SaveArchive(doc, path);
 
     const Bytes expected = Archive({{"A", 7, 8}, {"B"}},

@@ -127,7 +127,7 @@ TEST(ReadArchive, ZeroCountsAtEveryLevel)
     EXPECT_TRUE(doc.Fonts[0].Rows.empty());
     EXPECT_TRUE(doc.Fonts[1].Rows.empty());
     ASSERT_EQ(doc.Fonts[2].Rows.size(), 1u);
-    EXPECT_TRUE(doc.Fonts[2].Rows[0].empty());
+    EXPECT_TRUE(doc.Fonts[2].Rows.Row(0).empty());
 
     // Written back, every font has one record; the row without properties
     // becomes a row of empty and zero values.
@@ -251,7 +251,7 @@ TEST(WriteRowStream, FailuresNameTheTextAndTheFont)
     // Exactly 65535 bytes after trimming is fine.
     Document fits = MakeDocument({{" N ", {}, {StandardRow(" " + std::string(65535, 'y') + " ", "", "0", "0")}}});
     Document back = ReadDocument(Bytes{EncodeDocument(fits)});
-    EXPECT_EQ(ValueText(back.Fonts[0].Rows[0][0]).view().size(), 65535u);
+    EXPECT_EQ(ValueText(back.Fonts[0].Rows.Row(0)[0]).view().size(), 65535u);
 
     Document longName = MakeDocument({{"A", {}, {}}, {longText, {}, {}}});
     try {

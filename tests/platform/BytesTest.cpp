@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace qm {
@@ -59,6 +60,47 @@ TEST(ByteWriter, WritesLittleEndianWithinItsBuffer)
     ByteReader r(bytes, sizeof bytes);
     EXPECT_EQ(r.U32(), 0x11223344u);
     EXPECT_EQ(r.U16(), 0xABCD);
+}
+
+// The matcher takes the writer's writes and tells whether they would give
+// exactly the bytes it holds them to.
+TEST(ByteMatcher, SameOnlyForTheVeryBytesAWriterWouldWrite)
+{
+    const std::uint8_t held[] = {0x44, 0x33, 0x22, 0x11, 0xCD, 0xAB, 'x', 'y'};
+    const auto write = [](auto& out, std::uint32_t word, std::uint32_t half, const char* text) {
+        out.U32(word);
+        out.U16(half);
+        out.Bytes(text, std::char_traits<char>::length(text));
+    };
+    struct Case {
+        const char* what;
+        std::uint32_t word, half;
+        const char* text;
+        std::size_t size;  // of the bytes held to
+        bool same;
+    };
+    const Case cases[] = {
+        {"the same writes", 0x11223344, 0xABCD, "xy", sizeof held, true},
+        {"a word differs in its last byte", 0x12223344, 0xABCD, "xy", sizeof held, false},
+        {"a half word differs", 0x11223344, 0xABCE, "xy", sizeof held, false},
+        {"a text differs", 0x11223344, 0xABCD, "xz", sizeof held, false},
+        {"bytes are left over", 0x11223344, 0xABCD, "x", sizeof held, false},
+        {"the writes run past the bytes", 0x11223344, 0xABCD, "xy", sizeof held - 1, false},
+    };
+    for (const Case& c : cases) {
+        ByteMatcher matcher(held, c.size);
+        write(matcher, c.word, c.half, c.text);
+        EXPECT_EQ(matcher.Same(), c.same) << c.what;
+        // The writer agrees.
+        std::vector<std::uint8_t> written(4 + 2 + std::char_traits<char>::length(c.text));
+        ByteWriter w(written.data(), written.size());
+        write(w, c.word, c.half, c.text);
+        EXPECT_EQ(c.same, written == std::vector<std::uint8_t>(held, held + c.size)) << c.what;
+    }
+    // Bytes that are the very bytes held to match without a look at them.
+    ByteMatcher itself(held, sizeof held);
+    itself.Bytes(held, sizeof held);
+    EXPECT_TRUE(itself.Same());
 }
 
 } // namespace

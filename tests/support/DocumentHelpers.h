@@ -36,6 +36,8 @@ inline RowTexts Texts(const FontRowList& rows)
     return out;
 }
 
+inline RowTexts Texts(const FontRows& rows) { return Texts(rows.Rows()); }
+
 // The hash of a type or property name: a known name in any letter case, or
 // 8 hexadecimal digits.
 inline std::uint32_t HashOf(std::string_view name)
@@ -122,6 +124,15 @@ inline Document MakeDocument(const std::vector<FontSpec>& fonts)
 inline Document ReadDocument(const Bytes& bytes)
 {
     return ReadArchive(std::span<const std::uint8_t>(bytes.b.data(), bytes.b.size()));
+}
+
+// `doc` with every row decoded and held: what the document was before
+// rows were read from the file only when asked for.
+inline Document Decoded(Document doc)
+{
+    for (Font& font : doc.Fonts)
+        font.Rows = font.Rows.Rows();
+    return doc;
 }
 
 // The archive as a save writes it.

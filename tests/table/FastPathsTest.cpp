@@ -1,6 +1,7 @@
 // The font table's fast paths against its plain ones. SelectFont shows a
-// font by reading its rows where they are and commits by building only the
-// rows that change; ShowRows and CommitGrid hold a copy and build every
+// font by reading its rows where they are, rows of the file decoded only
+// when a cell is read, and commits by building only the rows that change;
+// ShowRows and CommitGrid hold a copy of every row decoded and build every
 // property from the cell that shows it. SaveArchive writes the archive in
 // pieces; EncodeArchive assembles it. On every archive of the fixtures and
 // of the fuzz corpus, for every font and every kind of edit, both must give
@@ -233,8 +234,15 @@ void CompareOn(const NamedArchive& archive)
 {
     const TempDir dir;
     const Document read = ReadDocument(Bytes{archive.bytes});
+    // Never shown: its rows are saved as the file holds them, where a save
+    // would write them unchanged.
+    {
+        Document untouched = ReadDocument(Bytes{archive.bytes});
+        Document decoded = Decoded(ReadDocument(Bytes{archive.bytes}));
+        ASSERT_EQ(SavedToFile(untouched, dir), Saved(decoded)) << archive.name << ", untouched";
+    }
     for (std::size_t f = 0; f < read.FontCount(); ++f) {
-        const auto expected = ExpectedCells(read.Fonts[f].Rows);
+        const auto expected = ExpectedCells(read.Fonts[f].Rows.Rows());
         for (const Edit& edit : kEdits) {
             const std::string where = archive.name + ", font " + std::to_string(f) + ", " + edit.name;
             Document fast = ReadDocument(Bytes{archive.bytes});
@@ -244,7 +252,7 @@ void CompareOn(const NamedArchive& archive)
             edit.apply(fastGrid);
             SelectFont(fast, fastGrid, -1);
 
-            Document plain = ReadDocument(Bytes{archive.bytes});
+            Document plain = Decoded(ReadDocument(Bytes{archive.bytes}));
             TableGrid plainGrid;
             ShowRows(plainGrid, plain.Fonts[f].Rows);
             ExpectGridShows(plainGrid, expected, where);
@@ -274,6 +282,18 @@ TEST(FastPaths, TheSameAsThePlainPathsOnTheFuzzCorpus)
         CompareOn(archive);
 }
 
+// Where each row lies: the bytes of a row of the file, or the properties of
+// a held row.
+std::vector<const void*> Blocks(const FontRows& rows)
+{
+    std::vector<const void*> blocks;
+    FontRow scratch;
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        blocks.push_back(rows.IsOriginal(r) ? static_cast<const void*>(rows.OriginalBytes(r).data())
+                                            : static_cast<const void*>(rows.Row(r, scratch).data()));
+    return blocks;
+}
+
 // A font already in committed form is committed without being rebuilt: its
 // rows stay the very same blocks, and the document is as the plain commit
 // leaves it.
@@ -290,14 +310,10 @@ TEST(FastPaths, AnUneditedFontIsNotRebuilt)
                 SelectFont(doc, g, -1);
             }
             const RowTexts before = Texts(doc.Fonts[f].Rows);
-            std::vector<const Property*> blocks;
-            for (const FontRow& row : doc.Fonts[f].Rows)
-                blocks.push_back(row.data());
+            const std::vector<const void*> blocks = Blocks(doc.Fonts[f].Rows);
             SelectFont(doc, g, static_cast<int>(f));
             SelectFont(doc, g, -1);
-            std::vector<const Property*> after;
-            for (const FontRow& row : doc.Fonts[f].Rows)
-                after.push_back(row.data());
+            const std::vector<const void*> after = Blocks(doc.Fonts[f].Rows);
             EXPECT_EQ(after, blocks) << archive.name << ", font " << f;
             EXPECT_EQ(Texts(doc.Fonts[f].Rows), before) << archive.name << ", font " << f;
 

@@ -146,7 +146,7 @@ TEST(SelectFont, CommitsTheShownFontAndShowsTheSelectedOne)
     Type(g, 2, 2, "de");
     SelectFont(doc, g, 1);
     EXPECT_EQ(doc.ShownFont, 1);
-    EXPECT_EQ(ValueText(doc.Fonts[0].Rows[1][1]).view(), "de");
+    EXPECT_EQ(ValueText(doc.Fonts[0].Rows.Row(1)[1]).view(), "de");
     EXPECT_EQ(GridRow(g, 1), (Row{"1", "b1", "fr", "3", "False"}));
 
     SelectFont(doc, g, 0);
@@ -162,7 +162,7 @@ TEST(SelectFont, CommitsTheShownFontAndShowsTheSelectedOne)
     Type(g, 1, 1, "changed");
     SelectFont(doc, g, -1);
     EXPECT_EQ(doc.ShownFont, -1);
-    EXPECT_EQ(ValueText(doc.Fonts[1].Rows[0][0]).view(), "changed");
+    EXPECT_EQ(ValueText(doc.Fonts[1].Rows.Row(0)[0]).view(), "changed");
     EXPECT_EQ(g.RowCount(), 1);
     // And with nothing shown, nothing is committed.
     Type(g, 1, 0, "header edit");

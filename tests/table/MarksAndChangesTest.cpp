@@ -152,7 +152,7 @@ TEST(UnsavedChanges, WhenAChangeIsAChange)
 
     // Switching fonts commits the tidied values (the trimmed text); no change.
     SelectFont(doc, g, 1, changes);
-    EXPECT_EQ(ValueText(doc.Fonts[0].Rows[0][0]).view(), "padded.ttf");
+    EXPECT_EQ(ValueText(doc.Fonts[0].Rows.Row(0)[0]).view(), "padded.ttf");
     SelectFont(doc, g, 0, changes);
     EXPECT_FALSE(changes.Any(g)) << "switching fonts";
 

@@ -340,10 +340,10 @@ TEST(BuildErrors, CsvTakesWhatSpreadsheetsWrite)
     EXPECT_EQ(doc.Fonts[2].Words, (DirectoryWords{8, 9}));
     EXPECT_TRUE(doc.Fonts[2].Rows.empty());
     ASSERT_EQ(doc.Fonts[0].Rows.size(), 2u);
-    EXPECT_EQ(ValueText(doc.Fonts[0].Rows[0][3]).view(), "1");
-    EXPECT_EQ(ValueText(doc.Fonts[0].Rows[1][2]).view(), "-3");
-    EXPECT_EQ(ValueText(doc.Fonts[0].Rows[1][3]).view(), "0");
-    EXPECT_EQ(ValueText(doc.Fonts[1].Rows[0][3]).view(), "7");
+    EXPECT_EQ(ValueText(doc.Fonts[0].Rows.Row(0)[3]).view(), "1");
+    EXPECT_EQ(ValueText(doc.Fonts[0].Rows.Row(1)[2]).view(), "-3");
+    EXPECT_EQ(ValueText(doc.Fonts[0].Rows.Row(1)[3]).view(), "0");
+    EXPECT_EQ(ValueText(doc.Fonts[1].Rows.Row(0)[3]).view(), "7");
 }
 
 } // namespace
