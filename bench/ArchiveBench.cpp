@@ -646,6 +646,16 @@ void ResetPeak()
     clear << "5";
 }
 
+// What a child process measured, printed for the parent: VmRSS and VmHWM
+// before (kB), VmHWM now and the seconds. The child then ends at once:
+// what it built need not be taken apart.
+[[noreturn]] void ReportAndExit(long rssBefore, long hwmBefore, double seconds)
+{
+    std::printf("%ld %ld %ld %.9f\n", rssBefore, hwmBefore, StatusKb("VmHWM"), seconds);
+    std::fflush(stdout);
+    std::_Exit(0);
+}
+
 // --peak-open=PATH: one LoadArchive; prints VmRSS before, VmHWM before and
 // after (kB) and the seconds.
 int PeakOpenChild(const char* path)
@@ -656,10 +666,7 @@ int PeakOpenChild(const char* path)
     Document doc = LoadArchive(path);
     const auto t1 = Clock::now();
     benchmark::DoNotOptimize(doc);
-    const long hwmAfter = StatusKb("VmHWM");
-    std::printf("%ld %ld %ld %.9f\n", rssBefore, hwmBefore, hwmAfter, SecondsBetween(t0, t1));
-    std::fflush(stdout);
-    std::_Exit(0);  // the document need not be taken apart
+    ReportAndExit(rssBefore, hwmBefore, SecondsBetween(t0, t1));
 }
 
 // --peak-open-beside=PATH: opens PATH and keeps it, then opens it again
@@ -675,10 +682,7 @@ int PeakOpenBesideChild(const char* path)
     Document doc = LoadArchive(path);
     const auto t1 = Clock::now();
     benchmark::DoNotOptimize(doc);
-    const long hwmAfter = StatusKb("VmHWM");
-    std::printf("%ld %ld %ld %.9f\n", rssBefore, hwmBefore, hwmAfter, SecondsBetween(t0, t1));
-    std::fflush(stdout);
-    std::_Exit(0);
+    ReportAndExit(rssBefore, hwmBefore, SecondsBetween(t0, t1));
 }
 
 // --baseline-once=PATH: the baseline once; prints VmRSS before, VmHWM
@@ -694,10 +698,7 @@ int BaselineChild(const char* path)
     copy.WriteBuffer(file.Memory(), file.Size());
     benchmark::DoNotOptimize(copy.Memory());
     const auto t1 = Clock::now();
-    const long hwmAfter = StatusKb("VmHWM");
-    std::printf("%ld %ld %ld %.9f\n", rssBefore, hwmBefore, hwmAfter, SecondsBetween(t0, t1));
-    std::fflush(stdout);
-    std::_Exit(0);
+    ReportAndExit(rssBefore, hwmBefore, SecondsBetween(t0, t1));
 }
 
 // --peak-save=PATH: opens PATH and shows its first font, then runs the whole
@@ -714,10 +715,7 @@ int PeakSaveChild(const char* path)
     const auto t0 = Clock::now();
     SaveLikeTheWindow(doc, grid, changes, std::string(path) + ".saved");
     const auto t1 = Clock::now();
-    const long hwmAfter = StatusKb("VmHWM");
-    std::printf("%ld %ld %ld %.9f\n", rssBefore, rssBefore, hwmAfter, SecondsBetween(t0, t1));
-    std::fflush(stdout);
-    std::_Exit(0);
+    ReportAndExit(rssBefore, rssBefore, SecondsBetween(t0, t1));
 }
 
 struct ChildResult {

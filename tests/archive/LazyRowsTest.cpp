@@ -6,35 +6,13 @@
 #include "archive/Format.h"
 #include "tests/support/ArchiveBuilder.h"
 #include "tests/support/DocumentHelpers.h"
+#include "tests/support/SavedBytes.h"
 #include "tests/support/TempDir.h"
 
 namespace qm {
 namespace {
 
 using namespace qm::test;
-
-// The bytes SaveArchive writes, or the message of its failure.
-std::string SavedToFile(const Document& doc)
-{
-    const TempDir dir;
-    try {
-        SaveArchive(doc, dir / "saved.bin");
-        const std::vector<std::uint8_t> bytes = ReadBytes(dir / "saved.bin");
-        return std::string(bytes.begin(), bytes.end());
-    } catch (const Exception& e) {
-        return std::string("failed: ") + e.what();
-    }
-}
-
-std::string Encoded(const Document& doc)
-{
-    try {
-        const std::vector<std::uint8_t> bytes = EncodeDocument(doc);
-        return std::string(bytes.begin(), bytes.end());
-    } catch (const Exception& e) {
-        return std::string("failed: ") + e.what();
-    }
-}
 
 Bytes ARecord(std::uint32_t type, std::uint32_t name, std::uint32_t size, const Bytes& data)
 {

@@ -21,6 +21,7 @@
 #include "tests/support/DocumentHelpers.h"
 #include "tests/support/GridHelpers.h"
 #include "tests/support/SampleBytes.h"
+#include "tests/support/SavedBytes.h"
 #include "tests/support/SourceDir.h"
 #include "tests/support/TempDir.h"
 
@@ -135,30 +136,6 @@ std::vector<std::vector<std::u16string>> ExpectedCells(const FontRowList& rows)
     return cells;
 }
 
-// The bytes SaveArchive writes (in pieces, never assembled), or the
-// message of its failure.
-std::string SavedToFile(Document& doc, const TempDir& dir)
-{
-    try {
-        SaveArchive(doc, dir / "saved.bin");
-        const std::vector<std::uint8_t> bytes = ReadBytes(dir / "saved.bin");
-        return std::string(bytes.begin(), bytes.end());
-    } catch (const Exception& e) {
-        return std::string("failed: ") + e.what();
-    }
-}
-
-// The bytes EncodeArchive assembles, or the message of its failure.
-std::string Saved(Document& doc)
-{
-    try {
-        const std::vector<std::uint8_t> bytes = EncodeDocument(doc);
-        return std::string(bytes.begin(), bytes.end());
-    } catch (const Exception& e) {
-        return std::string("failed: ") + e.what();
-    }
-}
-
 // Edits as the window makes them, through the table's commands.
 struct Edit {
     const char* name;
@@ -239,7 +216,7 @@ void CompareOn(const NamedArchive& archive)
     {
         Document untouched = ReadDocument(Bytes{archive.bytes});
         Document decoded = Decoded(ReadDocument(Bytes{archive.bytes}));
-        ASSERT_EQ(SavedToFile(untouched, dir), Saved(decoded)) << archive.name << ", untouched";
+        ASSERT_EQ(SavedToFile(untouched, dir), Encoded(decoded)) << archive.name << ", untouched";
     }
     for (std::size_t f = 0; f < read.FontCount(); ++f) {
         const auto expected = ExpectedCells(read.Fonts[f].Rows.Rows());
@@ -263,7 +240,7 @@ void CompareOn(const NamedArchive& archive)
             ASSERT_EQ(fast.FontCount(), plain.FontCount()) << where;
             for (std::size_t other = 0; other < read.FontCount(); ++other)
                 ASSERT_EQ(Texts(fast.Fonts[other].Rows), Texts(plain.Fonts[other].Rows)) << where << ", font " << other;
-            ASSERT_EQ(SavedToFile(fast, dir), Saved(plain)) << where;
+            ASSERT_EQ(SavedToFile(fast, dir), Encoded(plain)) << where;
         }
     }
 }
