@@ -304,7 +304,7 @@ bool ShowsInPlace(const TableGrid& grid, const FontRows& rows)
 {
     const FontRowsSource* source = SourceOf(grid);
     return source && source->Reads(rows) && grid.ColCount() - 1 == source->DataColumns() &&
-           grid.SourceColumns() == grid.ColCount() && grid.NumberedCol() <= kNumberColumn;
+           grid.SourceColumns() == grid.ColCount();
 }
 
 // The commit of a grid that shows `rows` in place (see ShowsInPlace), into
