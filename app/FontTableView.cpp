@@ -14,6 +14,7 @@
 #include <limits>
 #include <utility>
 
+#include "MarkColour.h"
 #include "table/FontTable.h"
 
 namespace qm {
@@ -21,16 +22,13 @@ namespace {
 
 QString ToQString(const std::u16string& s) { return QString::fromStdU16String(s); }
 
-// A cell whose text the commit would change: a light red under dark text.
-const QColor kMarkedCell(255, 196, 196);
-
 // The open editor shows its cell's mark as the cell does.
 void ShowMark(QLineEdit* editor, const QModelIndex& index)
 {
     const QString tip = index.data(Qt::ToolTipRole).toString();
     QPalette palette = editor->parentWidget() ? editor->parentWidget()->palette() : editor->palette();
     if (!tip.isEmpty())
-        palette.setColor(QPalette::Base, kMarkedCell);
+        palette.setColor(QPalette::Base, index.data(Qt::BackgroundRole).value<QBrush>().color());
     editor->setPalette(palette);
     editor->setAutoFillBackground(!tip.isEmpty());
     editor->setToolTip(tip);
@@ -87,6 +85,28 @@ public:
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
     {
         model->setData(index, static_cast<CellEditor*>(editor)->CellText(), Qt::EditRole);
+    }
+
+protected:
+    // The keys with which a delegate ends an edit are the view's: Tab and
+    // Backtab leave the table, Enter and Escape leave the editor open (see
+    // FontTableView::HandleNavigationKey), whichever of the two sees them
+    // first.
+    bool eventFilter(QObject* editor, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            switch (static_cast<QKeyEvent*>(event)->key()) {
+            case Qt::Key_Tab:
+            case Qt::Key_Backtab:
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+            case Qt::Key_Escape:
+                return false;
+            default:
+                break;
+            }
+        }
+        return QStyledItemDelegate::eventFilter(editor, event);
     }
 };
 
@@ -266,7 +286,7 @@ QVariant FontTableModel::data(const QModelIndex& index, int role) const
         const auto mark = GridCellMark(grid_, GridCol(index), GridRow(index));
         if (!mark)
             return {};
-        return role == Qt::ToolTipRole ? QVariant(ToQString(*mark)) : QVariant(QBrush(kMarkedCell));
+        return role == Qt::ToolTipRole ? QVariant(ToQString(*mark)) : QVariant(QBrush(markColour_));
     }
     return {};
 }
@@ -392,8 +412,24 @@ FontTableView::FontTableView(TableGrid& grid, QWidget* parent)
     connect(model_, &FontTableModel::CurrentChanged, this, &FontTableView::SyncCurrent);
 
     MeasureFont();
+    FollowPalette();
     SyncLayout();
     SyncCurrent();
+}
+
+void FontTableView::FollowPalette()
+{
+    const QPalette& p = palette();
+    model_->SetMarkColour(MarkColour(p.color(QPalette::Active, QPalette::Base), p.color(QPalette::Active, QPalette::Text)));
+    viewport()->update();
+    // The open editor once the viewport, its parent, has the new palette too.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (CellEditor* editor = CurrentEditor())
+                ShowMark(editor, editorIndex_);
+        },
+        Qt::QueuedConnection);
 }
 
 void FontTableView::MeasureFont()
@@ -415,6 +451,8 @@ void FontTableView::changeEvent(QEvent* event)
     QTableView::changeEvent(event);
     if (event->type() == QEvent::FontChange)
         MeasureFont();
+    if (event->type() == QEvent::PaletteChange)
+        FollowPalette();
 }
 
 CellEditor* FontTableView::CurrentEditor() const

@@ -5,6 +5,7 @@
 // items. The current cell always has its editor open, and every keystroke
 // reaches the grid at once.
 #include <QAbstractTableModel>
+#include <QColor>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTableView>
@@ -75,6 +76,8 @@ public:
     // display text of a long cell is cut to what the cell can show.
     void SetNarrowestAdvance(int pixels) { narrowestAdvance_ = pixels; }
     int NarrowestAdvance() const { return narrowestAdvance_; }
+    // The background of a marked cell (see MarkColour).
+    void SetMarkColour(const QColor& colour) { markColour_ = colour; }
     // What a cell shows: its text, or of a text too long for the cell a
     // part that still overflows it, so that the cell looks the same.
     QString DisplayText(int col, int row) const;
@@ -102,6 +105,7 @@ private:
 
     TableGrid& grid_;
     int narrowestAdvance_ = 0;
+    QColor markColour_;
 };
 
 class FontTableView final : public QTableView {
@@ -128,6 +132,8 @@ protected:
 private:
     // Tells the model the narrowest advance of the cells' font.
     void MeasureFont();
+    // Tells the model the colour of marked cells, from the view's palette.
+    void FollowPalette();
     void SyncLayout();
     // The row header as wide as column 0, or wider where the row numbers
     // would not fit.

@@ -1,5 +1,7 @@
 #include "MainWindow.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QDragEnterEvent>
@@ -7,15 +9,23 @@
 #include <QFileInfo>
 #include <QMimeData>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QSettings>
 #include <QTimer>
 #include <QStyledItemDelegate>
 
+#include <algorithm>
 #include <limits>
 #include <new>
+
+#include "PathCompleter.h"
 
 #include "archive/Format.h"
 #include "archive/SaveName.h"
@@ -50,10 +60,41 @@ QPushButton* MakeButton(QWidget* parent, const QString& caption, QRect geometry)
     return button;
 }
 
+// The keys of a command: the system's standard ones where it has them,
+// else `fallback`.
+QList<QKeySequence> KeysOf(QKeySequence::StandardKey command, const QKeySequence& fallback)
+{
+    QList<QKeySequence> keys = QKeySequence::keyBindings(command);
+    if (keys.isEmpty())
+        keys << fallback;
+    return keys;
+}
+
+// How a tooltip names a key: as the system writes it ("Ctrl+S", "⌘S").
+QString KeyText(const QList<QKeySequence>& keys) { return keys.value(0).toString(QKeySequence::NativeText); }
+
+// How long the note of a save in place stays.
+constexpr int kSaveNoticeMs = 4000;
+
+// Hands the events of the object it is made for to `filter` first (see
+// QObject::installEventFilter); true from `filter` stops an event.
+class EventFilter final : public QObject {
+public:
+    EventFilter(QObject* watched, std::function<bool(QEvent*)> filter) : QObject(watched), filter_(std::move(filter))
+    {
+        watched->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override { return filter_(event); }
+
+private:
+    std::function<bool(QEvent*)> filter_;
+};
+
 } // namespace
 
-MainWindow::MainWindow(IDialogs& dialogs, QWidget* parent)
-    : QWidget(parent), readArchiveFile([](const Path& path) { return LoadArchive(path); }), dialogs_(dialogs)
+MainWindow::MainWindow(IDialogs& dialogs, QSettings& settings, QWidget* parent)
+    : QWidget(parent), readArchiveFile([](const Path& path) { return LoadArchive(path); }), dialogs_(dialogs),
+      remembered_(settings)
 {
     setObjectName(QStringLiteral("mainWindow"));
     setWindowTitle(tr("Corvane - Quillmark (compiled_fonts.bin)"));
@@ -61,7 +102,8 @@ MainWindow::MainWindow(IDialogs& dialogs, QWidget* parent)
     font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif")});
     font.setPointSize(8);
     setFont(font);
-    setFixedSize(810, 641);
+    setMinimumSize(kMinimumSize);
+    resize(remembered_.WindowSize().isValid() ? remembered_.WindowSize() : kDesignedSize);
 
     // Before any open, the table shows four empty rows of four empty
     // columns, its first cell current.
@@ -74,7 +116,8 @@ MainWindow::MainWindow(IDialogs& dialogs, QWidget* parent)
     openButton = MakeButton(this, tr("Open"), {726, 8, 75, 25});
     fontTable = new FontTableView(grid_, this);
     fontTable->setGeometry(216, 35, 586, 557);
-    pathEdit = new QLineEdit(kDefaultPath, this);
+    const QString lastArchive = remembered_.LastArchive();
+    pathEdit = new QLineEdit(lastArchive.isEmpty() ? kDefaultPath : lastArchive, this);
     pathEdit->setGeometry(8, 8, 712, 21);
     pathEdit->setMaxLength(std::numeric_limits<int>::max());
     fontList = new QListWidget(this);
@@ -86,6 +129,17 @@ MainWindow::MainWindow(IDialogs& dialogs, QWidget* parent)
     saveButton = MakeButton(this, tr("Save Changes"), {704, 598, 98, 25});
     deleteRowButton = MakeButton(this, tr("Delete Row"), {215, 598, 74, 25});
     addRowButton = MakeButton(this, tr("Add Row"), {312, 598, 75, 25});
+    saveNotice = new QLabel(this);
+    saveNotice->setGeometry(395, 598, 302, 25);
+    saveNotice->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    saveNotice->hide();
+    saveNoticeTimer_ = new QTimer(this);
+    saveNoticeTimer_->setSingleShot(true);
+    connect(saveNoticeTimer_, &QTimer::timeout, saveNotice, &QWidget::hide);
+    pathCompleter = new PathCompleter(pathEdit);
+    pathCompleter->SetRecentArchives(remembered_.RecentArchives());
+    if (!lastArchive.isEmpty())
+        openDialog.FileName = QDir::toNativeSeparators(QFileInfo(lastArchive).absolutePath());
 
     openButton->setObjectName(QStringLiteral("openButton"));
     fontTable->setObjectName(QStringLiteral("fontTable"));
@@ -94,11 +148,13 @@ MainWindow::MainWindow(IDialogs& dialogs, QWidget* parent)
     saveButton->setObjectName(QStringLiteral("saveButton"));
     deleteRowButton->setObjectName(QStringLiteral("deleteRowButton"));
     addRowButton->setObjectName(QStringLiteral("addRowButton"));
+    saveNotice->setObjectName(QStringLiteral("saveNotice"));
 
-    QWidget::setTabOrder(openButton, fontTable);
-    QWidget::setTabOrder(fontTable, pathEdit);
+    // Tab goes from the font list into the table, and on from there to the buttons.
+    QWidget::setTabOrder(openButton, pathEdit);
     QWidget::setTabOrder(pathEdit, fontList);
-    QWidget::setTabOrder(fontList, saveButton);
+    QWidget::setTabOrder(fontList, fontTable);
+    QWidget::setTabOrder(fontTable, saveButton);
     QWidget::setTabOrder(saveButton, deleteRowButton);
     QWidget::setTabOrder(deleteRowButton, addRowButton);
 
@@ -107,20 +163,24 @@ MainWindow::MainWindow(IDialogs& dialogs, QWidget* parent)
     // Open, and Enter in the path box, open the path in the path box.
     const auto open = [this] { guarded([this] { openArchive(pathEdit->text()); }); };
     connect(openButton, &QPushButton::clicked, this, open);
-    connect(pathEdit, &QLineEdit::returnPressed, this, open);
+    connect(pathEdit, &QLineEdit::returnPressed, this, [this, open] {
+        if (!pathCompleter->EnterChoosesFolder())
+            open();
+    });
     connect(saveButton, &QPushButton::clicked, this, [this] { guarded([this] { saveChanges(); }); });
     connect(deleteRowButton, &QPushButton::clicked, this, [this] { guarded([this] { deleteRow(); }); });
     connect(addRowButton, &QPushButton::clicked, this, [this] { guarded([this] { addRow(); }); });
     // Raised by the user's selection only: the program fills and selects
     // the list with its signals blocked.
     connect(fontList, &QListWidget::currentRowChanged, this,
-            [this](int index) { guarded([this, index] { showFont(index); }); });
+            [this](int index) { guarded([this, index] { fontPicked(index); }); });
+    watchFontList();
     // Files dropped anywhere on the window, the path box included, are the window's.
     pathEdit->setAcceptDrops(false);
     setAcceptDrops(true);
-    connect(fontTable, &FontTableView::TabOut, this, [this](bool forward) {
-        (forward ? pathEdit : static_cast<QWidget*>(openButton))->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-    });
+    connect(fontTable, &FontTableView::TabOut, this, &MainWindow::focusBesideTable);
+    addShortcuts();
+    anchorControls();
 }
 
 MainWindow::~MainWindow()
@@ -129,6 +189,10 @@ MainWindow::~MainWindow()
     // the children.
     delete fontTable;
     fontTable = nullptr;
+    // And the font list's event filters (watchFontList) reach this window's
+    // members: they go while the window is whole.
+    delete fontList;
+    fontList = nullptr;
 }
 
 template <class Action>
@@ -149,11 +213,14 @@ void MainWindow::guarded(Action&& action)
 bool MainWindow::event(QEvent* e)
 {
     if (e->type() == QEvent::Show && !activated_) {
-        // Centred on the desktop when first shown.
+        fitToScreen();
+        // Centred on the desktop when first shown, its title bar on it.
         if (QScreen* s = screen()) {
+            const QRect available = s->availableGeometry();
             QRect frame = frameGeometry();
-            frame.moveCenter(s->availableGeometry().center());
-            move(frame.topLeft() + (geometry().topLeft() - frameGeometry().topLeft()));
+            frame.moveCenter(available.center());
+            frame.moveTopLeft({std::max(frame.left(), available.left()), std::max(frame.top(), available.top())});
+            move(frame.topLeft());  // a window's position is its frame's
         }
     }
     const bool result = QWidget::event(e);
@@ -173,6 +240,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
         return;
     }
     closeArchive();
+    remembered_.SetWindowSize(isMaximized() || isFullScreen() ? normalGeometry().size() : size());
     event->accept();
 }
 
@@ -294,6 +362,7 @@ void MainWindow::openArchive(const QString& requested)
     showFont(fontList->currentRow());
     changes.Clear(grid_);
     updateControls();
+    archiveOpened();
 }
 
 void MainWindow::showFont(int index)
@@ -313,9 +382,16 @@ bool MainWindow::saveChanges()
     const Path target = CompleteSaveName(chosen);
     if (target != chosen)
         saveDialog.FileName = ToQString(target);
-    SaveArchive(document, target);
+    saveArchiveTo(saveDialog.FileName);
+    dialogs_.Information(this, applicationTitle(), tr("Done!"));
+    return true;
+}
+
+void MainWindow::saveArchiveTo(const QString& path)
+{
+    SaveArchive(document, ToPath(path));
     changes.Clear(grid_);
-    const QString saved = QDir::toNativeSeparators(saveDialog.FileName);
+    const QString saved = QDir::toNativeSeparators(path);
     pathEdit->setText(saved);
     // The saved file is read back into a new document, and the old one goes
     // first, so that the two never take memory at once. If the reading
@@ -323,8 +399,40 @@ bool MainWindow::saveChanges()
     // box names it, and the window holds no document.
     closeDocument();
     openArchive(saved);
-    dialogs_.Information(this, applicationTitle(), tr("Done!"));
-    return true;
+}
+
+void MainWindow::saveInPlace()
+{
+    if (openedPath_.isEmpty())
+        return;
+    const QString path = openedPath_;
+    const int font = fontList->currentRow();
+    const int row = grid_.Row();
+    const int col = grid_.Col();
+    const QPointer<QWidget> focused = focusWidget();
+    showFontKeepingFocus(font);  // the commit
+    saveArchiveTo(path);
+    // The saved file is open again at its first font: back to where the user was.
+    if (font > 0 && font < fontList->count()) {
+        {
+            const QSignalBlocker block(fontList);
+            fontList->setCurrentRow(font);
+        }
+        showFont(font);
+    }
+    grid_.SetRow(row);
+    grid_.SetCol(col);
+    if (focused && (focused == fontList || focused == pathEdit))
+        focused->setFocus(Qt::OtherFocusReason);
+    showSaveNotice(tr("Saved \"%1\"").arg(QFileInfo(path).fileName()));
+}
+
+void MainWindow::showSaveNotice(const QString& text)
+{
+    saveNotice->setText(saveNotice->fontMetrics().elidedText(text, Qt::ElideMiddle, saveNotice->width()));
+    saveNotice->setToolTip(text);
+    saveNotice->show();
+    saveNoticeTimer_->start(kSaveNoticeMs);
 }
 
 void MainWindow::showOpenedPath()
@@ -365,6 +473,158 @@ void MainWindow::addRow()
 }
 
 void MainWindow::focusTable() { fontTable->setFocus(Qt::OtherFocusReason); }
+
+void MainWindow::fontPicked(int index)
+{
+    if (focusWidget() == fontList && !mouseInFontList_)
+        showFontKeepingFocus(index);
+    else
+        showFont(index);
+}
+
+void MainWindow::watchFontList()
+{
+    new EventFilter(fontList->viewport(), [this](QEvent* event) {
+        if (event->type() == QEvent::MouseButtonPress)
+            mouseInFontList_ = true;
+        else if (event->type() == QEvent::MouseButtonRelease)
+            mouseInFontList_ = false;
+        return false;
+    });
+    new EventFilter(fontList, [this](QEvent* event) {
+        if (event->type() == QEvent::FocusOut)
+            mouseInFontList_ = false;
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) ||
+            (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+            return false;
+        focusTable();
+        return true;
+    });
+}
+
+void MainWindow::showFontKeepingFocus(int index)
+{
+    // The list is disabled while the font is shown, which moves the focus on.
+    const bool inList = focusWidget() == fontList;
+    fontList->setEnabled(false);
+    SelectFont(document, grid_, index, changes);
+    fontList->setEnabled(true);
+    if (inList)
+        fontList->setFocus(Qt::OtherFocusReason);
+}
+
+void MainWindow::focusBesideTable(bool forward)
+{
+    const auto takesTab = [this](QWidget* w) {
+        return w->window() == this && !fontTable->isAncestorOf(w) && w->isEnabled() && w->isVisible() &&
+               (w->focusPolicy() & Qt::TabFocus);
+    };
+    for (QWidget* w = fontTable;;) {
+        w = forward ? w->nextInFocusChain() : w->previousInFocusChain();
+        if (w == fontTable)
+            return;
+        if (takesTab(w)) {
+            w->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return;
+        }
+    }
+}
+
+void MainWindow::addShortcuts()
+{
+    const auto add = [this](const QList<QKeySequence>& keys, auto&& run) {
+        auto* action = new QAction(this);
+        action->setShortcuts(keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this, std::forward<decltype(run)>(run));
+        addAction(action);
+    };
+    // A button's command runs as its click does, and not while it is disabled.
+    const QList<QKeySequence> open = KeysOf(QKeySequence::Open, QKeySequence(Qt::CTRL | Qt::Key_O));
+    const QList<QKeySequence> save = KeysOf(QKeySequence::Save, QKeySequence(Qt::CTRL | Qt::Key_S));
+    const QList<QKeySequence> saveAs = KeysOf(QKeySequence::SaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    const QList<QKeySequence> addRow = {QKeySequence(Qt::CTRL | Qt::Key_Plus)};
+    const QList<QKeySequence> deleteRow = {QKeySequence(Qt::CTRL | Qt::Key_Minus)};
+    add(open, [this] { openButton->click(); });
+    add(save, [this] {
+        if (saveButton->isEnabled())
+            guarded([this] { saveInPlace(); });
+    });
+    add(saveAs, [this] { saveButton->click(); });
+    add(addRow, [this] { addRowButton->click(); });
+    add(deleteRow, [this] { deleteRowButton->click(); });
+
+    openButton->setToolTip(tr("Open the archive named in the path box (%1)").arg(KeyText(open)));
+    saveButton->setToolTip(tr("Save the archive to a file you choose (%1).\nSave it to its own file: %2")
+                               .arg(KeyText(saveAs), KeyText(save)));
+    deleteRowButton->setToolTip(tr("Delete the current row (%1)").arg(KeyText(deleteRow)));
+    addRowButton->setToolTip(tr("Add an empty row at the end (%1)").arg(KeyText(addRow)));
+}
+
+void MainWindow::anchorControls()
+{
+    const Qt::Edges all = Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge;
+    anchored_ = {
+        {pathEdit, pathEdit->geometry(), Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge},
+        {openButton, openButton->geometry(), Qt::TopEdge | Qt::RightEdge},
+        {fontList, fontList->geometry(), Qt::LeftEdge | Qt::TopEdge | Qt::BottomEdge},
+        {fontTable, fontTable->geometry(), all},
+        {deleteRowButton, deleteRowButton->geometry(), Qt::LeftEdge | Qt::BottomEdge},
+        {addRowButton, addRowButton->geometry(), Qt::LeftEdge | Qt::BottomEdge},
+        {saveNotice, saveNotice->geometry(), Qt::LeftEdge | Qt::RightEdge | Qt::BottomEdge},
+        {saveButton, saveButton->geometry(), Qt::RightEdge | Qt::BottomEdge},
+    };
+    layOutControls();
+}
+
+void MainWindow::layOutControls()
+{
+    // A control anchored to both edges of a direction stretches with the
+    // window; anchored to the right or bottom edge alone, it moves with it.
+    const QSize grown = size() - kDesignedSize;
+    for (const Anchored& a : anchored_) {
+        QRect r = a.designed;
+        if (a.edges & Qt::RightEdge) {
+            r.setRight(r.right() + grown.width());
+            if (!(a.edges & Qt::LeftEdge))
+                r.setLeft(r.left() + grown.width());
+        }
+        if (a.edges & Qt::BottomEdge) {
+            r.setBottom(r.bottom() + grown.height());
+            if (!(a.edges & Qt::TopEdge))
+                r.setTop(r.top() + grown.height());
+        }
+        a.widget->setGeometry(r);
+    }
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    layOutControls();
+}
+
+void MainWindow::fitToScreen()
+{
+    QSize fitted = size();
+    if (QScreen* s = screen()) {
+        // The frame, where the system already tells it, fits too.
+        const QSize frame = frameGeometry().size() - geometry().size();
+        fitted = fitted.boundedTo(s->availableGeometry().size() - frame);
+    }
+    resize(fitted.expandedTo(minimumSize()));
+}
+
+void MainWindow::archiveOpened()
+{
+    remembered_.ArchiveOpened(openedPath_);
+    pathCompleter->SetRecentArchives(remembered_.RecentArchives());
+    openDialog.FileName = QDir::toNativeSeparators(QFileInfo(openedPath_).absolutePath());
+    saveDialog.FileName = QDir::toNativeSeparators(QFileInfo(openedPath_).absoluteFilePath());
+}
 
 void MainWindow::closeArchive()
 {

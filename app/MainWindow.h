@@ -5,17 +5,22 @@
 #include <QWidget>
 
 #include <functional>
+#include <vector>
 
 #include "Dialogs.h"
 #include "FontTableView.h"
+#include "Remembered.h"
 #include "archive/Document.h"
 #include "platform/Files.h"
 #include "table/FontTable.h"
 #include "table/TableGrid.h"
 
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class QSettings;
+class QTimer;
 
 namespace qm {
 
@@ -25,11 +30,19 @@ inline const QString kDefaultPath =
 inline const QString kOpenFilter = QStringLiteral("*compiled_fonts*.bin (*compiled_fonts*.bin);;*.bin (*.bin)");
 inline const QString kSaveFilter =
     QStringLiteral("*compiled_fonts*.bin (*compiled_fonts*.bin);;*.bin (*.bin);;*.* (*.*)");
+// The window's size as designed (at 100 %), where every control has its
+// designed place; and the smallest size, where every control is still usable.
+inline constexpr QSize kDesignedSize(810, 641);
+inline constexpr QSize kMinimumSize(520, 320);
+
+class PathCompleter;
 
 class MainWindow final : public QWidget {
     Q_OBJECT
 public:
-    explicit MainWindow(IDialogs& dialogs, QWidget* parent = nullptr);
+    // `settings`: where the window remembers what it remembers between runs
+    // (see Remembered); it must outlive the window.
+    MainWindow(IDialogs& dialogs, QSettings& settings, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     QPushButton* openButton;
@@ -39,6 +52,9 @@ public:
     QPushButton* saveButton;
     QPushButton* deleteRowButton;
     QPushButton* addRowButton;
+    // A short note beside Save Changes after Save, gone after a few seconds.
+    QLabel* saveNotice;
+    PathCompleter* pathCompleter;
     FileDialog openDialog{FileDialog::Kind::Open, kOpenFilter};
     FileDialog saveDialog{FileDialog::Kind::Save, kSaveFilter};
 
@@ -60,6 +76,10 @@ public:
     // "Save Changes": asks where, saves, and opens the saved file again;
     // true when all of that happened.
     bool saveChanges();
+    // "Save": saves to the open archive's own file, without a dialog, as Save
+    // Changes saves to the file chosen, and says so in saveNotice; the font
+    // and the cell that were current are current again.
+    void saveInPlace();
     void deleteRow();
     void addRow();
     // What closing the window does to the archive: it is let go.
@@ -77,6 +97,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
@@ -102,12 +123,54 @@ private:
     // The table takes the keyboard focus, and with it the editor of its
     // current cell: after a font is shown and after the row commands.
     void focusTable();
+
+    // The one save of Save and Save Changes, once the table is committed:
+    // writes the document to `path` (into a temporary file that replaces
+    // the file only once complete), marks it saved (nothing is unsaved),
+    // and opens the saved file again. A failure leaves the file as it was
+    // and the edits unsaved.
+    void saveArchiveTo(const QString& path);
+    // A font picked in the list. Picked with the mouse, it takes the focus
+    // into the table; picked with the keyboard (type-ahead, arrows), it
+    // leaves the focus in the list, and Enter or Tab then takes it into the
+    // table.
+    void fontPicked(int index);
+    // Follows the mouse buttons in the font list, and takes Enter there.
+    void watchFontList();
+    // Shows font `index` (see showFont) and leaves the focus where it was.
+    void showFontKeepingFocus(int index);
+    // Tab and Backtab out of the table: the next control of the focus chain
+    // that takes the focus, on either side of the table.
+    void focusBesideTable(bool forward);
+    // Keyboard shortcuts of the commands, named in the buttons' tooltips.
+    void addShortcuts();
+    // Every control keeps its distance to the edges it is anchored to
+    // (see layOutControls).
+    void anchorControls();
+    void layOutControls();
+    // Before the window is first shown: its remembered or designed size,
+    // within the screen's available area.
+    void fitToScreen();
+    // An archive was opened: remembered, offered by the path box, and the
+    // file dialogs start at it.
+    void archiveOpened();
+    void showSaveNotice(const QString& text);
     QString applicationTitle() const { return tr("Corvane - Quillmark"); }
 
+    struct Anchored {
+        QWidget* widget;
+        QRect designed;  // its place at kDesignedSize
+        Qt::Edges edges;  // the window's edges it keeps its distance to
+    };
+
     IDialogs& dialogs_;
+    Remembered remembered_;
+    std::vector<Anchored> anchored_;
     TableGrid grid_;
     QString openedPath_;  // the file the document was read from; empty when none is open
     bool asked_ = false;  // an archive has been asked for: the list and the table are enabled
+    QTimer* saveNoticeTimer_;
+    bool mouseInFontList_ = false;  // a mouse button is down in the font list
     bool activated_ = false;
 };
 

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSettings>
 #include <QTest>
 
 #include <algorithm>
@@ -130,7 +131,8 @@ int main(int argc, char** argv)
 
     ScriptedDialogs dialogs;
     dialogs.savePath = QString::fromStdString((dir / "saved_fonts.bin").string());
-    MainWindow form(dialogs);
+    QSettings settings(QString::fromStdString((dir / "settings.ini").string()), QSettings::IniFormat);
+    MainWindow form(dialogs, settings);
     form.show();
     if (!QTest::qWaitForWindowExposed(&form))
         std::fprintf(stderr, "the window was not exposed\n");

@@ -395,8 +395,8 @@ void ShowRows(TableGrid& grid, FontRows rows)
 
 std::optional<std::u16string> GridCellMark(const TableGrid& grid, int col, int row)
 {
-    if (row < 1 || col < 1 || col > static_cast<int>(kRowSchema.size()) || row >= grid.RowCount() ||
-        col >= grid.ColCount())
+    if (!grid.Numbered() || row < 1 || col < 1 || col > static_cast<int>(kRowSchema.size()) ||
+        row >= grid.RowCount() || col >= grid.ColCount())
         return std::nullopt;
     const PropertyKind kind = kRowSchema[static_cast<std::size_t>(col - 1)].kind;
     if (const FontRowsSource* source = SourceOf(grid))

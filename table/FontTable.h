@@ -40,7 +40,9 @@ void CommitGrid(const TableGrid& grid, FontRows& rows);
 void ShowRows(TableGrid& grid, FontRows rows);
 
 // The mark of a data cell of the schema's columns 1 to 4: what its commit
-// would change beyond trimming (see CellMark); nothing for other cells.
+// would change beyond trimming (see CellMark); nothing for other cells, and
+// nothing in a grid that shows no font's rows (its rows not numbered, as the
+// window's empty grid before any open).
 std::optional<std::u16string> GridCellMark(const TableGrid& grid, int col, int row);
 
 // Whether the open archive holds edits that no save has written: edits in

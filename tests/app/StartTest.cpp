@@ -1,6 +1,10 @@
 #include <QApplication>
 #include <QHeaderView>
+#include <QScreen>
 #include <QTest>
+
+#include <algorithm>
+#include <map>
 
 #include "WindowFixture.h"
 
@@ -15,8 +19,16 @@ private slots:
         WindowFixture w;
         MainWindow& f = *w.form;
         QCOMPARE(f.windowTitle(), QStringLiteral("Corvane - Quillmark (compiled_fonts.bin)"));
+        // 810 x 641 where the screen has room for it (at 100 % on a desktop);
+        // on a smaller or more scaled screen, as large as it has room for,
+        // its title bar on the screen.
+        const QRect available = f.screen()->availableGeometry();
+        const QSize frame = f.frameGeometry().size() - f.size();
+        QCOMPARE(f.size(), QSize(810, 641).boundedTo(available.size() - frame));
+        QVERIFY(available.contains(f.frameGeometry()));
+        QVERIFY(f.maximumSize().width() > 810 && f.maximumSize().height() > 641);  // a sizing frame
+        f.resize(810, 641);
         QCOMPARE(f.size(), QSize(810, 641));
-        QCOMPARE(f.minimumSize(), f.maximumSize());  // no sizing frame
 
         struct Control {
             QWidget* widget;
@@ -64,6 +76,55 @@ private slots:
         QCOMPARE(f.fontTable->currentIndex(), f.fontTable->model()->index(0, 0));
         QVERIFY(f.fontTable->CurrentEditor());
         QVERIFY(!g.Modified());
+        // The empty cells show no font, and no marks.
+        for (int row = 0; row < 4; ++row)
+            for (int col = 0; col < 4; ++col) {
+                const QModelIndex cell = f.fontTable->model()->index(row, col);
+                QVERIFY(!cell.data(Qt::BackgroundRole).isValid());
+                QVERIFY(!cell.data(Qt::ToolTipRole).isValid());
+            }
+        QCOMPARE(f.fontTable->CurrentEditor()->toolTip(), QString());
+    }
+
+    // Resized, the list and the table grow with the window, the path box
+    // widens, and every control keeps its distance to the edges it is
+    // anchored to; the smallest size leaves every control usable.
+    void theWindowResizes()
+    {
+        WindowFixture w;
+        MainWindow& f = *w.form;
+        f.resize(kDesignedSize);
+        QWidget* const controls[] = {f.pathEdit, f.openButton, f.fontList, f.fontTable,
+                                     f.deleteRowButton, f.addRowButton, f.saveButton};
+        std::map<QWidget*, QRect> designed;
+        for (QWidget* c : controls)
+            designed[c] = c->geometry();
+
+        const QSize grown(300, 200);
+        f.resize(kDesignedSize + grown);
+        QCOMPARE(f.size(), kDesignedSize + grown);
+        const int dx = grown.width(), dy = grown.height();
+        QCOMPARE(f.pathEdit->geometry(), designed[f.pathEdit].adjusted(0, 0, dx, 0));
+        QCOMPARE(f.openButton->geometry(), designed[f.openButton].translated(dx, 0));
+        QCOMPARE(f.fontList->geometry(), designed[f.fontList].adjusted(0, 0, 0, dy));
+        QCOMPARE(f.fontTable->geometry(), designed[f.fontTable].adjusted(0, 0, dx, dy));
+        QCOMPARE(f.deleteRowButton->geometry(), designed[f.deleteRowButton].translated(0, dy));
+        QCOMPARE(f.addRowButton->geometry(), designed[f.addRowButton].translated(0, dy));
+        QCOMPARE(f.saveButton->geometry(), designed[f.saveButton].translated(dx, dy));
+
+        f.resize(100, 100);
+        QCOMPARE(f.size(), kMinimumSize);
+        for (QWidget* c : controls) {
+            QVERIFY2(f.rect().contains(c->geometry()), qPrintable(c->objectName()));
+            QVERIFY2(c->width() >= std::min(designed[c].width(), 200), qPrintable(c->objectName()));
+            QVERIFY2(c->height() >= std::min(designed[c].height(), 200), qPrintable(c->objectName()));
+            for (QWidget* other : controls)
+                QVERIFY2(c == other || !c->geometry().intersects(other->geometry()),
+                         qPrintable(c->objectName() + " " + other->objectName()));
+        }
+        f.resize(kDesignedSize);
+        for (QWidget* c : controls)
+            QCOMPARE(c->geometry(), designed[c]);
     }
 
     void errorsReachTheErrorBoxWithTheirFullStop()

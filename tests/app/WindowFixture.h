@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSettings>
 #include <QTest>
 
 #include "FakeDialogs.h"
@@ -28,7 +29,11 @@ inline Bytes TwoFontArchive()
 
 struct WindowFixture {
     FakeDialogs dialogs;
-    std::unique_ptr<MainWindow> form = std::make_unique<MainWindow>(dialogs);
+    // What the window remembers between runs, in a folder of the test's own
+    // (never the user's settings), apart from the files of `dir`.
+    TempDir settingsDir;
+    QSettings settings{Q(settingsDir / "settings.ini"), QSettings::IniFormat};
+    std::unique_ptr<MainWindow> form = std::make_unique<MainWindow>(dialogs, settings);
     TempDir dir;
 
     WindowFixture()

@@ -110,6 +110,20 @@ TEST(CellMarks, OnlyTheSchemaColumnsOfDataRows)
     EXPECT_FALSE(GridCellMark(g, 3, 2));  // past the last row
 }
 
+// The window's grid before any open: empty cells under an empty header,
+// which would be marked in a font ("not a whole number") but show no font.
+TEST(CellMarks, NoneInAGridThatShowsNoFont)
+{
+    TableGrid g;
+    g.SetColCount(5);
+    g.SetRowCount(5);
+    for (int row = 0; row < g.RowCount(); ++row)
+        for (int col = 0; col < g.ColCount(); ++col)
+            EXPECT_FALSE(GridCellMark(g, col, row)) << col << "," << row;
+    ShowRows(g, FontRowList(4));  // the same empty cells, in a font
+    EXPECT_TRUE(GridCellMark(g, 3, 1));
+}
+
 // Cells read from the rows and cells typed are marked alike.
 TEST(CellMarks, TheSameForCellsReadFromTheRowsAndForTypedCells)
 {

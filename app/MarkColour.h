@@ -1,0 +1,24 @@
+#pragma once
+// The colour of a marked cell (a value the save would take in as something
+// else), worked out from the palette the table is drawn with, so that the
+// cell's text stays readable in light, dark and high-contrast palettes.
+#include <QColor>
+
+namespace qm {
+
+// The contrast ratio of two colours as WCAG 2 defines it, from 1 (the same
+// luminance) to 21 (black and white).
+double ContrastRatio(const QColor& a, const QColor& b);
+
+// The text over a marked cell keeps at least this contrast (WCAG's AA level
+// for body text).
+inline constexpr double kMarkMinimumContrast = 4.5;
+
+// The background of a marked cell: the cell's background `base` tinted
+// toward red, as strongly as the `text` drawn on it keeps at least
+// kMarkMinimumContrast (or the contrast it has on `base`, if that is lower).
+// On white under black text it is a light red, (255, 196, 196); on a dark
+// background it is a dark red.
+QColor MarkColour(const QColor& base, const QColor& text);
+
+} // namespace qm

@@ -1,0 +1,114 @@
+#include "PathCompleter.h"
+
+#include <QAbstractItemView>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QStringListModel>
+#include <QTimer>
+
+namespace qm {
+namespace {
+
+// A folder's listing is read again after this long, so that files saved
+// meanwhile show.
+constexpr qint64 kListingLifeMs = 2000;
+// At most this many entries of one folder are offered.
+constexpr int kMostEntries = 200;
+
+bool IsSeparator(QChar c) { return c == QLatin1Char('/') || c == QDir::separator(); }
+
+// Everything of `typed` up to its last separator, the separator included.
+QString FolderPart(const QString& typed)
+{
+    for (auto i = typed.size(); i > 0; --i)
+        if (IsSeparator(typed.at(i - 1)))
+            return typed.left(i);
+    return {};
+}
+
+// A network path (\\server\share) is not listed: listing an unreachable
+// server would keep the window waiting.
+bool IsNetworkPath(const QString& path)
+{
+    return path.size() >= 2 && IsSeparator(path.at(0)) && IsSeparator(path.at(1));
+}
+
+} // namespace
+
+PathCompleter::PathCompleter(QLineEdit* box) : QCompleter(box), model_(new QStringListModel(this)), box_(box)
+{
+    setModel(model_);
+    setCompletionMode(QCompleter::PopupCompletion);
+    setFilterMode(Qt::MatchContains);
+    setCaseSensitivity(Qt::CaseInsensitive);
+    setModelSorting(QCompleter::UnsortedModel);
+    setMaxVisibleItems(10);
+    box->setCompleter(this);
+    // The line edit updates the popup right after it tells of the edit.
+    connect(box, &QLineEdit::textEdited, this, &PathCompleter::Offer);
+    connect(this, qOverload<const QString&>(&QCompleter::activated), this, &PathCompleter::Chosen);
+}
+
+void PathCompleter::Chosen(const QString& path)
+{
+    if (path.isEmpty() || !IsSeparator(path.back()))
+        return;
+    // Once the popup that chose it is closed.
+    QTimer::singleShot(0, this, [this, path] {
+        Offer(path);
+        setCompletionPrefix(path);
+        complete();
+    });
+}
+
+bool PathCompleter::EnterChoosesFolder() const
+{
+    const QString text = box_->text();
+    return popup()->isVisible() && !text.isEmpty() && IsSeparator(text.back());
+}
+
+void PathCompleter::SetRecentArchives(const QStringList& recent)
+{
+    recent_ = recent;
+    listedFolder_.clear();
+    listed_.clear();
+}
+
+QStringList PathCompleter::Suggestions(const QString& typed)
+{
+    QStringList suggestions = recent_;
+    const QString folder = FolderPart(typed);
+    const QString name = typed.mid(folder.size());
+    for (const QString& entry : FolderEntries(folder))
+        if (entry.startsWith(name, Qt::CaseInsensitive))
+            suggestions << folder + entry;
+    suggestions.removeDuplicates();
+    return suggestions;
+}
+
+const QStringList& PathCompleter::FolderEntries(const QString& folder)
+{
+    if (folder == listedFolder_ && listedAt_.isValid() && listedAt_.elapsed() < kListingLifeMs)
+        return listed_;
+    listedFolder_ = folder;
+    listed_.clear();
+    listedAt_.start();
+    if (folder.isEmpty() || IsNetworkPath(folder))
+        return listed_;
+    const QFileInfoList entries = QDir(folder).entryInfoList(
+        QDir::AllDirs | QDir::Files | QDir::NoDotAndDotDot, QDir::DirsFirst | QDir::Name | QDir::IgnoreCase);
+    for (const QFileInfo& entry : entries) {
+        if (listed_.size() == kMostEntries)
+            break;
+        listed_ << (entry.isDir() ? entry.fileName() + QDir::separator() : entry.fileName());
+    }
+    return listed_;
+}
+
+void PathCompleter::Offer(const QString& typed)
+{
+    model_->setStringList(Suggestions(typed));
+}
+
+} // namespace qm

@@ -1,0 +1,53 @@
+#include "Remembered.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+
+#include <algorithm>
+
+namespace qm {
+namespace {
+
+const QString kRecentKey = QStringLiteral("recentArchives");
+const QString kWindowSizeKey = QStringLiteral("window/size");
+
+#ifdef Q_OS_WIN
+constexpr Qt::CaseSensitivity kPathCase = Qt::CaseInsensitive;
+#else
+constexpr Qt::CaseSensitivity kPathCase = Qt::CaseSensitive;
+#endif
+
+} // namespace
+
+QStringList Remembered::RecentArchives() const
+{
+    QStringList recent = store_.value(kRecentKey).toStringList();
+    recent.removeAll(QString());
+    if (recent.size() > kRecentArchives)
+        recent.resize(kRecentArchives);
+    return recent;
+}
+
+void Remembered::ArchiveOpened(const QString& path)
+{
+    const QString absolute = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+    QStringList recent = RecentArchives();
+    recent.erase(std::remove_if(recent.begin(), recent.end(),
+                                [&](const QString& p) { return p.compare(absolute, kPathCase) == 0; }),
+                 recent.end());
+    recent.prepend(absolute);
+    if (recent.size() > kRecentArchives)
+        recent.resize(kRecentArchives);
+    store_.setValue(kRecentKey, recent);
+}
+
+QSize Remembered::WindowSize() const
+{
+    const QSize size = store_.value(kWindowSizeKey).toSize();
+    return size.isValid() && !size.isEmpty() ? size : QSize();
+}
+
+void Remembered::SetWindowSize(QSize size) { store_.setValue(kWindowSizeKey, size); }
+
+} // namespace qm

@@ -1,0 +1,26 @@
+# quillmark's command line: --help and --version print and end the program
+# (no window opens: a run that waits fails by its time limit), and an
+# unknown option is refused.
+#   cmake -DPROGRAM=... -DVERSION=... -P CommandLineTest.cmake
+set(ENV{QT_QPA_PLATFORM} offscreen)
+
+# Runs quillmark with the arguments that follow; it must end with
+# `expected_result` and print what matches `expected` on `stream` (OUT, the
+# standard output, or ERR, the standard error).
+function(run_quillmark expected_result stream expected)
+  execute_process(COMMAND "${PROGRAM}" ${ARGN} RESULT_VARIABLE result OUTPUT_VARIABLE OUT ERROR_VARIABLE ERR
+                  TIMEOUT 20)
+  if(NOT "${result}" STREQUAL "${expected_result}")
+    message(FATAL_ERROR "quillmark ${ARGN}: ended with ${result}, not ${expected_result}\n${OUT}${ERR}")
+  endif()
+  if(NOT "${${stream}}" MATCHES "${expected}")
+    message(FATAL_ERROR "quillmark ${ARGN}: printed\n${${stream}}\nnot matching ${expected}")
+  endif()
+  message("quillmark ${ARGN}:\n${${stream}}")
+endfunction()
+
+run_quillmark(0 OUT "^Usage: [^\n]*quillmark[^\n]* \\[options\\] \\[archive\\]\n.*--help.*--version.*archive +The archive to open" --help)
+run_quillmark(0 OUT "^Usage:" -h)
+string(REPLACE "." "\\." version "${VERSION}")
+run_quillmark(0 OUT "^Quillmark ${version}\n$" --version)
+run_quillmark(1 ERR "Unknown option 'bogus'" --bogus)

@@ -1,0 +1,181 @@
+// What the editor remembers between runs: the archives opened last (the
+// path box starts with the last one, and offers them as it is typed in),
+// where the file dialogs start, and the window's size.
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QDir>
+#include <QScreen>
+#include <QTest>
+
+#include <filesystem>
+
+#include "PathCompleter.h"
+#include "Remembered.h"
+#include "WindowFixture.h"
+
+using namespace qm;
+using namespace qm::test;
+
+namespace {
+
+QString Native(const std::filesystem::path& p) { return QDir::toNativeSeparators(Q(p)); }
+
+// What the path box's popup offers now.
+QStringList Offered(MainWindow& f)
+{
+    QStringList offered;
+    QAbstractItemModel* model = f.pathCompleter->completionModel();
+    for (int row = 0; row < model->rowCount(); ++row)
+        offered << model->index(row, 0).data().toString();
+    return offered;
+}
+
+} // namespace
+
+class RememberedTest : public QObject {
+    Q_OBJECT
+private slots:
+    void recentArchives()
+    {
+        TempDir dir;
+        QSettings settings(Q(dir / "settings.ini"), QSettings::IniFormat);
+        Remembered remembered(settings);
+        QCOMPARE(remembered.RecentArchives(), QStringList());
+        QCOMPARE(remembered.LastArchive(), QString());
+        QVERIFY(!remembered.WindowSize().isValid());
+
+        for (int i = 1; i <= 10; ++i)
+            remembered.ArchiveOpened(Q(dir / ("a" + std::to_string(i) + ".bin")));
+        QStringList expected;
+        for (int i = 10; i > 2; --i)
+            expected << Native(dir / ("a" + std::to_string(i) + ".bin"));
+        QCOMPARE(remembered.RecentArchives(), expected);  // the last eight, most recent first
+
+        // Opened again, an archive moves to the front, once.
+        remembered.ArchiveOpened(Q(dir / "a5.bin"));
+        QCOMPARE(remembered.LastArchive(), Native(dir / "a5.bin"));
+        QCOMPARE(remembered.RecentArchives().size(), 8);
+        QCOMPARE(remembered.RecentArchives().count(Native(dir / "a5.bin")), 1);
+
+        // A relative path is kept as an absolute one.
+        remembered.ArchiveOpened(QStringLiteral("relative.bin"));
+        QCOMPARE(remembered.LastArchive(), QDir::toNativeSeparators(QDir::current().absoluteFilePath("relative.bin")));
+
+        remembered.SetWindowSize({900, 700});
+        QCOMPARE(Remembered(settings).WindowSize(), QSize(900, 700));
+    }
+
+    // The next run starts with the archive opened last in the path box, its
+    // dialogs in its folder, and the window as large as it was.
+    void theNextRunStartsWhereThisOneEnded()
+    {
+        WindowFixture w;
+        std::filesystem::create_directories(w.dir / "mod");
+        const QString first = w.WriteFile("compiled_fonts.bin", TwoFontArchive());
+        const QString second = w.WriteFile("mod/compiled_fonts.bin", TwoFontArchive());
+        w.OpenPath(first);
+        w.OpenPath(second);
+        w.form->resize(900, 700);
+        QVERIFY(w.form->close());
+
+        FakeDialogs dialogs;
+        MainWindow next(dialogs, w.settings);
+        next.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&next));
+        QCOMPARE(next.pathEdit->text(), QDir::toNativeSeparators(second));
+        QCOMPARE(next.size(), QSize(900, 700));
+        QCOMPARE(next.openDialog.FileName, Native(w.dir / "mod"));
+        QCOMPARE(next.fontList->count(), 0);  // nothing is opened by itself
+        next.openButton->click();
+        QCOMPARE(next.fontList->count(), 3);
+    }
+
+    // A remembered size larger than the screen's room is cut to it.
+    void aRememberedSizeFitsTheScreen()
+    {
+        TempDir dir;
+        QSettings settings(Q(dir / "settings.ini"), QSettings::IniFormat);
+        Remembered(settings).SetWindowSize({5000, 4000});
+        FakeDialogs dialogs;
+        MainWindow f(dialogs, settings);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        const QRect available = f.screen()->availableGeometry();
+        QCOMPARE(f.frameGeometry(), available);
+    }
+
+    // The open dialog starts in the open archive's folder; the save dialog
+    // offers the open archive itself.
+    void theDialogsStartAtTheOpenArchive()
+    {
+        WindowFixture w;
+        std::filesystem::create_directories(w.dir / "mod");
+        const QString path = w.WriteFile("mod/compiled_fonts.bin", TwoFontArchive());
+        w.OpenPath(path);
+        w.dialogs.saveAnswers.push_back(std::nullopt);
+        w.Click(w.form->saveButton);
+        QCOMPARE(w.dialogs.Last().kind, QStringLiteral("save"));
+        QCOMPARE(w.dialogs.Last().text, QDir::toNativeSeparators(path));
+        w.OpenPath(Q(w.dir / "missing.bin"));
+        QCOMPARE(w.dialogs.Last().kind, QStringLiteral("open"));
+        QCOMPARE(w.dialogs.Last().text, Native(w.dir / "mod"));
+    }
+
+    // Typed into, the path box offers the recent archives that hold the
+    // text typed, and the folders and files of the folder typed. A folder
+    // chosen shows what it holds; a file chosen with Enter opens.
+    void thePathBoxCompletes()
+    {
+        WindowFixture w;
+        MainWindow& f = *w.form;
+        std::filesystem::create_directories(w.dir / "game" / "compiled");
+        const QString recent = w.WriteFile("game/compiled_fonts.bin", TwoFontArchive());
+        w.WriteFile("game/compiled_fonts_old.bin", TwoFontArchive());
+        w.WriteFile("game/notes.txt", {});
+        w.WriteFile("game/compiled/other.bin", TwoFontArchive());
+        w.OpenPath(recent);
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+
+        f.pathEdit->setFocus();
+        f.pathEdit->clear();
+        const QString folder = Native(w.dir / "game") + QDir::separator();
+        QTest::keyClicks(f.pathEdit, folder + "comp");
+        QAbstractItemView* popup = f.pathCompleter->popup();
+        QTRY_VERIFY(popup->isVisible());
+        // The recent archive once, the folder's entries that begin as typed, folders first.
+        QCOMPARE(Offered(f), QStringList({QDir::toNativeSeparators(recent), folder + "compiled" + QDir::separator(),
+                                          folder + "compiled_fonts_old.bin"}));
+
+        // A folder chosen with the keys lands in the path box, and the popup
+        // offers what it holds; nothing is opened.
+        QTest::keyClick(popup, Qt::Key_Down);
+        QTest::keyClick(popup, Qt::Key_Down);
+        QTest::keyClick(popup, Qt::Key_Return);
+        const QString subfolder = folder + "compiled" + QDir::separator();
+        QCOMPARE(f.pathEdit->text(), subfolder);
+        QCOMPARE(w.dialogs.Kinds(), QString());
+        QCOMPARE(Remembered(w.settings).LastArchive(), QDir::toNativeSeparators(recent));
+        QTRY_VERIFY(popup->isVisible());
+        QCOMPARE(Offered(f), QStringList({subfolder + "other.bin"}));
+
+        // A file chosen with Enter opens.
+        QTest::keyClick(popup, Qt::Key_Down);
+        QTest::keyClick(popup, Qt::Key_Return);
+        QTRY_VERIFY(!popup->isVisible());
+        QCOMPARE(f.pathEdit->text(), subfolder + "other.bin");
+        QCOMPARE(w.dialogs.Kinds(), QString());
+        QCOMPARE(Remembered(w.settings).LastArchive(), subfolder + "other.bin");
+
+        // Any part of a recent archive's path finds it; Escape leaves the text as typed.
+        f.pathEdit->clear();
+        QTest::keyClicks(f.pathEdit, "fonts.b");
+        QTRY_VERIFY(popup->isVisible());
+        QCOMPARE(Offered(f), QStringList({QDir::toNativeSeparators(recent)}));
+        QTest::keyClick(popup, Qt::Key_Escape);
+        QTRY_VERIFY(!popup->isVisible());
+        QCOMPARE(f.pathEdit->text(), QStringLiteral("fonts.b"));
+    }
+};
+
+QTEST_MAIN(RememberedTest)
+#include "RememberedTest.moc"
