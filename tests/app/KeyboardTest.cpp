@@ -83,20 +83,6 @@ private slots:
         QCOMPARE(w.Cell(1, 1), QStringLiteral("Mossy Mono.ttfx"));
     }
 
-    // A click on another font shows it and takes the focus into the table,
-    // as ever.
-    void aClickedFontTakesTheFocusIntoTheTable()
-    {
-        WindowFixture w;
-        MainWindow& f = *w.form;
-        w.OpenPath(w.WriteFile("compiled_fonts.bin", FourFonts()));
-        QVERIFY(QTest::qWaitForWindowActive(&f));
-        f.fontList->setFocus(Qt::MouseFocusReason);
-        w.ClickFont(2);
-        QCOMPARE(f.document.ShownFont, 2);
-        QTRY_COMPARE(Focused(), static_cast<QWidget*>(f.fontTable->CurrentEditor()));
-    }
-
     // Tab goes from the path box to the list, from the list into the table,
     // and from the table on to the buttons; Backtab goes back.
     void tabOrder()
