@@ -68,6 +68,8 @@ class ValueText {
 public:
     ValueText() = default;
     explicit ValueText(const Property& property);
+    // A text's own bytes, which must outlive it.
+    explicit ValueText(std::string_view text) : text_(text) {}
     // Without the leading and trailing characters of codes 0 to 32.
     ValueText Trimmed() const;
     std::string_view view() const { return digits_ ? std::string_view(buffer_, length_) : text_; }

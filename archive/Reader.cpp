@@ -235,6 +235,23 @@ FontRow DecodeRow(std::span<const std::uint8_t> bytes)
     return row;
 }
 
+SavedRow SavedValuesOfCanonicalRow(std::span<const std::uint8_t> bytes)
+{
+    ByteReader s(bytes.data(), bytes.size());
+    s.Skip(layout::kObjectHeader);
+    SavedRow saved;
+    for (std::size_t k = 0; k < kRowSchema.size(); ++k) {
+        s.Skip(layout::kRecordHead);
+        if (kRowSchema[k].kind == PropertyKind::Text) {
+            const std::uint16_t length = s.U16();
+            saved[k].text = ValueText(length == 0 ? std::string_view() : s.Text(length));
+        } else {
+            saved[k].number = static_cast<std::int32_t>(s.U32());
+        }
+    }
+    return saved;
+}
+
 FontRowList ReadRowStream(std::span<const std::uint8_t> stream)
 {
     StoredRows stored;

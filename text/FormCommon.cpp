@@ -1,6 +1,7 @@
 #include "FormCommon.h"
 
 #include "archive/Format.h"
+#include "archive/RowBytes.h"
 #include "platform/CodePage.h"
 #include "platform/TextRoutines.h"
 #include "text/TextError.h"
@@ -24,8 +25,14 @@ std::string CharText(char32_t code)
 
 const SavedRow& SavedRows::operator[](std::size_t r)
 {
-    const FontRow& row = doc_.Fonts[font_].Rows.Row(r, decoded_);
+    const FontRows& rows = doc_.Fonts[font_].Rows;
     next_ = r + 1;
+    if (rows.IsCanonical(r)) {
+        // The row as the file holds it is what a save writes.
+        saved_ = SavedValuesOfCanonicalRow(rows.OriginalBytes(r));
+        return saved_;
+    }
+    const FontRow& row = rows.Row(r, decoded_);
     try {
         saved_ = SavedValues(row);
     } catch (const NotAnIntegerError& e) {

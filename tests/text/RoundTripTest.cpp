@@ -118,6 +118,14 @@ bool CheckRoundTrip(const NamedArchive& archive, TextFormat format)
     std::string text;
     DumpText(doc, format, TextCodePage(), text);
     EXPECT_TRUE(text.ends_with("\n"));
+    // The rows read where the file holds them dump as the same rows held
+    // decoded do.
+    Document decoded = ReadDocument(Bytes{archive.bytes});
+    for (Font& font : decoded.Fonts)
+        font.Rows = FontRows(font.Rows.Rows());
+    std::string fromDecoded;
+    DumpText(decoded, format, TextCodePage(), fromDecoded);
+    EXPECT_EQ(fromDecoded, text);
     try {
         Document built = BuildDocument(text, format, TextCodePage());
         EXPECT_EQ(EncodeDocument(built), *expected);
