@@ -11,9 +11,12 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
+#include <QApplication>
 #include <QTimer>
 #include <QStyledItemDelegate>
 
+#include <algorithm>
 #include <limits>
 #include <new>
 
@@ -87,6 +90,8 @@ MainWindow::MainWindow(IDialogs& dialogs, QWidget* parent)
     deleteRowButton = MakeButton(this, tr("Delete Row"), {215, 598, 74, 25});
     addRowButton = MakeButton(this, tr("Add Row"), {312, 598, 75, 25});
 
+    findBar = new FindBar(addRowButton, saveButton, this);
+
     openButton->setObjectName(QStringLiteral("openButton"));
     fontTable->setObjectName(QStringLiteral("fontTable"));
     pathEdit->setObjectName(QStringLiteral("pathEdit"));
@@ -115,6 +120,22 @@ MainWindow::MainWindow(IDialogs& dialogs, QWidget* parent)
     // the list with its signals blocked.
     connect(fontList, &QListWidget::currentRowChanged, this,
             [this](int index) { guarded([this, index] { showFont(index); }); });
+    // Find, from anywhere in the window.
+    const auto shortcut = [this](QKeySequence keys, auto action) {
+        auto* s = new QShortcut(keys, this);
+        s->setContext(Qt::WindowShortcut);
+        connect(s, &QShortcut::activated, this, [this, action] { guarded([this, action] { action(); }); });
+    };
+    shortcut(QKeySequence::Find, [this] { openFind(); });
+    shortcut(QKeySequence::FindNext, [this] { find(FindStep::Next); });
+    shortcut(QKeySequence::FindPrevious, [this] { find(FindStep::Previous); });
+    connect(findBar, &FindBar::TextChanged, this, [this] { guarded([this] { find(FindStep::Here); }); });
+    connect(findBar, &FindBar::Next, this, [this] { guarded([this] { find(FindStep::Next); }); });
+    connect(findBar, &FindBar::Previous, this, [this] { guarded([this] { find(FindStep::Previous); }); });
+    connect(findBar, &FindBar::Closed, this, [this] {
+        findBar->hide();
+        focusTable();
+    });
     // Files dropped anywhere on the window, the path box included, are the window's.
     pathEdit->setAcceptDrops(false);
     setAcceptDrops(true);
@@ -362,6 +383,55 @@ void MainWindow::addRow()
 {
     AddRow(grid_);
     focusTable();
+}
+
+void MainWindow::openFind()
+{
+    findBar->Open();
+    find(FindStep::Here);
+}
+
+void MainWindow::find(FindStep step)
+{
+    if (!findBar->isVisible()) {
+        // F3 before any find opens the bar.
+        findBar->Open();
+        step = FindStep::Here;
+    }
+    found_ = FindAll(document, grid_, findBar->Text().toStdU16String());
+    if (found_.empty()) {
+        foundAt_.reset();
+        findBar->ShowCount(0, 0);
+        return;
+    }
+    // From the place gone to last while the table is still there, else
+    // from the current cell.
+    const int shown = document.ShownFont;
+    Found from{static_cast<std::uint32_t>(std::max(shown, 0)), static_cast<std::uint32_t>(std::max(grid_.Row(), 0)),
+               static_cast<std::uint32_t>(std::max(grid_.Col(), 0))};
+    if (foundAt_ && static_cast<int>(foundAt_->font) == shown &&
+        (foundAt_->row == 0 || (static_cast<int>(foundAt_->row) == grid_.Row() && static_cast<int>(foundAt_->col) == grid_.Col())))
+        from = *foundAt_;
+    std::size_t index = 0;
+    if (step == FindStep::Here) {
+        const auto it = std::lower_bound(found_.begin(), found_.end(), from);
+        index = it == found_.end() ? 0 : static_cast<std::size_t>(it - found_.begin());
+    } else {
+        index = NextFound(found_, from, step == FindStep::Previous);
+    }
+    const Found place = found_[index];
+    foundAt_ = place;
+    findBar->ShowCount(static_cast<qsizetype>(index) + 1, static_cast<qsizetype>(found_.size()));
+
+    const bool keyboardInBar = findBar->isAncestorOf(QApplication::focusWidget());
+    if (static_cast<int>(place.font) != document.ShownFont)
+        fontList->setCurrentRow(static_cast<int>(place.font));  // shows it
+    if (place.row > 0) {
+        grid_.SetRow(static_cast<int>(place.row));
+        grid_.SetCol(static_cast<int>(place.col));
+    }
+    if (keyboardInBar)
+        findBar->findEdit->setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::focusTable() { fontTable->setFocus(Qt::OtherFocusReason); }

@@ -5,11 +5,15 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
+#include <vector>
 
 #include "Dialogs.h"
+#include "FindBar.h"
 #include "FontTableView.h"
 #include "archive/Document.h"
 #include "platform/Files.h"
+#include "table/Find.h"
 #include "table/FontTable.h"
 #include "table/TableGrid.h"
 
@@ -39,6 +43,7 @@ public:
     QPushButton* saveButton;
     QPushButton* deleteRowButton;
     QPushButton* addRowButton;
+    FindBar* findBar;
     FileDialog openDialog{FileDialog::Kind::Open, kOpenFilter};
     FileDialog saveDialog{FileDialog::Kind::Save, kSaveFilter};
 
@@ -66,6 +71,14 @@ public:
     void closeArchive();
 
     TableGrid& grid() { return grid_; }
+
+    // Find: the bar opens (Ctrl+F) with its text selected; each change of
+    // the text goes to its first place from the current cell on, and
+    // next and previous (Enter, F3, Shift+Enter, Shift+F3) go on from
+    // there, round the ends, showing the font and selecting the cell.
+    enum class FindStep { Here, Next, Previous };
+    void openFind();
+    void find(FindStep step);
 
     // Opens `path` as "Open" does after the user put it into the path box
     // (a file named on the command line, or dropped on the window); a path
@@ -107,6 +120,8 @@ private:
     IDialogs& dialogs_;
     TableGrid grid_;
     QString openedPath_;  // the file the document was read from; empty when none is open
+    std::vector<Found> found_;  // the places of the find bar's text, when last looked for
+    std::optional<Found> foundAt_;  // the place gone to last
     bool asked_ = false;  // an archive has been asked for: the list and the table are enabled
     bool activated_ = false;
 };

@@ -36,6 +36,7 @@
 #include "SyntheticData.h"
 #include "archive/Format.h"
 #include "table/TableGrid.h"
+#include "table/Find.h"
 #include "table/FontTable.h"
 #include "tests/support/ArchiveBuilder.h"
 #include "text/TextForms.h"
@@ -670,6 +671,24 @@ void BM_CliVsEditor(benchmark::State& state)
     pairs.Report(state);
 }
 
+// Find over the whole 140 MB archive, its first font shown: a text found
+// nowhere (every cell looked at), and one found in every row's file name.
+void BM_FindAll(benchmark::State& state)
+{
+    Document& doc = SaveDocument();
+    TableGrid grid;
+    SelectFont(doc, grid, 0);
+    const std::u16string text = state.range(0) == 0 ? u"nowhere in it" : u".TTF";
+    std::size_t found = 0;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        found = FindAll(doc, grid, text).size();
+        state.SetIterationTime(SecondsBetween(t0, Clock::now()));
+    }
+    CloseShownFont(doc, grid);
+    state.counters["found"] = static_cast<double>(found);
+}
+
 // ---------------------------------------------------------------------------
 // Fresh processes: this program started again with a --child-... argument,
 // so that nothing measured before counts (memory, reused heap).
@@ -1134,6 +1153,7 @@ QM_BENCH(BM_SaveWithoutFsync)->MinTime(2.0);
 QM_BENCH(BM_Dump)->ArgName("csv")->Arg(0)->Arg(1)->MinTime(2.0);
 QM_BENCH(BM_Build)->ArgName("csv")->Arg(0)->Arg(1)->MinTime(2.0);
 QM_BENCH(BM_CliVsEditor)->MinTime(3.0);
+QM_BENCH(BM_FindAll)->ArgName("common")->Arg(0)->Arg(1)->MinTime(2.0);
 QM_BENCH(BM_WholeSave)->MinTime(3.0);
 QM_CHILD_BENCH(BM_OpenPeakMemory, 1);
 QM_CHILD_BENCH(BM_OpenBesidePeakMemory, 1);
@@ -1291,6 +1311,9 @@ public:
         row("switch away, a fifth column (every row anew)", figure("BM_SwitchFrom1MWider"));
         target("Add Row", figure("BM_AddRow1M"), 50, "ms");
         target("Delete Row (the second row)", figure("BM_DeleteRow1M"), 50, "ms");
+        out << "Find, the whole archive\n";
+        target("a text found nowhere", figure("BM_FindAll/common:0"), 300, "ms");
+        target("a text in every row", figure("BM_FindAll/common:1"), 300, "ms");
         out << "quillmark-cli\n";
         row("dump to JSON", figure("BM_Dump/csv:0"));
         row("dump to CSV", figure("BM_Dump/csv:1"));

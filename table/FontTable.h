@@ -7,6 +7,7 @@
 // always FileName, Language, RefPhysicalHeight and DrawScale, whatever order
 // the font's rows hold them in; other property names follow in the order
 // they first occur.
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -38,6 +39,29 @@ void CommitGrid(const TableGrid& grid, FontRows& rows);
 // copy of them, or the rows moved in) and converts a cell to its display
 // value only when the cell is read.
 void ShowRows(TableGrid& grid, FontRows rows);
+
+// The property each data cell would show, without a grid: ShowRows's
+// columns for `rows`, read a row at a time. For a font that the table does
+// not show (finding a text, say).
+class ShownProperties {
+public:
+    // Reads `rows`, which must stay alive and unchanged meanwhile.
+    explicit ShownProperties(const FontRows& rows);
+    // What `grid` reads for its rows from the font it shows (see
+    // TableGrid::SourceRowOf), while it shows it; none for a grid that
+    // shows no font.
+    static std::optional<ShownProperties> OfGrid(const TableGrid& grid);
+
+    const FontRows& Rows() const;
+    int DataColumns() const;
+    // The property that data column `col` shows in row `row`, or none;
+    // valid until the next call.
+    const Property* Shown(int col, std::size_t row) const;
+
+private:
+    ShownProperties() = default;
+    std::shared_ptr<const GridRowSource> source_;
+};
 
 // The mark of a data cell of the schema's columns 1 to 4: what its commit
 // would change beyond trimming (see CellMark); nothing for other cells.
