@@ -29,7 +29,8 @@ FindBar::FindBar(QWidget* left, QWidget* right, QWidget* parent) : QWidget(paren
     label->setBuddy(findEdit);
     countLabel = new QLabel(this);
     countLabel->setObjectName(QStringLiteral("findCount"));
-    countLabel->setMinimumWidth(countLabel->fontMetrics().horizontalAdvance(QStringLiteral("8888888 of 8888888")));
+    countLabel->setMinimumWidth(countLabel->fontMetrics().horizontalAdvance(QStringLiteral("88888 of 88888")));
+    findEdit->setMinimumWidth(findEdit->fontMetrics().horizontalAdvance(QStringLiteral("fonts/latin/")));
     const auto button = [this](const QString& text, const QString& tip, const char* name) {
         auto* b = new QToolButton(this);
         b->setText(text);
