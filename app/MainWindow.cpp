@@ -1,5 +1,7 @@
 #include "MainWindow.h"
 
+#include <QAction>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QDir>
 #include <QDragEnterEvent>
@@ -15,16 +17,19 @@
 #include <QApplication>
 #include <QTimer>
 #include <QStyledItemDelegate>
+#include <QUndoStack>
 
 #include <algorithm>
 #include <limits>
 #include <new>
+#include <utility>
 
 #include "archive/Format.h"
 #include "archive/SaveName.h"
 #include "platform/CodePage.h"
 #include "platform/Errors.h"
 #include "table/FontTable.h"
+#include "table/TabSeparated.h"
 
 namespace qm {
 namespace {
@@ -107,6 +112,7 @@ MainWindow::MainWindow(IDialogs& dialogs, QWidget* parent)
     QWidget::setTabOrder(saveButton, deleteRowButton);
     QWidget::setTabOrder(deleteRowButton, addRowButton);
 
+    createEditActions();
     updateControls();
 
     // Open, and Enter in the path box, open the path in the path box.
@@ -266,6 +272,7 @@ void MainWindow::updateControls()
     saveButton->setEnabled(open);
     deleteRowButton->setEnabled(open);
     addRowButton->setEnabled(open);
+    updateEditActions();
 }
 
 void MainWindow::fillFontList()
@@ -279,6 +286,7 @@ void MainWindow::fillFontList()
 
 void MainWindow::openArchive(const QString& requested)
 {
+    const bool reopening = std::exchange(reopeningSaved_, false);
     // A save asked for first puts its own path into the path box. When the
     // open goes no further (Cancel, or the save failed), the path box names
     // the archive that is still open.
@@ -310,6 +318,8 @@ void MainWindow::openArchive(const QString& requested)
     Document loaded = readArchiveFile(path);
     CloseShownFont(document, grid_);  // the grid reads the shown font where it is
     document = std::move(loaded);
+    if (!reopening)
+        history->Restart();
     openedPath_ = ToQString(path);
     fillFontList();
     showFont(fontList->currentRow());
@@ -335,7 +345,7 @@ bool MainWindow::saveChanges()
     if (target != chosen)
         saveDialog.FileName = ToQString(target);
     SaveArchive(document, target);
-    changes.Clear(grid_);
+    changes.Clear(grid_);  // marks the edit history saved (EditHistory::MarkSaved)
     const QString saved = QDir::toNativeSeparators(saveDialog.FileName);
     pathEdit->setText(saved);
     // The saved file is read back into a new document, and the old one goes
@@ -343,6 +353,7 @@ bool MainWindow::saveChanges()
     // fails, the error box says why, the file holds everything, the path
     // box names it, and the window holds no document.
     closeDocument();
+    reopeningSaved_ = true;
     openArchive(saved);
     dialogs_.Information(this, applicationTitle(), tr("Done!"));
     return true;
@@ -375,13 +386,13 @@ void MainWindow::deleteRow()
     if (!dialogs_.YesNo(this, QString::fromStdU16String(kDeleteRowCaption),
                         QString::fromStdU16String(DeleteRowQuestion(row))))
         return;
-    DeleteRow(grid_, row);
+    history->DeleteRow(row);
     focusTable();
 }
 
 void MainWindow::addRow()
 {
-    AddRow(grid_);
+    history->AddRow();
     focusTable();
 }
 
@@ -432,6 +443,86 @@ void MainWindow::find(FindStep step)
     }
     if (keyboardInBar)
         findBar->findEdit->setFocus(Qt::OtherFocusReason);
+}
+
+void MainWindow::undo() { history->Undo(); }
+
+void MainWindow::redo() { history->Redo(); }
+
+void MainWindow::copyCells()
+{
+    const CellBlock block = fontTable->Block();
+    if (block.Empty())
+        return;
+    QGuiApplication::clipboard()->setText(QString::fromStdU16String(FormatTabSeparated(ReadCells(grid_, block))));
+}
+
+void MainWindow::cutCells()
+{
+    copyCells();
+    clearCells();
+}
+
+void MainWindow::pasteCells()
+{
+    const CellTexts cells = ParseTabSeparated(QGuiApplication::clipboard()->text().toStdU16String());
+    // A font without rows takes the paste from its first row on.
+    const CellBlock block = fontTable->Block();
+    history->Paste(block.Empty() ? 1 : block.left, block.Empty() ? 1 : block.top, cells);
+}
+
+void MainWindow::clearCells() { history->Clear(fontTable->Block()); }
+
+void MainWindow::createEditActions()
+{
+    history = new EditHistory(grid_,
+                              {[this] { return document.ShownFont; }, [this](int font) { showFontForHistory(font); },
+                               [this](CellBlock block) {
+                                   fontTable->SelectBlock(block);
+                                   focusTable();
+                               }},
+                              this);
+    changes.Follow(history);
+    fontTable->SetCellEditHandler(
+        [this](int col, int row, std::u16string text) { history->EditCell(col, row, std::move(text)); });
+    connect(fontTable, &FontTableView::CellEditEnded, history, &EditHistory::EndCellEdit);
+
+    const auto makeAction = [this](QWidget* owner, const QList<QKeySequence>& keys, void (MainWindow::*slot)()) {
+        auto* action = new QAction(owner);
+        action->setShortcuts(keys);
+        action->setShortcutContext(owner == this ? Qt::WindowShortcut : Qt::WidgetWithChildrenShortcut);
+        owner->addAction(action);
+        connect(action, &QAction::triggered, this, [this, slot] { guarded([this, slot] { (this->*slot)(); }); });
+        return action;
+    };
+    undoAction = makeAction(this, QKeySequence::keyBindings(QKeySequence::Undo), &MainWindow::undo);
+    redoAction = makeAction(this, RedoKeys(), &MainWindow::redo);
+    copyAction = makeAction(fontTable, QKeySequence::keyBindings(QKeySequence::Copy), &MainWindow::copyCells);
+    cutAction = makeAction(fontTable, QKeySequence::keyBindings(QKeySequence::Cut), &MainWindow::cutCells);
+    pasteAction = makeAction(fontTable, QKeySequence::keyBindings(QKeySequence::Paste), &MainWindow::pasteCells);
+    clearAction = makeAction(fontTable, QKeySequence::keyBindings(QKeySequence::Delete), &MainWindow::clearCells);
+    undoAction->setText(tr("Undo"));
+    redoAction->setText(tr("Redo"));
+    connect(&history->Stack(), &QUndoStack::canUndoChanged, this, &MainWindow::updateEditActions);
+    connect(&history->Stack(), &QUndoStack::canRedoChanged, this, &MainWindow::updateEditActions);
+}
+
+void MainWindow::updateEditActions()
+{
+    const bool open = !openedPath_.isEmpty();
+    undoAction->setEnabled(open && history->Stack().canUndo());
+    redoAction->setEnabled(open && history->Stack().canRedo());
+}
+
+void MainWindow::showFontForHistory(int font)
+{
+    if (!document.HasFont(font))
+        return;
+    {
+        const QSignalBlocker block(fontList);
+        fontList->setCurrentRow(font);
+    }
+    showFont(font);
 }
 
 void MainWindow::focusTable() { fontTable->setFocus(Qt::OtherFocusReason); }

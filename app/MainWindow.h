@@ -10,6 +10,7 @@
 
 #include "Dialogs.h"
 #include "FindBar.h"
+#include "EditHistory.h"
 #include "FontTableView.h"
 #include "archive/Document.h"
 #include "platform/Files.h"
@@ -17,6 +18,7 @@
 #include "table/FontTable.h"
 #include "table/TableGrid.h"
 
+class QAction;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -47,9 +49,22 @@ public:
     FileDialog openDialog{FileDialog::Kind::Open, kOpenFilter};
     FileDialog saveDialog{FileDialog::Kind::Save, kSaveFilter};
 
-    // The open archive, and what of it no save has written yet.
+    // Undo and Redo of the document's edit history (anywhere in the window),
+    // and Copy, Cut, Paste and Delete of the table's block of cells (with
+    // the focus in the table); each with Qt's standard keys (Redo also
+    // Ctrl+Y).
+    QAction* undoAction;
+    QAction* redoAction;
+    QAction* copyAction;
+    QAction* cutAction;
+    QAction* pasteAction;
+    QAction* clearAction;
+
+    // The open archive, and what of it no save has written yet: the edit
+    // history tells (see EditHistory).
     Document document;
     UnsavedChanges changes;
+    EditHistory* history;
     // How an archive file is read (LoadArchive); tests put a failing read here.
     std::function<Document(const Path&)> readArchiveFile;
 
@@ -67,6 +82,18 @@ public:
     bool saveChanges();
     void deleteRow();
     void addRow();
+    // Undoes the last step of the edit history, and does it again.
+    void undo();
+    void redo();
+    // The table's block of cells: Copy puts it on the clipboard as
+    // tab-separated text, Paste puts the clipboard's tab-separated text into
+    // the cells from the block's top left cell on (adding rows as needed),
+    // Delete empties the block's cells, Cut does Copy and Delete. Each
+    // change is one step of the history.
+    void copyCells();
+    void cutCells();
+    void pasteCells();
+    void clearCells();
     // What closing the window does to the archive: it is let go.
     void closeArchive();
 
@@ -115,6 +142,12 @@ private:
     // The table takes the keyboard focus, and with it the editor of its
     // current cell: after a font is shown and after the row commands.
     void focusTable();
+    // The edit history and its actions (see undoAction).
+    void createEditActions();
+    void updateEditActions();
+    // Shows a font for a step of the history undone or done again: selected
+    // in the list, shown as a selection there shows it.
+    void showFontForHistory(int font);
     QString applicationTitle() const { return tr("Corvane - Quillmark"); }
 
     IDialogs& dialogs_;
@@ -124,6 +157,7 @@ private:
     std::optional<Found> foundAt_;  // the place gone to last
     bool asked_ = false;  // an archive has been asked for: the list and the table are enabled
     bool activated_ = false;
+    bool reopeningSaved_ = false;  // the next open reads the file just saved: the history goes on
 };
 
 } // namespace qm

@@ -71,9 +71,25 @@ std::optional<std::u16string> GridCellMark(const TableGrid& grid, int col, int r
 // the grid since it was shown, or edits that a commit carried into the
 // document. Opening and switching fonts are no change, and neither is the
 // commit's tidying of values the user did not touch.
+//
+// Where every change is a step of an edit history (the window's undo
+// stack), the history tells instead (Follow): the archive holds unsaved
+// edits exactly while the history stands anywhere but where the last open
+// or save left it. Undoing back to there leaves nothing unsaved, whatever
+// the grid went through; redoing past it, or a new step, makes the edits
+// unsaved again.
 class UnsavedChanges {
 public:
-    bool Any(const TableGrid& grid) const { return committed_ || grid.Modified(); }
+    // Where the edit history stands against the last open or save.
+    class History {
+    public:
+        virtual ~History() = default;
+        virtual bool AtSaved() const = 0;
+        // The document is the file now.
+        virtual void MarkSaved() = 0;
+    };
+
+    bool Any(const TableGrid& grid) const { return history_ ? !history_->AtSaved() : committed_ || grid.Modified(); }
     // The grid is about to be committed into the shown font.
     void Committing(const Document& doc, const TableGrid& grid)
     {
@@ -85,10 +101,16 @@ public:
     {
         committed_ = false;
         grid.SetModified(false);
+        if (history_)
+            history_->MarkSaved();
     }
+    // From now on `history` (which outlives this) tells; null: the grid and
+    // the commits tell again.
+    void Follow(History* history) { history_ = history; }
 
 private:
     bool committed_ = false;
+    History* history_ = nullptr;
 };
 
 // The font list's selection became `itemIndex`: commits the grid into the
