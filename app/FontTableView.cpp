@@ -1,9 +1,12 @@
 #include "FontTableView.h"
 
 #include <QAbstractButton>
+#include <QClipboard>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QStyleOptionHeader>
 #include <QStyledItemDelegate>
@@ -16,6 +19,7 @@
 
 #include "MarkColour.h"
 #include "table/FontTable.h"
+#include "table/TabSeparated.h"
 
 namespace qm {
 namespace {
@@ -85,6 +89,29 @@ public:
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
     {
         model->setData(index, static_cast<CellEditor*>(editor)->CellText(), Qt::EditRole);
+    }
+    // A marked cell in a selected block (a block just pasted) keeps its
+    // mark: drawn in the mark's colour tinted towards the selection's, with
+    // the text colour the mark is drawn with.
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        if (!(option.state & QStyle::State_Selected)) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        const QVariant mark = index.data(Qt::BackgroundRole);
+        if (!mark.canConvert<QBrush>()) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        QStyleOptionViewItem marked(option);
+        const QColor m = mark.value<QBrush>().color();
+        const QColor h = option.palette.color(QPalette::Highlight);
+        const auto mix = [](int a, int b) { return (7 * a + 3 * b) / 10; };
+        marked.palette.setColor(QPalette::Highlight,
+                                QColor(mix(m.red(), h.red()), mix(m.green(), h.green()), mix(m.blue(), h.blue())));
+        marked.palette.setColor(QPalette::HighlightedText, option.palette.color(QPalette::Text));
+        QStyledItemDelegate::paint(painter, marked, index);
     }
 
 protected:
@@ -313,7 +340,11 @@ bool FontTableModel::setData(const QModelIndex& index, const QVariant& value, in
 {
     if (role != Qt::EditRole || !checkIndex(index, CheckIndexOption::IndexIsValid))
         return false;
-    grid_.SetCell(GridCol(index), GridRow(index), value.toString().toStdU16String());
+    std::u16string text = value.toString().toStdU16String();
+    if (cellEdited_)
+        cellEdited_(GridCol(index), GridRow(index), std::move(text));
+    else
+        grid_.SetCell(GridCol(index), GridRow(index), text);
     return true;
 }
 
@@ -356,6 +387,11 @@ void FontTableModel::GridCellChanged(int col, int row)
     emit dataChanged(i, i, {Qt::DisplayRole, Qt::EditRole});
 }
 
+void FontTableModel::GridCellsChanged(int left, int top, int right, int bottom)
+{
+    emit dataChanged(IndexOfCell(left, top), IndexOfCell(right, bottom), {Qt::DisplayRole, Qt::EditRole});
+}
+
 void FontTableModel::GridColWidthChanged(int col) { emit ColWidthChanged(col); }
 void FontTableModel::GridCurrentChanged() { emit CurrentChanged(); }
 
@@ -367,7 +403,7 @@ FontTableView::FontTableView(TableGrid& grid, QWidget* parent)
     setVerticalHeader(new RowHeader(this));
     setModel(model_);
     setItemDelegate(new CellDelegate(this));
-    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionMode(QAbstractItemView::ContiguousSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setEditTriggers(QAbstractItemView::NoEditTriggers);  // the current cell's editor is always open
     setTabKeyNavigation(false);
@@ -404,12 +440,14 @@ FontTableView::FontTableView(TableGrid& grid, QWidget* parent)
     // The row numbers' width follows the rows as a reset fits it.
     connect(model_, &QAbstractItemModel::rowsInserted, this, &FontTableView::FitRowNumbers);
     connect(model_, &QAbstractItemModel::rowsRemoved, this, &FontTableView::FitRowNumbers);
+    connect(model_, &QAbstractItemModel::rowsRemoved, this, [this] { syncing_ = syncingBeforeRemoval_; });
     connect(model_, &FontTableModel::ColWidthChanged, this, [this](int) { SyncLayout(); });
     connect(model_, &FontTableModel::CornerChanged, this, [this] {
         if (auto* corner = findChild<QAbstractButton*>())
             corner->update();
     });
     connect(model_, &FontTableModel::CurrentChanged, this, &FontTableView::SyncCurrent);
+    connect(model_, &FontTableModel::CurrentChanged, this, &FontTableView::CellEditEnded);
 
     MeasureFont();
     FollowPalette();
@@ -494,16 +532,66 @@ void FontTableView::SyncCurrent()
     if (syncing_)
         return;
     const TableGrid& g = Grid();
+    if (!keepAnchor_) {
+        anchorCol_ = g.Col();
+        anchorRow_ = g.Row();
+    }
     const QModelIndex target = model_->IndexOfCell(g.Col(), g.Row());
     syncing_ = true;
-    if (target.isValid())
-        selectionModel()->setCurrentIndex(target, QItemSelectionModel::ClearAndSelect);
-    else
+    if (target.isValid()) {
+        selectionModel()->setCurrentIndex(target, QItemSelectionModel::NoUpdate);
+        ShowBlock();
+    } else {
         selectionModel()->clear();
+    }
     syncing_ = false;
     OpenCurrentEditor();
     if (target.isValid())
         scrollTo(target);
+}
+
+CellBlock FontTableView::Block() const
+{
+    const TableGrid& g = Grid();
+    return DataCellsOf(g, CellBlock::Spanning(anchorCol_, anchorRow_, g.Col(), g.Row()));
+}
+
+void FontTableView::ShowBlock()
+{
+    const CellBlock block = Block();
+    if (block.Empty()) {
+        selectionModel()->clearSelection();
+        return;
+    }
+    const QItemSelection cells(model_->IndexOfCell(block.left, block.top),
+                               model_->IndexOfCell(block.right, block.bottom));
+    if (selectionModel()->selection() != cells)
+        selectionModel()->select(cells, QItemSelectionModel::ClearAndSelect);
+}
+
+void FontTableView::SelectBlock(CellBlock block)
+{
+    TableGrid& g = Grid();
+    block = DataCellsOf(g, block);
+    if (block.Empty())
+        return;
+    anchorCol_ = block.right;
+    anchorRow_ = block.bottom;
+    keepAnchor_ = true;
+    g.SetRow(block.top);
+    g.SetCol(block.left);
+    SyncCurrent();
+    keepAnchor_ = false;
+}
+
+void FontTableView::CollapseBlock()
+{
+    const TableGrid& g = Grid();
+    if (anchorCol_ == g.Col() && anchorRow_ == g.Row())
+        return;
+    anchorCol_ = g.Col();
+    anchorRow_ = g.Row();
+    ShowBlock();
 }
 
 void FontTableView::currentChanged(const QModelIndex& current, const QModelIndex& previous)
@@ -514,6 +602,8 @@ void FontTableView::currentChanged(const QModelIndex& current, const QModelIndex
         Grid().SetRow(model_->GridRow(current));
         Grid().SetCol(model_->GridCol(current));
         syncing_ = false;
+        if (!keepAnchor_)
+            CollapseBlock();
     }
     OpenCurrentEditor();
 }
@@ -534,6 +624,8 @@ void FontTableView::OpenCurrentEditor()
     editorIndex_ = current;
     if (QLineEdit* editor = CurrentEditor()) {
         editor->installEventFilter(this);
+        // Typing makes the block the cell typed into.
+        connect(editor, &QLineEdit::textEdited, this, &FontTableView::CollapseBlock);
         if (hadFocus)
             editor->setFocus(Qt::OtherFocusReason);
     }
@@ -541,11 +633,11 @@ void FontTableView::OpenCurrentEditor()
 
 void FontTableView::rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end)
 {
-    // Qt moves the current cell off rows about to go. The grid keeps its
-    // own current cell, and the view follows it once the rows are gone.
-    const bool syncing = std::exchange(syncing_, true);
+    // Qt moves the current cell off rows about to go (the view, and its
+    // selection model after it). The grid keeps its own current cell, and
+    // the view follows it once the rows are gone.
+    syncingBeforeRemoval_ = std::exchange(syncing_, true);
     QTableView::rowsAboutToBeRemoved(parent, start, end);
-    syncing_ = syncing;
 }
 
 void FontTableView::focusInEvent(QFocusEvent* event)
@@ -562,13 +654,45 @@ void FontTableView::MoveCurrent(int dCol, int dRow)
         return;
     g.SetRow(std::clamp(g.Row() + dRow, 1, g.RowCount() - 1));
     g.SetCol(std::clamp(g.Col() + dCol, 1, g.ColCount() - 1));
+    CollapseBlock();
 }
+
+void FontTableView::ExtendBlockTo(int col, int row)
+{
+    TableGrid& g = Grid();
+    if (g.RowCount() <= 1 || g.ColCount() <= 1)
+        return;
+    keepAnchor_ = true;
+    g.SetRow(std::clamp(row, 1, g.RowCount() - 1));
+    g.SetCol(std::clamp(col, 1, g.ColCount() - 1));
+    keepAnchor_ = false;
+    ShowBlock();
+}
+
+void FontTableView::ExtendBlock(int dCol, int dRow) { ExtendBlockTo(Grid().Col() + dCol, Grid().Row() + dRow); }
 
 bool FontTableView::HandleNavigationKey(QKeyEvent* event, QLineEdit* editor)
 {
     const int page = std::max(1, viewport()->height() / Grid().DefaultRowHeight() - 1);
     const bool atStart = editor && !editor->hasSelectedText() && editor->cursorPosition() == 0;
     const bool atEnd = editor && !editor->hasSelectedText() && editor->cursorPosition() == editor->text().size();
+    const bool shift = event->modifiers() & Qt::ShiftModifier;
+    // With a block of several cells the arrows move between cells, whatever
+    // the text. With one cell, Left and Right move in its text and leave the
+    // cell at its ends; Shift+Left and Shift+Right select in the text and
+    // extend the block at the cursor's end of it, or when the whole text is
+    // selected (as the editor opens).
+    const CellBlock block = Block();
+    const bool several = block.Cols() > 1 || block.Rows() > 1;
+    const bool whole = !editor || editor->text().isEmpty() ||
+                       (editor->hasSelectedText() && editor->selectedText().size() == editor->text().size());
+    const auto move = [&](int dCol, int dRow) {
+        if (shift)
+            ExtendBlock(dCol, dRow);
+        else
+            MoveCurrent(dCol, dRow);
+        return true;
+    };
     switch (event->key()) {
     case Qt::Key_Tab:
         emit TabOut(true);
@@ -577,27 +701,21 @@ bool FontTableView::HandleNavigationKey(QKeyEvent* event, QLineEdit* editor)
         emit TabOut(false);
         return true;
     case Qt::Key_Up:
-        MoveCurrent(0, -1);
-        return true;
+        return move(0, -1);
     case Qt::Key_Down:
-        MoveCurrent(0, 1);
-        return true;
+        return move(0, 1);
     case Qt::Key_PageUp:
-        MoveCurrent(0, -page);
-        return true;
+        return move(0, -page);
     case Qt::Key_PageDown:
-        MoveCurrent(0, page);
-        return true;
+        return move(0, page);
     case Qt::Key_Left:
-        if (!atStart || event->modifiers() & Qt::ShiftModifier)
-            return false;
-        MoveCurrent(-1, 0);
-        return true;
+        if (several || (shift ? whole || editor->cursorPosition() == 0 : atStart))
+            return move(-1, 0);
+        return false;
     case Qt::Key_Right:
-        if (!atEnd || event->modifiers() & Qt::ShiftModifier)
-            return false;
-        MoveCurrent(1, 0);
-        return true;
+        if (several || (shift ? whole || editor->cursorPosition() == editor->text().size() : atEnd))
+            return move(1, 0);
+        return false;
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Escape:
@@ -607,10 +725,84 @@ bool FontTableView::HandleNavigationKey(QKeyEvent* event, QLineEdit* editor)
     }
 }
 
+QList<QKeySequence> RedoKeys()
+{
+    QList<QKeySequence> keys = QKeySequence::keyBindings(QKeySequence::Redo);
+    // Ctrl+Y, as spreadsheets redo on every system.
+    const QKeySequence ctrlY(Qt::CTRL | Qt::Key_Y);
+    if (!keys.contains(ctrlY))
+        keys.append(ctrlY);
+    return keys;
+}
+
+bool FontTableView::LeavesToWindow(QKeyEvent* event, const QLineEdit* editor) const
+{
+    const QKeySequence pressed(event->keyCombination());
+    if (event->matches(QKeySequence::Undo) || RedoKeys().contains(pressed))
+        return true;  // the document's undo, never the editor's own
+    const CellBlock block = Block();
+    const bool several = block.Cols() > 1 || block.Rows() > 1;
+    if (event->matches(QKeySequence::Copy))
+        return several || !editor->hasSelectedText();  // else: the text selected in the cell
+    if (event->matches(QKeySequence::Cut))
+        return several;
+    if (event->matches(QKeySequence::Paste)) {
+        // Text without tabs and line breaks goes into the cell's text at
+        // the cursor; cells as spreadsheets copy them are pasted as a block.
+        const QClipboard* clipboard = QGuiApplication::clipboard();
+        return several || (clipboard && HoldsCells(clipboard->text().toStdU16String()));
+    }
+    if (event->key() == Qt::Key_Delete && event->modifiers() == Qt::NoModifier)
+        return several;  // else: the character after the cursor
+    return false;
+}
+
 void FontTableView::keyPressEvent(QKeyEvent* event)
 {
     if (!HandleNavigationKey(event, nullptr))
         QTableView::keyPressEvent(event);
+}
+
+void FontTableView::mousePressEvent(QMouseEvent* event)
+{
+    const QModelIndex index = indexAt(event->position().toPoint());
+    if (event->button() != Qt::LeftButton || !index.isValid()) {
+        QTableView::mousePressEvent(event);
+        return;
+    }
+    // A click makes the cell current, Shift+click extends the block to it,
+    // and dragging from there extends it to the cell under the mouse.
+    if (event->modifiers() & Qt::ShiftModifier) {
+        ExtendBlockTo(model_->GridCol(index), model_->GridRow(index));
+    } else {
+        Grid().SetRow(model_->GridRow(index));
+        Grid().SetCol(model_->GridCol(index));
+        CollapseBlock();
+    }
+    dragging_ = true;
+    event->accept();
+}
+
+void FontTableView::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!dragging_ || !(event->buttons() & Qt::LeftButton)) {
+        QTableView::mouseMoveEvent(event);
+        return;
+    }
+    const QModelIndex index = indexAt(event->position().toPoint());
+    if (index.isValid())
+        ExtendBlockTo(model_->GridCol(index), model_->GridRow(index));
+    event->accept();
+}
+
+void FontTableView::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (!dragging_ || event->button() != Qt::LeftButton) {
+        QTableView::mouseReleaseEvent(event);
+        return;
+    }
+    dragging_ = false;
+    event->accept();
 }
 
 bool FontTableView::eventFilter(QObject* watched, QEvent* event)
@@ -635,8 +827,35 @@ bool FontTableView::eventFilter(QObject* watched, QEvent* event)
         painter.drawControl(QStyle::CE_Header, option);
         return true;
     }
-    if (event->type() == QEvent::KeyPress && watched == CurrentEditor())
-        return HandleNavigationKey(static_cast<QKeyEvent*>(event), CurrentEditor());
+    if (CellEditor* editor = CurrentEditor(); editor && watched == editor) {
+        switch (event->type()) {
+        case QEvent::ShortcutOverride:
+            // Left unaccepted, the key goes to the window's shortcuts.
+            if (LeavesToWindow(static_cast<QKeyEvent*>(event), editor)) {
+                event->ignore();
+                return true;
+            }
+            break;
+        case QEvent::KeyPress: {
+            auto* key = static_cast<QKeyEvent*>(event);
+            // No shortcut took it (its action disabled): still not the editor's.
+            if (LeavesToWindow(key, editor))
+                return true;
+            return HandleNavigationKey(key, editor);
+        }
+        case QEvent::FocusIn:
+            // Qt's view makes the cell of an editor that takes the focus
+            // current, selecting it alone; the editor is the current cell's
+            // already, and the block stays.
+            return false;
+        case QEvent::FocusOut:
+            if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+                emit CellEditEnded();
+            break;
+        default:
+            break;
+        }
+    }
     return QTableView::eventFilter(watched, event);
 }
 

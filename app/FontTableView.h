@@ -6,10 +6,16 @@
 // reaches the grid at once.
 #include <QAbstractTableModel>
 #include <QColor>
+#include <QKeySequence>
+#include <QList>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTableView>
 
+#include <functional>
+#include <string>
+
+#include "table/GridEdit.h"
 #include "table/TableGrid.h"
 
 namespace qm {
@@ -71,6 +77,10 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
     TableGrid& Grid() const { return grid_; }
+    // Where setData hands the texts typed into cells, instead of setting
+    // them itself: the edit history (none: setData sets them).
+    using CellEditHandler = std::function<void(int col, int row, std::u16string text)>;
+    void SetCellEditHandler(CellEditHandler handler) { cellEdited_ = std::move(handler); }
     // The narrowest advance of a character of the cells' font, in pixels,
     // over the printable characters of Latin-1; 0 when unknown. With it the
     // display text of a long cell is cut to what the cell can show.
@@ -100,14 +110,24 @@ private:
     void GridRowsRemoved(int first, int last) override;
     void GridHeaderChanged(int col) override;
     void GridCellChanged(int col, int row) override;
+    void GridCellsChanged(int left, int top, int right, int bottom) override;
     void GridColWidthChanged(int col) override;
     void GridCurrentChanged() override;
 
     TableGrid& grid_;
     int narrowestAdvance_ = 0;
     QColor markColour_;
+    CellEditHandler cellEdited_;
 };
 
+// The key sequences of Redo: the system's, and Ctrl+Y.
+QList<QKeySequence> RedoKeys();
+
+// The view selects a block of cells: the cells between an anchor and the
+// current cell (the grid's), which Shift with the arrow keys, PageUp and
+// PageDown, Shift+click and dragging with the mouse extend. Any other move
+// of the current cell, and typing, make the block the current cell alone.
+// The header row and the number column are never part of a block.
 class FontTableView final : public QTableView {
     Q_OBJECT
 public:
@@ -116,16 +136,28 @@ public:
     TableGrid& Grid() const { return model_->Grid(); }
     // The editor of the current cell, if one is open.
     CellEditor* CurrentEditor() const;
+    void SetCellEditHandler(FontTableModel::CellEditHandler handler) { model_->SetCellEditHandler(std::move(handler)); }
+
+    // The block selected: its data cells (empty when the grid has none).
+    CellBlock Block() const;
+    // Selects `block`, its top left cell current (and its editor open).
+    void SelectBlock(CellBlock block);
 
 signals:
     // Tab or Backtab pressed in the grid: the window moves the focus on.
     void TabOut(bool forward);
+    // The edit typed into the current cell ended: the current cell moved or
+    // the editor lost the focus.
+    void CellEditEnded();
 
 protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end) override;
     void focusInEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
 
@@ -139,13 +171,31 @@ private:
     // would not fit.
     void FitRowNumbers();
     void SyncCurrent();
+    // The view's selection shows the block.
+    void ShowBlock();
     void OpenCurrentEditor();
     void MoveCurrent(int dCol, int dRow);
+    // Moves the current cell, keeping the anchor: the block grows or shrinks.
+    void ExtendBlock(int dCol, int dRow);
+    void ExtendBlockTo(int col, int row);
+    // The block becomes the current cell alone.
+    void CollapseBlock();
     bool HandleNavigationKey(QKeyEvent* event, QLineEdit* editor);
+    // Whether a key sequence pressed in the editor is the window's (undo,
+    // redo, and the block's copy, cut, paste and clear) rather than the
+    // editor's own.
+    bool LeavesToWindow(QKeyEvent* event, const QLineEdit* editor) const;
 
     FontTableModel* model_;
     QPersistentModelIndex editorIndex_;
     bool syncing_ = false;
+    bool syncingBeforeRemoval_ = false;  // syncing_ until the rows being removed are gone
+    // The block's anchor (grid cell); while keepAnchor_, moves of the
+    // current cell extend the block instead of making it the current cell.
+    int anchorCol_ = 0;
+    int anchorRow_ = 0;
+    bool keepAnchor_ = false;
+    bool dragging_ = false;  // the left button went down on a cell and is still down
 };
 
 } // namespace qm

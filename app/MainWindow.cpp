@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QDir>
 #include <QDragEnterEvent>
@@ -18,12 +19,16 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
+#include <QShortcut>
+#include <QApplication>
 #include <QTimer>
 #include <QStyledItemDelegate>
+#include <QUndoStack>
 
 #include <algorithm>
 #include <limits>
 #include <new>
+#include <utility>
 
 #include "PathCompleter.h"
 
@@ -32,6 +37,7 @@
 #include "platform/CodePage.h"
 #include "platform/Errors.h"
 #include "table/FontTable.h"
+#include "table/TabSeparated.h"
 
 namespace qm {
 namespace {
@@ -130,8 +136,9 @@ MainWindow::MainWindow(IDialogs& dialogs, QSettings& settings, QWidget* parent)
     deleteRowButton = MakeButton(this, tr("Delete Row"), {215, 598, 74, 25});
     addRowButton = MakeButton(this, tr("Add Row"), {312, 598, 75, 25});
     saveNotice = new QLabel(this);
-    saveNotice->setGeometry(395, 598, 302, 25);
-    saveNotice->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // Under the font list, out of the way of the find bar beside the buttons.
+    saveNotice->setGeometry(8, 598, 201, 25);
+    saveNotice->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     saveNotice->hide();
     saveNoticeTimer_ = new QTimer(this);
     saveNoticeTimer_->setSingleShot(true);
@@ -140,6 +147,8 @@ MainWindow::MainWindow(IDialogs& dialogs, QSettings& settings, QWidget* parent)
     pathCompleter->SetRecentArchives(remembered_.RecentArchives());
     if (!lastArchive.isEmpty())
         openDialog.FileName = QDir::toNativeSeparators(QFileInfo(lastArchive).absolutePath());
+
+    findBar = new FindBar(addRowButton, saveButton, this);
 
     openButton->setObjectName(QStringLiteral("openButton"));
     fontTable->setObjectName(QStringLiteral("fontTable"));
@@ -158,6 +167,7 @@ MainWindow::MainWindow(IDialogs& dialogs, QSettings& settings, QWidget* parent)
     QWidget::setTabOrder(saveButton, deleteRowButton);
     QWidget::setTabOrder(deleteRowButton, addRowButton);
 
+    createEditActions();
     updateControls();
 
     // Open, and Enter in the path box, open the path in the path box.
@@ -175,6 +185,22 @@ MainWindow::MainWindow(IDialogs& dialogs, QSettings& settings, QWidget* parent)
     connect(fontList, &QListWidget::currentRowChanged, this,
             [this](int index) { guarded([this, index] { fontPicked(index); }); });
     watchFontList();
+    // Find, from anywhere in the window.
+    const auto shortcut = [this](QKeySequence keys, auto action) {
+        auto* s = new QShortcut(keys, this);
+        s->setContext(Qt::WindowShortcut);
+        connect(s, &QShortcut::activated, this, [this, action] { guarded([this, action] { action(); }); });
+    };
+    shortcut(QKeySequence::Find, [this] { openFind(); });
+    shortcut(QKeySequence::FindNext, [this] { find(FindStep::Next); });
+    shortcut(QKeySequence::FindPrevious, [this] { find(FindStep::Previous); });
+    connect(findBar, &FindBar::TextChanged, this, [this] { guarded([this] { find(FindStep::Here); }); });
+    connect(findBar, &FindBar::Next, this, [this] { guarded([this] { find(FindStep::Next); }); });
+    connect(findBar, &FindBar::Previous, this, [this] { guarded([this] { find(FindStep::Previous); }); });
+    connect(findBar, &FindBar::Closed, this, [this] {
+        findBar->hide();
+        focusTable();
+    });
     // Files dropped anywhere on the window, the path box included, are the window's.
     pathEdit->setAcceptDrops(false);
     setAcceptDrops(true);
@@ -313,6 +339,7 @@ void MainWindow::updateControls()
     saveButton->setEnabled(open);
     deleteRowButton->setEnabled(open);
     addRowButton->setEnabled(open);
+    updateEditActions();
 }
 
 void MainWindow::fillFontList()
@@ -326,6 +353,7 @@ void MainWindow::fillFontList()
 
 void MainWindow::openArchive(const QString& requested)
 {
+    const bool reopening = std::exchange(reopeningSaved_, false);
     // A save asked for first puts its own path into the path box. When the
     // open goes no further (Cancel, or the save failed), the path box names
     // the archive that is still open.
@@ -357,6 +385,8 @@ void MainWindow::openArchive(const QString& requested)
     Document loaded = readArchiveFile(path);
     CloseShownFont(document, grid_);  // the grid reads the shown font where it is
     document = std::move(loaded);
+    if (!reopening)
+        history->Restart();
     openedPath_ = ToQString(path);
     fillFontList();
     showFont(fontList->currentRow());
@@ -390,7 +420,7 @@ bool MainWindow::saveChanges()
 void MainWindow::saveArchiveTo(const QString& path)
 {
     SaveArchive(document, ToPath(path));
-    changes.Clear(grid_);
+    changes.Clear(grid_);  // marks the edit history saved (EditHistory::MarkSaved)
     const QString saved = QDir::toNativeSeparators(path);
     pathEdit->setText(saved);
     // The saved file is read back into a new document, and the old one goes
@@ -398,6 +428,7 @@ void MainWindow::saveArchiveTo(const QString& path)
     // fails, the error box says why, the file holds everything, the path
     // box names it, and the window holds no document.
     closeDocument();
+    reopeningSaved_ = true;
     openArchive(saved);
 }
 
@@ -462,14 +493,143 @@ void MainWindow::deleteRow()
     if (!dialogs_.YesNo(this, QString::fromStdU16String(kDeleteRowCaption),
                         QString::fromStdU16String(DeleteRowQuestion(row))))
         return;
-    DeleteRow(grid_, row);
+    history->DeleteRow(row);
     focusTable();
 }
 
 void MainWindow::addRow()
 {
-    AddRow(grid_);
+    history->AddRow();
     focusTable();
+}
+
+void MainWindow::openFind()
+{
+    findBar->Open();
+    find(FindStep::Here);
+}
+
+void MainWindow::find(FindStep step)
+{
+    if (!findBar->isVisible()) {
+        // F3 before any find opens the bar.
+        findBar->Open();
+        step = FindStep::Here;
+    }
+    found_ = FindAll(document, grid_, findBar->Text().toStdU16String());
+    if (found_.empty()) {
+        foundAt_.reset();
+        findBar->ShowCount(0, 0);
+        return;
+    }
+    // From the place gone to last while the table is still there, else
+    // from the current cell.
+    const int shown = document.ShownFont;
+    Found from{static_cast<std::uint32_t>(std::max(shown, 0)), static_cast<std::uint32_t>(std::max(grid_.Row(), 0)),
+               static_cast<std::uint32_t>(std::max(grid_.Col(), 0))};
+    if (foundAt_ && static_cast<int>(foundAt_->font) == shown &&
+        (foundAt_->row == 0 || (static_cast<int>(foundAt_->row) == grid_.Row() && static_cast<int>(foundAt_->col) == grid_.Col())))
+        from = *foundAt_;
+    std::size_t index = 0;
+    if (step == FindStep::Here) {
+        const auto it = std::lower_bound(found_.begin(), found_.end(), from);
+        index = it == found_.end() ? 0 : static_cast<std::size_t>(it - found_.begin());
+    } else {
+        index = NextFound(found_, from, step == FindStep::Previous);
+    }
+    const Found place = found_[index];
+    foundAt_ = place;
+    findBar->ShowCount(static_cast<qsizetype>(index) + 1, static_cast<qsizetype>(found_.size()));
+
+    const bool keyboardInBar = findBar->isAncestorOf(QApplication::focusWidget());
+    if (static_cast<int>(place.font) != document.ShownFont)
+        fontList->setCurrentRow(static_cast<int>(place.font));  // shows it
+    if (place.row > 0) {
+        grid_.SetRow(static_cast<int>(place.row));
+        grid_.SetCol(static_cast<int>(place.col));
+    }
+    if (keyboardInBar)
+        findBar->findEdit->setFocus(Qt::OtherFocusReason);
+}
+
+void MainWindow::undo() { history->Undo(); }
+
+void MainWindow::redo() { history->Redo(); }
+
+void MainWindow::copyCells()
+{
+    const CellBlock block = fontTable->Block();
+    if (block.Empty())
+        return;
+    QGuiApplication::clipboard()->setText(QString::fromStdU16String(FormatTabSeparated(ReadCells(grid_, block))));
+}
+
+void MainWindow::cutCells()
+{
+    copyCells();
+    clearCells();
+}
+
+void MainWindow::pasteCells()
+{
+    const CellTexts cells = ParseTabSeparated(QGuiApplication::clipboard()->text().toStdU16String());
+    // A font without rows takes the paste from its first row on.
+    const CellBlock block = fontTable->Block();
+    history->Paste(block.Empty() ? 1 : block.left, block.Empty() ? 1 : block.top, cells);
+}
+
+void MainWindow::clearCells() { history->Clear(fontTable->Block()); }
+
+void MainWindow::createEditActions()
+{
+    history = new EditHistory(grid_,
+                              {[this] { return document.ShownFont; }, [this](int font) { showFontForHistory(font); },
+                               [this](CellBlock block) {
+                                   fontTable->SelectBlock(block);
+                                   focusTable();
+                               }},
+                              this);
+    changes.Follow(history);
+    fontTable->SetCellEditHandler(
+        [this](int col, int row, std::u16string text) { history->EditCell(col, row, std::move(text)); });
+    connect(fontTable, &FontTableView::CellEditEnded, history, &EditHistory::EndCellEdit);
+
+    const auto makeAction = [this](QWidget* owner, const QList<QKeySequence>& keys, void (MainWindow::*slot)()) {
+        auto* action = new QAction(owner);
+        action->setShortcuts(keys);
+        action->setShortcutContext(owner == this ? Qt::WindowShortcut : Qt::WidgetWithChildrenShortcut);
+        owner->addAction(action);
+        connect(action, &QAction::triggered, this, [this, slot] { guarded([this, slot] { (this->*slot)(); }); });
+        return action;
+    };
+    undoAction = makeAction(this, QKeySequence::keyBindings(QKeySequence::Undo), &MainWindow::undo);
+    redoAction = makeAction(this, RedoKeys(), &MainWindow::redo);
+    copyAction = makeAction(fontTable, QKeySequence::keyBindings(QKeySequence::Copy), &MainWindow::copyCells);
+    cutAction = makeAction(fontTable, QKeySequence::keyBindings(QKeySequence::Cut), &MainWindow::cutCells);
+    pasteAction = makeAction(fontTable, QKeySequence::keyBindings(QKeySequence::Paste), &MainWindow::pasteCells);
+    clearAction = makeAction(fontTable, QKeySequence::keyBindings(QKeySequence::Delete), &MainWindow::clearCells);
+    undoAction->setText(tr("Undo"));
+    redoAction->setText(tr("Redo"));
+    connect(&history->Stack(), &QUndoStack::canUndoChanged, this, &MainWindow::updateEditActions);
+    connect(&history->Stack(), &QUndoStack::canRedoChanged, this, &MainWindow::updateEditActions);
+}
+
+void MainWindow::updateEditActions()
+{
+    const bool open = !openedPath_.isEmpty();
+    undoAction->setEnabled(open && history->Stack().canUndo());
+    redoAction->setEnabled(open && history->Stack().canRedo());
+}
+
+void MainWindow::showFontForHistory(int font)
+{
+    if (!document.HasFont(font))
+        return;
+    {
+        const QSignalBlocker block(fontList);
+        fontList->setCurrentRow(font);
+    }
+    showFont(font);
 }
 
 void MainWindow::focusTable() { fontTable->setFocus(Qt::OtherFocusReason); }
@@ -574,7 +734,7 @@ void MainWindow::anchorControls()
         {fontTable, fontTable->geometry(), all},
         {deleteRowButton, deleteRowButton->geometry(), Qt::LeftEdge | Qt::BottomEdge},
         {addRowButton, addRowButton->geometry(), Qt::LeftEdge | Qt::BottomEdge},
-        {saveNotice, saveNotice->geometry(), Qt::LeftEdge | Qt::RightEdge | Qt::BottomEdge},
+        {saveNotice, saveNotice->geometry(), Qt::LeftEdge | Qt::BottomEdge},
         {saveButton, saveButton->geometry(), Qt::RightEdge | Qt::BottomEdge},
     };
     layOutControls();

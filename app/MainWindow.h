@@ -5,17 +5,22 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "Dialogs.h"
+#include "FindBar.h"
+#include "EditHistory.h"
 #include "FontTableView.h"
 #include "Remembered.h"
 #include "archive/Document.h"
 #include "platform/Files.h"
+#include "table/Find.h"
 #include "table/FontTable.h"
 #include "table/TableGrid.h"
 
 class QLabel;
+class QAction;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -52,15 +57,29 @@ public:
     QPushButton* saveButton;
     QPushButton* deleteRowButton;
     QPushButton* addRowButton;
-    // A short note beside Save Changes after Save, gone after a few seconds.
+    // A short note under the font list after Save, gone after a few seconds.
     QLabel* saveNotice;
     PathCompleter* pathCompleter;
+    FindBar* findBar;
     FileDialog openDialog{FileDialog::Kind::Open, kOpenFilter};
     FileDialog saveDialog{FileDialog::Kind::Save, kSaveFilter};
 
-    // The open archive, and what of it no save has written yet.
+    // Undo and Redo of the document's edit history (anywhere in the window),
+    // and Copy, Cut, Paste and Delete of the table's block of cells (with
+    // the focus in the table); each with Qt's standard keys (Redo also
+    // Ctrl+Y).
+    QAction* undoAction;
+    QAction* redoAction;
+    QAction* copyAction;
+    QAction* cutAction;
+    QAction* pasteAction;
+    QAction* clearAction;
+
+    // The open archive, and what of it no save has written yet: the edit
+    // history tells (see EditHistory).
     Document document;
     UnsavedChanges changes;
+    EditHistory* history;
     // How an archive file is read (LoadArchive); tests put a failing read here.
     std::function<Document(const Path&)> readArchiveFile;
 
@@ -82,10 +101,30 @@ public:
     void saveInPlace();
     void deleteRow();
     void addRow();
+    // Undoes the last step of the edit history, and does it again.
+    void undo();
+    void redo();
+    // The table's block of cells: Copy puts it on the clipboard as
+    // tab-separated text, Paste puts the clipboard's tab-separated text into
+    // the cells from the block's top left cell on (adding rows as needed),
+    // Delete empties the block's cells, Cut does Copy and Delete. Each
+    // change is one step of the history.
+    void copyCells();
+    void cutCells();
+    void pasteCells();
+    void clearCells();
     // What closing the window does to the archive: it is let go.
     void closeArchive();
 
     TableGrid& grid() { return grid_; }
+
+    // Find: the bar opens (Ctrl+F) with its text selected; each change of
+    // the text goes to its first place from the current cell on, and
+    // next and previous (Enter, F3, Shift+Enter, Shift+F3) go on from
+    // there, round the ends, showing the font and selecting the cell.
+    enum class FindStep { Here, Next, Previous };
+    void openFind();
+    void find(FindStep step);
 
     // Opens `path` as "Open" does after the user put it into the path box
     // (a file named on the command line, or dropped on the window); a path
@@ -155,6 +194,12 @@ private:
     // file dialogs start at it.
     void archiveOpened();
     void showSaveNotice(const QString& text);
+    // The edit history and its actions (see undoAction).
+    void createEditActions();
+    void updateEditActions();
+    // Shows a font for a step of the history undone or done again: selected
+    // in the list, shown as a selection there shows it.
+    void showFontForHistory(int font);
     QString applicationTitle() const { return tr("Corvane - Quillmark"); }
 
     struct Anchored {
@@ -168,10 +213,13 @@ private:
     std::vector<Anchored> anchored_;
     TableGrid grid_;
     QString openedPath_;  // the file the document was read from; empty when none is open
+    std::vector<Found> found_;  // the places of the find bar's text, when last looked for
+    std::optional<Found> foundAt_;  // the place gone to last
     bool asked_ = false;  // an archive has been asked for: the list and the table are enabled
     QTimer* saveNoticeTimer_;
     bool mouseInFontList_ = false;  // a mouse button is down in the font list
     bool activated_ = false;
+    bool reopeningSaved_ = false;  // the next open reads the file just saved: the history goes on
 };
 
 } // namespace qm

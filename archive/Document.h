@@ -68,6 +68,8 @@ class ValueText {
 public:
     ValueText() = default;
     explicit ValueText(const Property& property);
+    // A text's own bytes, which must outlive it.
+    explicit ValueText(std::string_view text) : text_(text) {}
     // Without the leading and trailing characters of codes 0 to 32.
     ValueText Trimmed() const;
     std::string_view view() const { return digits_ ? std::string_view(buffer_, length_) : text_; }
@@ -186,6 +188,33 @@ private:
     std::vector<std::uint32_t> refs_;
     std::vector<FontRow> held_;
     std::shared_ptr<const StoredRows> stored_;
+};
+
+// Rows encoded one after another into a row stream of their own, which the
+// rows of a font then read as they read the rows of an opened file: a
+// document made row by row (from text, say) holds its rows once, as the
+// bytes a save writes, and a save writes them as they are.
+class EncodedRows {
+public:
+    EncodedRows();
+    // Room for about `bytes` bytes of rows.
+    void Reserve(std::size_t bytes);
+    // Appends a row. A row that a row stream cannot hold as it is (other
+    // properties than the row schema's, in another order, or a text longer
+    // than 65535 bytes) is held as it is instead.
+    void Append(const FontRow& row);
+    std::size_t size() const { return count_; }
+    std::size_t StreamSize() const { return stream_->Size(); }
+    // The rows appended, in order; nothing is left here.
+    FontRows Take();
+
+private:
+    std::shared_ptr<ByteStream> stream_;
+    std::vector<std::uint32_t> starts_;
+    std::vector<std::uint8_t> forms_;
+    std::vector<std::pair<std::size_t, FontRow>> held_;  // by row index, in order
+    std::size_t count_ = 0;
+    bool allCanonical_ = true;
 };
 
 struct Font {

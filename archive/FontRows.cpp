@@ -4,6 +4,8 @@
 #include <stdexcept>
 
 #include "archive/RowBytes.h"
+#include "platform/CodePage.h"
+#include "platform/TextRoutines.h"
 
 namespace qm {
 
@@ -135,6 +137,102 @@ bool operator==(const FontRows& a, const FontRows& b)
             return false;
     }
     return true;
+}
+
+} // namespace qm
+
+namespace qm {
+namespace {
+
+// A row that a row stream holds as it is: the schema's properties in order,
+// each of its kind, texts of at most 65535 bytes. Its values, as EncodeRow
+// takes them.
+bool Encodable(const FontRow& row, EncodedRow& values)
+{
+    if (row.size() != kRowSchema.size())
+        return false;
+    for (std::size_t k = 0; k < kRowSchema.size(); ++k) {
+        const RowProperty& schema = kRowSchema[k];
+        const Property& p = row[k];
+        const bool text = schema.kind == PropertyKind::Text;
+        if (p.Type != schema.typeHash || p.Name != schema.nameHash ||
+            p.Holds != (text ? Property::Kind::Text : Property::Kind::Number))
+            return false;
+        if (text) {
+            values[k].text = p.Text.view();
+            if (values[k].text.size() > kMaxTextBytes)
+                return false;
+        } else {
+            values[k].value = static_cast<std::uint32_t>(p.Number);
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+EncodedRows::EncodedRows() : stream_(std::make_shared<ByteStream>())
+{
+    const std::uint8_t count[4] = {};  // the row count, filled in by Take
+    stream_->WriteBuffer(count, sizeof count);
+}
+
+void EncodedRows::Reserve(std::size_t bytes) { stream_->Reserve(bytes); }
+
+void EncodedRows::Append(const FontRow& row)
+{
+    EncodedRow values;
+    const std::size_t start = stream_->Size();
+    if (!Encodable(row, values) || EncodedRowSize(values) > 0xFFFFFFFFu - start) {
+        held_.emplace_back(count_++, row);
+        return;
+    }
+    std::uint8_t bytes[1024];
+    std::vector<std::uint8_t> large;
+    const std::size_t size = EncodedRowSize(values);
+    std::uint8_t* out = bytes;
+    if (size > sizeof bytes) {
+        large.resize(size);
+        out = large.data();
+    }
+    ByteWriter w(out, size);
+    EncodeRow(values, w);
+    w.Finish();
+    stream_->WriteBuffer(out, size);
+
+    // As the reader tells the forms of a row of a file (see StoredRows).
+    bool canonical = true;
+    bool plain = true;
+    for (std::size_t k = 0; k < kRowSchema.size(); ++k) {
+        if (kRowSchema[k].kind == PropertyKind::Text) {
+            canonical = canonical && Trim(values[k].text).size() == values[k].text.size();
+            plain = plain && AnsiRoundTrips(values[k].text);
+        } else if (kRowSchema[k].kind == PropertyKind::Bool) {
+            plain = plain && values[k].value <= 1;
+        }
+    }
+    starts_.push_back(static_cast<std::uint32_t>(start));
+    forms_.push_back(canonical ? (plain ? StoredRows::Canonical | StoredRows::Plain : StoredRows::Canonical) : 0);
+    allCanonical_ = allCanonical_ && canonical;
+    ++count_;
+}
+
+FontRows EncodedRows::Take()
+{
+    auto stored = std::make_shared<StoredRows>();
+    ByteWriter count(stream_->Memory(), 4);
+    count.U32(static_cast<std::uint32_t>(starts_.size()));
+    starts_.push_back(static_cast<std::uint32_t>(stream_->Size()));
+    stored->stream = {stream_->Memory(), stream_->Size()};
+    stored->file = std::move(stream_);
+    stored->starts = std::move(starts_);
+    stored->forms = std::move(forms_);
+    stored->allCanonical = allCanonical_;
+    FontRows rows(std::move(stored));
+    for (auto& [r, row] : held_)
+        rows.Insert(r, std::move(row));
+    *this = EncodedRows();
+    return rows;
 }
 
 } // namespace qm

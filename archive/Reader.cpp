@@ -2,8 +2,11 @@
 #include "Format.h"
 
 #include <array>
+#include <exception>
 #include <memory>
 #include <span>
+#include <system_error>
+#include <thread>
 
 #include "archive/Layout.h"
 #include "archive/RowBytes.h"
@@ -79,26 +82,94 @@ void IndexRows(ByteReader s, StoredRows& rows, ReadPlace& place);
 // their records.
 using StreamSpans = std::vector<std::span<const std::uint8_t>>;
 
+// Indexes row streams first to last (see IndexRows), until one fails.
+struct StreamWork {
+    std::span<const std::span<const std::uint8_t>> streams;
+    std::span<const std::size_t> fonts;   // the font of each stream
+    std::span<std::shared_ptr<StoredRows>> rows;  // each stream's
+    ReadPlace place;                      // where a failure was
+    std::exception_ptr failure;
+
+    void Run(const std::shared_ptr<const ByteStream>& file)
+    {
+        try {
+            for (std::size_t i = 0; i < streams.size(); ++i) {
+                place.font = fonts[i];
+                const auto bytes = streams[i];
+                rows[i] = std::make_shared<StoredRows>();
+                rows[i]->file = file;
+                rows[i]->stream = bytes;
+                // The reader's base is where the stream lies in the archive,
+                // so that a read error tells the archive's offset.
+                IndexRows(ByteReader(bytes.data(), bytes.size(), static_cast<std::size_t>(bytes.data() - file->Memory())),
+                          *rows[i], place);
+            }
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    }
+};
+
+// Streams of fewer bytes in all are indexed on one thread.
+constexpr std::size_t kBytesForTwoThreads = std::size_t(8) << 20;
+
 void ReadAllRowStreams(Document& doc, const StreamSpans& streams, const std::shared_ptr<const ByteStream>& file,
                        ReadPlace& place)
 {
-    std::size_t stream = 0;
-    for (std::size_t font = 0; font < doc.FontCount(); ++font) {
-        place.font = font;
-        std::shared_ptr<StoredRows> rows;
-        for (std::size_t k = 0; k < doc.Fonts[font].Records.size(); ++k, ++stream) {
-            const auto bytes = streams[stream];
-            rows = std::make_shared<StoredRows>();
-            rows->file = file;
-            rows->stream = bytes;
-            // The reader's base is where the stream lies in the archive, so
-            // that a read error tells the archive's offset.
-            IndexRows(ByteReader(bytes.data(), bytes.size(), static_cast<std::size_t>(bytes.data() - file->Memory())),
-                      *rows, place);
-        }
-        if (rows)
-            doc.Fonts[font].Rows = FontRows(std::move(rows));
+    std::vector<std::size_t> fonts;
+    fonts.reserve(streams.size());
+    for (std::size_t font = 0; font < doc.FontCount(); ++font)
+        fonts.insert(fonts.end(), doc.Fonts[font].Records.size(), font);
+    std::vector<std::shared_ptr<StoredRows>> rows(streams.size());
+
+    // The streams in two runs of about equal bytes, the second on a thread
+    // of its own where there are cores for it. Each run stops at its first
+    // failure; the first run's failure comes first, as it would one after
+    // the other.
+    std::size_t total = 0;
+    for (const auto& stream : streams)
+        total += stream.size();
+    std::size_t split = streams.size();
+    if (total >= kBytesForTwoThreads && std::thread::hardware_concurrency() > 1) {
+        std::size_t bytes = 0;
+        split = 0;
+        while (split < streams.size() && bytes < total / 2)
+            bytes += streams[split++].size();
     }
+    const auto work = [&](std::size_t first, std::size_t last) {
+        StreamWork w;
+        w.streams = std::span(streams).subspan(first, last - first);
+        w.fonts = std::span(fonts).subspan(first, last - first);
+        w.rows = std::span(rows).subspan(first, last - first);
+        w.place.part = ReadPlace::Part::Rows;
+        return w;
+    };
+    StreamWork front = work(0, split);
+    StreamWork back = work(split, streams.size());
+    std::thread second;
+    if (!back.streams.empty()) {
+        try {
+            second = std::thread([&] { back.Run(file); });
+        } catch (const std::system_error&) {
+            // No thread to be had: the second run follows the first.
+        }
+    }
+    front.Run(file);
+    if (second.joinable())
+        second.join();
+    else if (!front.failure)
+        back.Run(file);
+    for (StreamWork* w : {&front, &back}) {
+        if (w->failure) {
+            place = w->place;
+            std::rethrow_exception(w->failure);
+        }
+    }
+
+    // A font's rows are those of its last record.
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (i + 1 == rows.size() || fonts[i + 1] != fonts[i])
+            doc.Fonts[fonts[i]].Rows = FontRows(std::move(rows[i]));
 }
 
 void ReadStructure(ByteReader& s, Document& doc, StreamSpans& streams, ReadPlace& place)
@@ -233,6 +304,23 @@ FontRow DecodeRow(std::span<const std::uint8_t> bytes)
         }
     }
     return row;
+}
+
+SavedRow SavedValuesOfCanonicalRow(std::span<const std::uint8_t> bytes)
+{
+    ByteReader s(bytes.data(), bytes.size());
+    s.Skip(layout::kObjectHeader);
+    SavedRow saved;
+    for (std::size_t k = 0; k < kRowSchema.size(); ++k) {
+        s.Skip(layout::kRecordHead);
+        if (kRowSchema[k].kind == PropertyKind::Text) {
+            const std::uint16_t length = s.U16();
+            saved[k].text = ValueText(length == 0 ? std::string_view() : s.Text(length));
+        } else {
+            saved[k].number = static_cast<std::int32_t>(s.U32());
+        }
+    }
+    return saved;
 }
 
 FontRowList ReadRowStream(std::span<const std::uint8_t> stream)

@@ -111,5 +111,9 @@ void EncodeRow(const EncodedRow& values, Out& w)
 
 // The properties of a row object that the reader has read before.
 FontRow DecodeRow(std::span<const std::uint8_t> bytes);
+// What a save writes for a row object whose bytes are what it writes (a
+// canonical row, see StoredRows): its values as they stand, the texts
+// viewing the bytes.
+SavedRow SavedValuesOfCanonicalRow(std::span<const std::uint8_t> bytes);
 
 } // namespace qm

@@ -36,6 +36,7 @@
 #include "SyntheticData.h"
 #include "archive/Format.h"
 #include "table/TableGrid.h"
+#include "table/Find.h"
 #include "table/FontTable.h"
 #include "tests/support/ArchiveBuilder.h"
 #include "text/TextForms.h"
@@ -566,9 +567,10 @@ void BM_WholeSave(benchmark::State& state)
 
 // ---------------------------------------------------------------------------
 // quillmark-cli's dump and build, as the program runs them: dump opens the
-// archive, writes the text into memory and replaces the output file with it;
-// build reads the text file, builds the document and saves it with
-// SaveArchive. Compared with BM_Open and BM_Save.
+// archive and writes the text into a new file beside the output as it is
+// made, which then replaces the output; build reads the text file, builds
+// the document and saves it with SaveArchive. Compared with BM_Open and
+// BM_Save, and side by side in BM_CliVsEditor.
 
 text::TextFormat FormatOf(const benchmark::State& state)
 {
@@ -592,15 +594,27 @@ const fs::path& TextFile(text::TextFormat format)
     return it->second;
 }
 
+void Dump(text::TextFormat format, const fs::path& output)
+{
+    const Document doc = LoadArchive(g_files.archive);
+    SaveFileReplacing(output, [&](const ByteSink& write) { text::DumpText(doc, format, text::TextCodePage(), write); });
+}
+
+void Build(text::TextFormat format, const fs::path& input, const fs::path& output)
+{
+    ByteStream file;
+    file.LoadFromFile(input);
+    Document doc = text::BuildDocument(std::string_view(reinterpret_cast<const char*>(file.Memory()), file.Size()),
+                                        format, text::TextCodePage());
+    SaveArchive(doc, output);
+}
+
 void BM_Dump(benchmark::State& state)
 {
     const text::TextFormat format = FormatOf(state);
     for (auto _ : state) {
         const auto t0 = Clock::now();
-        const Document doc = LoadArchive(g_files.archive);
-        ByteStream out;
-        text::DumpText(doc, format, text::TextCodePage(), out);
-        out.SaveToFile(g_files.dumped);
+        Dump(format, g_files.dumped);
         const auto t1 = Clock::now();
         state.SetIterationTime(SecondsBetween(t0, t1));
     }
@@ -613,15 +627,66 @@ void BM_Build(benchmark::State& state)
     const fs::path& input = TextFile(format);
     for (auto _ : state) {
         const auto t0 = Clock::now();
-        ByteStream file;
-        file.LoadFromFile(input);
-        Document doc = text::BuildDocument(std::string_view(reinterpret_cast<const char*>(file.Memory()), file.Size()),
-                                            format, text::TextCodePage());
-        SaveArchive(doc, g_files.built);
+        Build(format, input, g_files.built);
         const auto t1 = Clock::now();
         state.SetIterationTime(SecondsBetween(t0, t1));
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * g_files.archiveSize));
+}
+
+// Dump and build of JSON beside what they are measured against, taken in
+// turn in every iteration: the open, the save of the unedited archive, and
+// the least that writing each output takes (its bytes written and fsynced).
+void BM_CliVsEditor(benchmark::State& state)
+{
+    const fs::path& json = TextFile(text::TextFormat::Json);
+    ByteStream jsonBytes;
+    jsonBytes.LoadFromFile(json);
+    ByteStream archiveBytes;
+    archiveBytes.LoadFromFile(g_files.archive);
+    SideBySide pairs;
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        Document doc = LoadArchive(g_files.archive);
+        pairs.Add("open", SecondsBetween(t0, Clock::now()));
+        t0 = Clock::now();
+        SaveArchive(doc, g_files.saved);
+        pairs.Add("save", SecondsBetween(t0, Clock::now()));
+        doc = Document();
+        pairs.Add("write_json", TimeWriteAndFsync(jsonBytes.Memory(), jsonBytes.Size()));
+        pairs.Add("write_archive", TimeWriteAndFsync(archiveBytes.Memory(), archiveBytes.Size()));
+        t0 = Clock::now();
+        Dump(text::TextFormat::Json, g_files.dumped);
+        const double dump = SecondsBetween(t0, Clock::now());
+        pairs.Add("dump", dump);
+        t0 = Clock::now();
+        Build(text::TextFormat::Json, json, g_files.built);
+        pairs.Add("build", SecondsBetween(t0, Clock::now()));
+        state.SetIterationTime(dump);
+    }
+    pairs.Ratio("dump_per_open", "dump", {"open"});
+    pairs.Ratio("dump_per_open_and_write", "dump", {"open", "write_json"});
+    pairs.Ratio("build_per_save", "build", {"save"});
+    pairs.Ratio("build_per_write", "build", {"write_archive"});
+    pairs.Report(state);
+}
+
+// Find over the whole 140 MB archive, its first font shown: a text found
+// nowhere (every cell looked at), and one found in every row's file name.
+void BM_FindAll(benchmark::State& state)
+{
+    Document& doc = SaveDocument();
+    TableGrid grid;
+    SelectFont(doc, grid, 0);
+    const std::u16string text = state.range(0) == 0 ? u"nowhere in it" : u".TTF";
+    std::size_t found = 0;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        found = FindAll(doc, grid, text).size();
+        state.SetIterationTime(SecondsBetween(t0, Clock::now()));
+    }
+    CloseShownFont(doc, grid);
+    state.counters["found"] = static_cast<double>(found);
 }
 
 // ---------------------------------------------------------------------------
@@ -1087,6 +1152,8 @@ QM_BENCH(BM_SavePhases)->MinTime(2.0);
 QM_BENCH(BM_SaveWithoutFsync)->MinTime(2.0);
 QM_BENCH(BM_Dump)->ArgName("csv")->Arg(0)->Arg(1)->MinTime(2.0);
 QM_BENCH(BM_Build)->ArgName("csv")->Arg(0)->Arg(1)->MinTime(2.0);
+QM_BENCH(BM_CliVsEditor)->MinTime(3.0);
+QM_BENCH(BM_FindAll)->ArgName("common")->Arg(0)->Arg(1)->MinTime(2.0);
 QM_BENCH(BM_WholeSave)->MinTime(3.0);
 QM_CHILD_BENCH(BM_OpenPeakMemory, 1);
 QM_CHILD_BENCH(BM_OpenBesidePeakMemory, 1);
@@ -1244,6 +1311,9 @@ public:
         row("switch away, a fifth column (every row anew)", figure("BM_SwitchFrom1MWider"));
         target("Add Row", figure("BM_AddRow1M"), 50, "ms");
         target("Delete Row (the second row)", figure("BM_DeleteRow1M"), 50, "ms");
+        out << "Find, the whole archive\n";
+        target("a text found nowhere", figure("BM_FindAll/common:0"), 300, "ms");
+        target("a text in every row", figure("BM_FindAll/common:1"), 300, "ms");
         out << "quillmark-cli\n";
         row("dump to JSON", figure("BM_Dump/csv:0"));
         row("dump to CSV", figure("BM_Dump/csv:1"));

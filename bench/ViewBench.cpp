@@ -1,5 +1,6 @@
 // quillmark_viewbench: what the user waits for in the window itself, on
-// large fonts: font switches, Add Row and Delete Row, paging through texts
+// large fonts: font switches, Add Row and Delete Row (and their undo and
+// redo), paging through texts
 // of 100 bytes and of 60 kB, and Save Changes. A real MainWindow with scripted
 // dialogs is driven the way a user drives it, and every step is timed until
 // the events it caused (the repaint of the grid included) are handled.
@@ -10,6 +11,7 @@
 //   QT_QPA_PLATFORM=offscreen build-viewbench/bench/quillmark_viewbench [repetitions [steps]]
 // where steps, for profiling one of them, is any of "switch", "rows",
 // "pages", "save" joined by commas (default: all).
+#include <QAction>
 #include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
@@ -141,7 +143,7 @@ int main(int argc, char** argv)
     open.push_back(TimeMs([&] { form.openPath(QString::fromStdString(archive.string())); }));
     Report("open the archive", open);
 
-    std::vector<double> to, from, fromEdited, add, del;
+    std::vector<double> to, from, fromEdited, add, del, undoDel, undoAdd, redoAdd, redoDel;
     for (int i = 0; i < repetitions && runs("switch"); ++i) {
         to.push_back(TimeMs([&] { select(kBig); }));
         from.push_back(TimeMs([&] { select(kSmall); }));
@@ -158,23 +160,32 @@ int main(int argc, char** argv)
     }
 
     // The same row commands on a font of 10 rows, which fills half the
-    // table, and on fonts of 100 and of 1M rows, which fill all of it.
+    // table, and on fonts of 100 and of 1M rows, which fill all of it; then
+    // undone (Ctrl+Z: Delete Row, then Add Row) and done again (Ctrl+Y).
     for (const auto& [font, what] :
          {std::pair{kTen, "10-row"}, std::pair{kSmall, "100-row"}, std::pair{kBig, "1M-row"}}) {
         if (!runs("rows"))
             break;
         select(font);
         Settle();
-        add.clear();
-        del.clear();
+        for (auto* times : {&add, &del, &undoDel, &undoAdd, &redoAdd, &redoDel})
+            times->clear();
         for (int i = 0; i < repetitions; ++i) {
             add.push_back(TimeMs([&] { QTest::mouseClick(form.addRowButton, Qt::LeftButton); }));
             form.grid().SetRow(2);
             Settle();
             del.push_back(TimeMs([&] { QTest::mouseClick(form.deleteRowButton, Qt::LeftButton); }));
+            undoDel.push_back(TimeMs([&] { form.undoAction->trigger(); }));
+            undoAdd.push_back(TimeMs([&] { form.undoAction->trigger(); }));
+            redoAdd.push_back(TimeMs([&] { form.redoAction->trigger(); }));
+            redoDel.push_back(TimeMs([&] { form.redoAction->trigger(); }));
         }
         Report((std::string("Add Row on the ") + what + " font").c_str(), add);
         Report((std::string("Delete Row (row 2) on the ") + what + " font").c_str(), del);
+        Report((std::string("undo of Delete Row (row 2) on the ") + what + " font").c_str(), undoDel);
+        Report((std::string("undo of Add Row on the ") + what + " font").c_str(), undoAdd);
+        Report((std::string("redo of Add Row on the ") + what + " font").c_str(), redoAdd);
+        Report((std::string("redo of Delete Row (row 2) on the ") + what + " font").c_str(), redoDel);
     }
 
     // With the current cell (and so the open editor) in the FileName column,

@@ -148,9 +148,17 @@ int Dump(const Options& o)
     RefuseOutputOverInput(o.input, o.output);
     const text::TextCodePage codePage = CodePage(o.codePage);
     const bool csv = o.format.empty() ? EndsWithNoCase(o.output, ".csv") : o.format == "csv";
+    const text::TextFormat format = csv ? text::TextFormat::Csv : text::TextFormat::Json;
     Document doc = OpenArchive(o.input);
+    if (!o.output.empty() && o.output != "-") {
+        // Into the file as it is made; put in place only once complete.
+        SaveFileReplacing(PathFromUtf8(o.output),
+                          [&](const ByteSink& write) { text::DumpText(doc, format, codePage, write); });
+        return kOk;
+    }
+    // Standard output gets the text only once it is complete.
     ByteStream out;
-    text::DumpText(doc, csv ? text::TextFormat::Csv : text::TextFormat::Json, codePage, out);
+    text::DumpText(doc, format, codePage, out);
     WriteOut(o.output, out.Memory(), out.Size());
     return kOk;
 }

@@ -454,6 +454,14 @@ void SaveFileReplacing(const Path& path, const void* data, std::size_t size)
 
 void SaveFileReplacing(const Path& path, const std::vector<std::span<const std::uint8_t>>& pieces)
 {
+    SaveFileReplacing(path, [&pieces](const ByteSink& write) {
+        for (const auto& piece : pieces)
+            write(piece.data(), piece.size());
+    });
+}
+
+void SaveFileReplacing(const Path& path, const std::function<void(const ByteSink& write)>& produce)
+{
     // A link stays; the file it names, existing or not, is written.
     const Path target = FollowLinks(path);
     const Path folder = target.parent_path();
@@ -490,15 +498,18 @@ void SaveFileReplacing(const Path& path, const std::vector<std::span<const std::
         };
         if (exists)
             KeepOwnerAndMode(fd.Get(), st);
-        for (const auto& piece : pieces)
-            if (!WriteAll(fd.Get(), piece.data(), piece.size()))
+        produce([&](const void* data, std::size_t size) {
+            if (!WriteAll(fd.Get(), static_cast<const std::uint8_t*>(data), size))
                 discard(kCannotWrite, errno);
+        });
         if (!FlushToDisk(fd.Get()))
             discard(kCannotWrite, errno);
         if (!fd.Close())
             Fail(kCannotWrite, path, errno);
         Replace(temp, target, path);
     } catch (...) {
+        // Closed first: an open file cannot be removed on Windows.
+        fd.Close();
         std::error_code ignored;
         fs::remove(temp, ignored);
         throw;

@@ -92,4 +92,11 @@ void SaveFileReplacing(const Path& path, const void* data, std::size_t size);
 // The same for bytes in pieces, written one after another as one file.
 void SaveFileReplacing(const Path& path, const std::vector<std::span<const std::uint8_t>>& pieces);
 
+// Where bytes go, a piece at a time.
+using ByteSink = std::function<void(const void* data, std::size_t size)>;
+// The same for bytes that `produce` makes and passes to the sink it is
+// given, in order, as it goes; a failure in `produce` is a failure of the
+// save.
+void SaveFileReplacing(const Path& path, const std::function<void(const ByteSink& write)>& produce);
+
 } // namespace qm

@@ -91,6 +91,37 @@ std::u16string_view Trim(std::u16string_view text) { return TrimImpl(text); }
 std::string LowerCase(std::string_view text) { return LowerImpl(text); }
 std::u16string LowerCase(std::u16string_view text) { return LowerImpl(text); }
 
+char16_t FoldCase(char16_t c)
+{
+    if (c < 0x80)
+        return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 0x20) : c;
+    if ((c >= 0xC0 && c <= 0xDE && c != 0xD7) ||  // Latin-1: À to Þ but ×
+        (c >= 0x391 && c <= 0x3AB && c != 0x3A2) ||  // Greek: Α to Ϋ
+        (c >= 0x410 && c <= 0x42F))                  // Cyrillic: А to Я
+        return static_cast<char16_t>(c + 0x20);
+    if (c >= 0x400 && c <= 0x40F)  // Cyrillic: Ѐ to Џ
+        return static_cast<char16_t>(c + 0x50);
+    if (c == 0x178)  // Ÿ
+        return 0xFF;
+    if (c == 0x386)  // Ά
+        return 0x3AC;
+    if (c >= 0x388 && c <= 0x38A)  // Έ to Ί
+        return static_cast<char16_t>(c + 0x25);
+    if (c == 0x38C)  // Ό
+        return 0x3CC;
+    if (c == 0x38E || c == 0x38F)  // Ύ, Ώ
+        return static_cast<char16_t>(c + 0x3F);
+    // Latin Extended-A: capitals and small letters in pairs, the capital
+    // first; from Ĺ to Ň and from Ź to Ž the capital at the odd place.
+    if ((c >= 0x100 && c <= 0x137) || (c >= 0x14A && c <= 0x177))
+        return c % 2 == 0 ? static_cast<char16_t>(c + 1) : c;
+    if ((c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E))
+        return c % 2 == 1 ? static_cast<char16_t>(c + 1) : c;
+    if (c == 0x490)  // Ґ
+        return 0x491;
+    return c;
+}
+
 std::optional<std::int32_t> ParseIntegerText(std::string_view text) { return ParseImpl(text); }
 std::optional<std::int32_t> ParseIntegerText(std::u16string_view text) { return ParseImpl(text); }
 

@@ -15,6 +15,11 @@ std::u16string_view Trim(std::u16string_view text);
 std::string LowerCase(std::string_view text);
 std::u16string LowerCase(std::u16string_view text);
 
+// A character as letter case aside compares it: the small letter of a
+// capital of the Latin, Greek and Cyrillic letters the ANSI code pages
+// hold, every other character unchanged.
+char16_t FoldCase(char16_t c);
+
 // Integer text: after optional leading spaces, a decimal number with an
 // optional "+" or "-", or hexadecimal digits after "$", "0x" or "0X"; the
 // value must lie in the signed 32-bit range. Nothing may follow the number.

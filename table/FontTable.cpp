@@ -121,6 +121,7 @@ public:
     // The property a cell shows, if any (column `col`, source row `row`),
     // until the next call.
     const Property* ShownProperty(int col, std::size_t row) const { return Shown(col, row); }
+    const FontRows& Rows() const { return *rows_; }
     // Whether these are `rows` themselves, read where they are.
     bool Reads(const FontRows& rows) const { return rows_ == &rows && !held_; }
     // The number of data columns the rows are shown in.
@@ -391,6 +392,29 @@ void ShowRows(TableGrid& grid, FontRows rows)
     const std::vector<ArchiveText> headers = index.Headers();
     const std::size_t count = rows.size();
     Rebuild(grid, [&] { Build(grid, headers, FontRowsSource::Holding(std::move(rows), std::move(index)), count); });
+}
+
+ShownProperties::ShownProperties(const FontRows& rows) : source_(FontRowsSource::Borrowing(rows, IndexOf(rows))) {}
+
+std::optional<ShownProperties> ShownProperties::OfGrid(const TableGrid& grid)
+{
+    const FontRowsSource* source = SourceOf(grid);
+    if (!source)
+        return std::nullopt;
+    ShownProperties shown;
+    // Shares the grid's source without owning it: valid while the grid
+    // shows the same rows.
+    shown.source_ = std::shared_ptr<const GridRowSource>(std::shared_ptr<const GridRowSource>(), source);
+    return shown;
+}
+
+const FontRows& ShownProperties::Rows() const { return static_cast<const FontRowsSource&>(*source_).Rows(); }
+
+int ShownProperties::DataColumns() const { return static_cast<const FontRowsSource&>(*source_).DataColumns(); }
+
+const Property* ShownProperties::Shown(int col, std::size_t row) const
+{
+    return static_cast<const FontRowsSource&>(*source_).ShownProperty(col, row);
 }
 
 std::optional<std::u16string> GridCellMark(const TableGrid& grid, int col, int row)

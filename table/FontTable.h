@@ -7,6 +7,7 @@
 // always FileName, Language, RefPhysicalHeight and DrawScale, whatever order
 // the font's rows hold them in; other property names follow in the order
 // they first occur.
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -39,6 +40,29 @@ void CommitGrid(const TableGrid& grid, FontRows& rows);
 // value only when the cell is read.
 void ShowRows(TableGrid& grid, FontRows rows);
 
+// The property each data cell would show, without a grid: ShowRows's
+// columns for `rows`, read a row at a time. For a font that the table does
+// not show (finding a text, say).
+class ShownProperties {
+public:
+    // Reads `rows`, which must stay alive and unchanged meanwhile.
+    explicit ShownProperties(const FontRows& rows);
+    // What `grid` reads for its rows from the font it shows (see
+    // TableGrid::SourceRowOf), while it shows it; none for a grid that
+    // shows no font.
+    static std::optional<ShownProperties> OfGrid(const TableGrid& grid);
+
+    const FontRows& Rows() const;
+    int DataColumns() const;
+    // The property that data column `col` shows in row `row`, or none;
+    // valid until the next call.
+    const Property* Shown(int col, std::size_t row) const;
+
+private:
+    ShownProperties() = default;
+    std::shared_ptr<const GridRowSource> source_;
+};
+
 // The mark of a data cell of the schema's columns 1 to 4: what its commit
 // would change beyond trimming (see CellMark); nothing for other cells, and
 // nothing in a grid that shows no font's rows (its rows not numbered, as the
@@ -49,9 +73,25 @@ std::optional<std::u16string> GridCellMark(const TableGrid& grid, int col, int r
 // the grid since it was shown, or edits that a commit carried into the
 // document. Opening and switching fonts are no change, and neither is the
 // commit's tidying of values the user did not touch.
+//
+// Where every change is a step of an edit history (the window's undo
+// stack), the history tells instead (Follow): the archive holds unsaved
+// edits exactly while the history stands anywhere but where the last open
+// or save left it. Undoing back to there leaves nothing unsaved, whatever
+// the grid went through; redoing past it, or a new step, makes the edits
+// unsaved again.
 class UnsavedChanges {
 public:
-    bool Any(const TableGrid& grid) const { return committed_ || grid.Modified(); }
+    // Where the edit history stands against the last open or save.
+    class History {
+    public:
+        virtual ~History() = default;
+        virtual bool AtSaved() const = 0;
+        // The document is the file now.
+        virtual void MarkSaved() = 0;
+    };
+
+    bool Any(const TableGrid& grid) const { return history_ ? !history_->AtSaved() : committed_ || grid.Modified(); }
     // The grid is about to be committed into the shown font.
     void Committing(const Document& doc, const TableGrid& grid)
     {
@@ -63,10 +103,16 @@ public:
     {
         committed_ = false;
         grid.SetModified(false);
+        if (history_)
+            history_->MarkSaved();
     }
+    // From now on `history` (which outlives this) tells; null: the grid and
+    // the commits tell again.
+    void Follow(History* history) { history_ = history; }
 
 private:
     bool committed_ = false;
+    History* history_ = nullptr;
 };
 
 // The font list's selection became `itemIndex`: commits the grid into the

@@ -23,6 +23,13 @@ std::u16string Decimal(int value)
 
 std::u16string GridRowSource::CellPrefix(int col, std::size_t row, std::size_t) const { return Cell(col, row); }
 
+void GridObserver::GridCellsChanged(int left, int top, int right, int bottom)
+{
+    for (int r = top; r <= bottom; ++r)
+        for (int c = left; c <= right; ++c)
+            GridCellChanged(c, r);
+}
+
 TableGrid::TableGrid() : headers_(1), colWidths_(1, kDefaultColWidth) {}
 
 TableGrid::RowRef TableGrid::NewOwnRef()
@@ -194,17 +201,52 @@ void TableGrid::SetCell(int col, int row, std::u16string_view text)
             throw GridError("The row numbers take no text");
         return;
     }
+    if (StoreCell(col, row, text) && Telling())
+        observer_->GridCellChanged(col, row);
+}
+
+bool TableGrid::StoreCell(int col, int row, std::u16string_view text)
+{
     const std::u16string* own = OwnText(col, row);
     if (own ? *own == text : BaseText(col, row, std::u16string::npos) == text)
-        return;
+        return false;
     const std::uint64_t key = Key(RefOf(row), col);
     if (own && BaseText(col, row, std::u16string::npos) == text)
         texts_.erase(key);  // the cell reads as it would without a text of its own
     else
         texts_[key].assign(text);
     modified_ = true;
-    if (Telling())
-        observer_->GridCellChanged(col, row);
+    return true;
+}
+
+void TableGrid::SetCells(int col, int row, const CellTexts& texts)
+{
+    if (texts.empty())
+        return;
+    std::size_t widest = 0;
+    for (const auto& line : texts)
+        widest = std::max(widest, line.size());
+    if (col < 1 || row < 1 || texts.size() > static_cast<std::size_t>(RowCount() - row) ||
+        widest > static_cast<std::size_t>(ColCount() - col))
+        throw GridError("Grid index out of range");
+    int left = INT_MAX, top = INT_MAX, right = -1, bottom = -1;
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        for (std::size_t j = 0; j < texts[i].size(); ++j) {
+            const int c = col + static_cast<int>(j);
+            const int r = row + static_cast<int>(i);
+            if (StoreCell(c, r, texts[i][j])) {
+                left = std::min(left, c);
+                right = std::max(right, c);
+                top = std::min(top, r);
+                bottom = std::max(bottom, r);
+            }
+        }
+    if (right >= 0 && Telling()) {
+        if (left == right && top == bottom)
+            observer_->GridCellChanged(left, top);
+        else
+            observer_->GridCellsChanged(left, top, right, bottom);
+    }
 }
 
 int TableGrid::ColWidth(int col) const
@@ -256,14 +298,26 @@ void TableGrid::CopyRow(int dst, int src)
         SetCell(c, dst, Cell(c, src));
 }
 
-void TableGrid::DeleteRow(int row)
+void TableGrid::DeleteRow(int row) { TakeRow(row); }
+
+TableGrid::TakenRow TableGrid::TakeRow(int row)
 {
     if (row < 1 || row >= RowCount())
         throw GridError("Grid index out of range");
+    TakenRow taken;
+    taken.grid_ = this;
+    taken.ref_ = RefOf(row);
+    taken.given_ = rowsGiven_;
+    if (!texts_.empty()) {
+        const auto first = texts_.lower_bound(Key(taken.ref_, 0));
+        const auto last = texts_.lower_bound(Key(taken.ref_, 0) + (std::uint64_t(1) << 32));
+        for (auto it = first; it != last; ++it)
+            taken.texts_.emplace_back(static_cast<int>(it->first & 0xFFFFFFFFu), it->second);
+    }
     const bool telling = Telling();
     if (telling)
         observer_->GridRowsAboutToBeRemoved(row, row);
-    DropTextsOfRow(RefOf(row));
+    DropTextsOfRow(taken.ref_);
     const auto at = rows_.begin() + static_cast<std::ptrdiff_t>(front_) + (row - 1);
     if (row - 1 < RowCount() - 1 - row) {
         std::move_backward(rows_.begin() + static_cast<std::ptrdiff_t>(front_), at, at + 1);
@@ -275,6 +329,58 @@ void TableGrid::DeleteRow(int row)
     ClampCurrent();
     if (telling) {
         observer_->GridRowsRemoved(row, row);
+        observer_->GridCurrentChanged();
+    }
+    return taken;
+}
+
+bool TableGrid::CanPutBack(const TakenRow& taken) const { return taken.grid_ == this && taken.given_ == rowsGiven_; }
+
+void TableGrid::PutRow(int row, TakenRow taken)
+{
+    if (!CanPutBack(taken))
+        throw GridError("The row cannot go back into the grid");
+    if (row < 1 || row > RowCount())
+        throw GridError("Grid index out of range");
+    for (auto& [col, text] : taken.texts_)
+        if (col < ColCount())
+            texts_[Key(taken.ref_, col)] = std::move(text);
+    InsertRefs(row, {taken.ref_});
+}
+
+void TableGrid::InsertRows(int row, int count)
+{
+    if (row < 1 || row > RowCount() || count < 0 || count > INT_MAX - RowCount())
+        throw GridError("Grid index out of range");
+    if (UINT32_MAX - nextOwn_ < static_cast<std::uint32_t>(count))
+        throw GridError("Too many rows");
+    if (count == 0)
+        return;
+    std::vector<RowRef> refs(static_cast<std::size_t>(count));
+    for (RowRef& ref : refs)
+        ref = NewOwnRef();
+    InsertRefs(row, refs);
+}
+
+void TableGrid::InsertRefs(int row, const std::vector<RowRef>& refs)
+{
+    const int count = static_cast<int>(refs.size());
+    const bool telling = Telling();
+    if (telling)
+        observer_->GridRowsAboutToBeInserted(row, row + count - 1);
+    // The rows on the shorter side of the place move: those above it up
+    // into the room DeleteRow left at the front, or those below it down.
+    if (static_cast<std::size_t>(count) <= front_ && row - 1 < RowCount() - row) {
+        const auto first = rows_.begin() + static_cast<std::ptrdiff_t>(front_);
+        std::move(first, first + (row - 1), first - count);
+        front_ -= static_cast<std::size_t>(count);
+        std::copy(refs.begin(), refs.end(), rows_.begin() + static_cast<std::ptrdiff_t>(front_) + (row - 1));
+    } else {
+        rows_.insert(rows_.begin() + static_cast<std::ptrdiff_t>(front_) + (row - 1), refs.begin(), refs.end());
+    }
+    modified_ = true;
+    if (telling) {
+        observer_->GridRowsInserted(row, row + count - 1);
         observer_->GridCurrentChanged();
     }
 }
@@ -314,6 +420,7 @@ void TableGrid::SetSourceRows(int first, std::shared_ptr<const GridRowSource> so
     source_ = std::move(source);
     sourceCols_ = source_ ? ColCount() : 0;
     nextOwn_ = kOwn + static_cast<RowRef>(total + 1);
+    ++rowsGiven_;
     modified_ = true;
     ClampCurrent();
     Reset();

@@ -23,6 +23,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/Errors.h"
@@ -51,6 +52,10 @@ public:
     virtual void GridHeaderChanged(int col) = 0;
     // The text of one data cell changed.
     virtual void GridCellChanged(int col, int row) = 0;
+    // The texts of data cells changed, all within columns `left` to `right`
+    // of rows `top` to `bottom` (SetCells). By default: each cell of that
+    // rectangle, one by one.
+    virtual void GridCellsChanged(int left, int top, int right, int bottom);
     virtual void GridColWidthChanged(int col) = 0;
     // Told after every change that may have moved the current cell.
     virtual void GridCurrentChanged() = 0;
@@ -67,6 +72,9 @@ public:
     // when it is shorter; by default the whole text.
     virtual std::u16string CellPrefix(int col, std::size_t row, std::size_t length) const;
 };
+
+// Texts of a rectangle of cells, row by row.
+using CellTexts = std::vector<std::vector<std::u16string>>;
 
 class TableGrid {
 public:
@@ -95,6 +103,11 @@ public:
     // A text equal to the cell's raises no change. The number column's
     // cells of the data rows take no other text: that is refused.
     void SetCell(int col, int row, std::u16string_view text);
+    // Sets row i of `texts` into data row `row` + i, its cell j into data
+    // column `col` + j, each as SetCell does; the rows may differ in length.
+    // The observer is told once, of the rectangle of the cells changed (if
+    // any). A cell outside the data cells is refused before anything is set.
+    void SetCells(int col, int row, const CellTexts& texts);
 
     int ColWidth(int col) const;
     void SetColWidth(int col, int width);
@@ -119,12 +132,42 @@ public:
     // stays where it is (inside the grid).
     void DeleteRow(int row);
 
+    // A data row taken out of the grid (TakeRow): its reference, and the
+    // texts set in it since it came from the source, if it did.
+    class TakenRow {
+    public:
+        TakenRow() = default;
+
+    private:
+        friend class TableGrid;
+        const TableGrid* grid_ = nullptr;
+        std::uint32_t ref_ = 0;
+        std::uint64_t given_ = 0;  // the grid's RowsGiven() when it was taken
+        std::vector<std::pair<int, std::u16string>> texts_;  // by column
+    };
+    // DeleteRow, giving the row back: nothing of it is copied but the texts
+    // set in it.
+    TakenRow TakeRow(int row);
+    // Whether a taken row can go back into the grid (PutRow): the grid took
+    // it and has not been given other rows since (SetSourceRows).
+    bool CanPutBack(const TakenRow& taken) const;
+    // Inserts a taken row as data row `row` (1 to RowCount()), as it was
+    // when taken (a text of a column removed since is left out); the rows
+    // from `row` on move down. Refused unless CanPutBack.
+    void PutRow(int row, TakenRow taken);
+    // Inserts `count` empty rows of the grid's own as data rows `row` on
+    // (`row` from 1 to RowCount()); the rows from `row` on move down.
+    void InsertRows(int row, int count);
+
     // Replaces every data row from `first` (at least 1) on with rows 0 to
     // count-1 of `source` (RowCount becomes first + count), whose cells are
     // read from the source in the data columns there are now; a column
     // added later is empty in them. The data rows kept above keep their
     // texts, as texts of their own. A null source gives empty rows.
     void SetSourceRows(int first, std::shared_ptr<const GridRowSource> source, int count);
+    // Counts the calls of SetSourceRows: a row reference means the same row
+    // while this stays the same.
+    std::uint64_t RowsGiven() const { return rowsGiven_; }
     const GridRowSource* Source() const { return source_.get(); }
     // The columns whose cells the source fills (the number column counted):
     // those there were when its rows were taken, less any removed since.
@@ -178,6 +221,10 @@ private:
     std::u16string BaseText(int col, int row, std::size_t length) const;
     const std::u16string* OwnText(int col, int row) const;
     void DropTextsOfRow(RowRef ref);
+    // SetCell without telling the observer; whether the text changed.
+    bool StoreCell(int col, int row, std::u16string_view text);
+    // Inserts references as data rows `row` on, telling the observer.
+    void InsertRefs(int row, const std::vector<RowRef>& refs);
 
     std::vector<std::u16string> headers_;  // by column; the corner first
     std::vector<int> colWidths_;
@@ -191,6 +238,7 @@ private:
     std::shared_ptr<const GridRowSource> source_;
     int sourceCols_ = 0;  // the columns the source fills
     RowRef nextOwn_ = kOwn;
+    std::uint64_t rowsGiven_ = 0;
     bool numbered_ = false;
     int row_ = 0;
     int col_ = 0;

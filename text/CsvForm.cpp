@@ -190,9 +190,9 @@ private:
 
 } // namespace
 
-void DumpCsv(const Document& doc, const TextCodePage& codePage, ByteStream& stream)
+void DumpCsv(const Document& doc, const TextCodePage& codePage, const ByteSink& sink)
 {
-    TextOut out(stream);
+    TextOut out(sink);
     for (std::size_t i = 0; i < kColumns.size(); ++i) {
         if (i)
             out.push_back(',');
@@ -204,7 +204,7 @@ void DumpCsv(const Document& doc, const TextCodePage& codePage, ByteStream& stre
     std::string prefix;
     std::string field;
     SavedFonts(doc).ForEach([&](std::size_t f, std::string_view name, const DirectoryWords& header,
-                                const std::vector<SavedRow>& rows) {
+                                SavedRows& rows) {
         DecodeOr(codePage, name, utf8, [&] { return "The name of " + FontLabel(f, name); });
         prefix = std::to_string(f + 1);
         prefix.push_back(',');
@@ -219,10 +219,11 @@ void DumpCsv(const Document& doc, const TextCodePage& codePage, ByteStream& stre
             out += kCsvLineBreak;
         }
         for (std::size_t r = 0; r < rows.size(); ++r) {
+            const SavedRow& row = rows[r];
             out += prefix;
             for (std::size_t k = 0; k < kRowSchema.size(); ++k) {
                 out.push_back(',');
-                const SavedValue& value = rows[r][k];
+                const SavedValue& value = row[k];
                 switch (kRowSchema[k].kind) {
                 case PropertyKind::Text:
                     DecodeOr(codePage, value.text, utf8, [&] {

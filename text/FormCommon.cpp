@@ -1,6 +1,7 @@
 #include "FormCommon.h"
 
 #include "archive/Format.h"
+#include "archive/RowBytes.h"
 #include "platform/CodePage.h"
 #include "platform/TextRoutines.h"
 #include "text/TextError.h"
@@ -22,39 +23,47 @@ std::string CharText(char32_t code)
 
 } // namespace
 
-void SavedFonts::Collect(std::size_t font, std::vector<SavedRow>& rows, FontRowList& decoded) const
+const SavedRow& SavedRows::operator[](std::size_t r)
 {
-    const FontRows& source = doc_.Fonts[font].Rows;
-    rows.resize(source.size());
-    decoded.clear();
-    decoded.resize(source.size());
-    for (std::size_t r = 0; r < source.size(); ++r) {
-        const FontRow& row = source.Row(r, decoded[r]);
-        try {
-            rows[r] = SavedValues(row);
-        } catch (const NotAnIntegerError& e) {
-            // Which property it was, for the message.
-            std::string property = "a value";
-            for (const RowProperty& p : kRowSchema) {
-                if (p.kind == PropertyKind::Text)
-                    continue;
-                const Property* last = nullptr;
-                for (const Property& t : row)
-                    if (!t.IsBlank() && t.Name == p.nameHash)
-                        last = &t;
-                if (last && !ParseIntegerText(ValueText(*last).view()))
-                    property = std::string(p.name);
-            }
-            throw Exception(property + " in row " + std::to_string(r + 1) + " of " +
-                            FontLabel(font, Trim(doc_.Fonts[font].Name.view())) + ": " + e.what() +
-                            "; the editor cannot save this archive either.");
-        }
+    const FontRows& rows = doc_.Fonts[font_].Rows;
+    next_ = r + 1;
+    if (rows.IsCanonical(r)) {
+        // The row as the file holds it is what a save writes.
+        saved_ = SavedValuesOfCanonicalRow(rows.OriginalBytes(r));
+        return saved_;
     }
+    const FontRow& row = rows.Row(r, decoded_);
+    try {
+        saved_ = SavedValues(row);
+    } catch (const NotAnIntegerError& e) {
+        // Which property it was, for the message.
+        std::string property = "a value";
+        for (const RowProperty& p : kRowSchema) {
+            if (p.kind == PropertyKind::Text)
+                continue;
+            const Property* last = nullptr;
+            for (const Property& t : row)
+                if (!t.IsBlank() && t.Name == p.nameHash)
+                    last = &t;
+            if (last && !ParseIntegerText(ValueText(*last).view()))
+                property = std::string(p.name);
+        }
+        throw Exception(property + " in row " + std::to_string(r + 1) + " of " +
+                        FontLabel(font_, Trim(doc_.Fonts[font_].Name.view())) + ": " + e.what() +
+                        "; the editor cannot save this archive either.");
+    }
+    return saved_;
+}
+
+void SavedRows::CheckRest()
+{
+    for (std::size_t r = next_; r < size(); ++r)
+        (*this)[r];
 }
 
 void FailDecode(const TextCodePage& codePage, const std::string& what)
 {
-    throw Exception(what + " does not come back unchanged through " + codePage.Name() +
+    throw CodePageError(what + " does not come back unchanged through " + codePage.Name() +
                         "; dump it with --codepage 1252, which carries every byte.");
 }
 
@@ -135,26 +144,44 @@ ArchiveText DocumentBuilder::Text(std::string_view utf8, const FieldPlace& place
     return slot.text;
 }
 
+void DocumentBuilder::EndRow()
+{
+    if (filling_)
+        rows_.Append(row_);
+    filling_ = false;
+}
+
+void DocumentBuilder::EndFont()
+{
+    EndRow();
+    if (!doc_.Fonts.empty()) {
+        lastStreamSize_ = rows_.StreamSize();
+        doc_.Fonts.back().Rows = rows_.Take();
+    }
+}
+
 void DocumentBuilder::AddFont(ArchiveText name, DirectoryWords words)
 {
+    EndFont();
     // Fonts tend to have alike numbers of rows: room for as many as the
-    // font before has saves growing the rows step by step.
-    const std::size_t likely = doc_.Fonts.empty() ? 0 : doc_.Fonts.back().Rows.size();
+    // font before has saves growing the stream step by step.
     Font& font = doc_.Fonts.emplace_back();
     font.Name = std::move(name);
     font.Words = words;
-    font.Rows.reserve(likely);
+    rows_.Reserve(lastStreamSize_);
 }
 
 FontRow& DocumentBuilder::AddRow()
 {
-    FontRow& row = doc_.Fonts.back().Rows.Append(FontRow(kRowSchema.size()));
+    EndRow();
+    row_.resize(kRowSchema.size());
     for (std::size_t k = 0; k < kRowSchema.size(); ++k) {
         const RowProperty& p = kRowSchema[k];
-        row[k] = p.kind == PropertyKind::Text ? Property::OfText(p.typeHash, p.nameHash, {})
-                                              : Property::OfNumber(p.typeHash, p.nameHash, 0);
+        row_[k] = p.kind == PropertyKind::Text ? Property::OfText(p.typeHash, p.nameHash, {})
+                                               : Property::OfNumber(p.typeHash, p.nameHash, 0);
     }
-    return row;
+    filling_ = true;
+    return row_;
 }
 
 WholeNumber ParseWholeNumber(std::string_view text, std::int64_t min, std::int64_t max)
@@ -197,6 +224,11 @@ void DumpText(const Document& doc, TextFormat format, const TextCodePage& codePa
 }
 
 void DumpText(const Document& doc, TextFormat format, const TextCodePage& codePage, ByteStream& out)
+{
+    DumpText(doc, format, codePage, [&out](const void* data, std::size_t size) { out.WriteBuffer(data, size); });
+}
+
+void DumpText(const Document& doc, TextFormat format, const TextCodePage& codePage, const ByteSink& out)
 {
     if (format == TextFormat::Json)
         DumpJson(doc, codePage, out);

@@ -9,17 +9,19 @@
 
 #include "archive/Document.h"
 #include "platform/ByteStream.h"
+#include "platform/Errors.h"
+#include "platform/Files.h"
 #include "archive/RowSchema.h"
 #include "platform/TextRoutines.h"
 #include "text/TextCodePage.h"
 
 namespace qm::text {
 
-// Text written in pieces into a ByteStream, whose large buffers are
-// cheap to fill, through a small buffer of its own.
+// Text passed on in pieces of about 64 KB through a small buffer of its
+// own: to a file as it is made, or into a ByteStream.
 class TextOut {
 public:
-    explicit TextOut(ByteStream& stream) : stream_(stream) { buffer_.reserve(2 * kChunk); }
+    explicit TextOut(const ByteSink& sink) : sink_(sink) { buffer_.reserve(2 * kChunk); }
     void push_back(char c) { buffer_.push_back(c); }
     TextOut& operator+=(std::string_view text)
     {
@@ -36,13 +38,13 @@ public:
     }
     void Flush()
     {
-        stream_.WriteBuffer(buffer_.data(), buffer_.size());
+        sink_(buffer_.data(), buffer_.size());
         buffer_.clear();
     }
 
 private:
     static constexpr std::size_t kChunk = 1 << 16;
-    ByteStream& stream_;
+    const ByteSink& sink_;
     std::string buffer_;
 };
 
@@ -55,30 +57,62 @@ inline constexpr std::string_view kWord2Field = "Word2";
 inline constexpr std::string_view kRowsField = "Rows";
 inline constexpr std::string_view kFontsField = "Fonts";
 
+// A text that the code page cannot carry (see DecodeOr).
+class CodePageError : public Exception {
+public:
+    using Exception::Exception;
+};
+
+// The saved values of one font's rows (see SavedValues), computed a row at
+// a time as they are asked for, in order.
+class SavedRows {
+public:
+    SavedRows(const Document& doc, std::size_t font) : doc_(doc), font_(font) {}
+    std::size_t size() const { return doc_.Fonts[font_].Rows.size(); }
+    bool empty() const { return size() == 0; }
+    // Row r's values, which view into a row decoded here: valid until the
+    // next call. Fails as a save of the row would, naming row and font.
+    const SavedRow& operator[](std::size_t r);
+    // Fails as operator[] does for the first row after those asked for
+    // that a save could not write, if any.
+    void CheckRest();
+
+private:
+    const Document& doc_;
+    std::size_t font_;
+    std::size_t next_ = 0;  // the first row not asked for
+    FontRow decoded_;
+    SavedRow saved_;
+};
+
 // Calls visit(font, name, words, rows) for every font, where name is the
-// trimmed name and rows the fonts' SavedRow values in order; the rows are
-// computed one font at a time. Fails like DumpText.
+// trimmed name and rows its SavedRows. Fails like DumpText: where a save
+// would fail, it fails with the save's message, and that before any
+// failure of the code page in the same font, as a save's values come
+// before their text.
 class SavedFonts {
 public:
     explicit SavedFonts(const Document& doc) : doc_(doc) {}
     template <class Visit>
     void ForEach(Visit&& visit) const
     {
-        std::vector<SavedRow> rows;
-        FontRowList decoded;  // the rows of the file that `rows` view
         for (std::size_t f = 0; f < doc_.FontCount(); ++f) {
-            Collect(f, rows, decoded);
-            visit(f, Trim(doc_.Fonts[f].Name.view()), doc_.Fonts[f].Words, rows);
+            SavedRows rows(doc_, f);
+            try {
+                visit(f, Trim(doc_.Fonts[f].Name.view()), doc_.Fonts[f].Words, rows);
+            } catch (const CodePageError&) {
+                rows.CheckRest();
+                throw;
+            }
         }
     }
 
 private:
-    void Collect(std::size_t font, std::vector<SavedRow>& rows, FontRowList& decoded) const;
     const Document& doc_;
 };
 
 // The UTF-8 form of an archive text through the code page, into `out`
-// (replaced). Fails with qm::Exception naming the text, as describe()
+// (replaced). Fails with CodePageError naming the text, as describe()
 // gives it, when the code page cannot carry it.
 [[noreturn]] void FailDecode(const TextCodePage& codePage, const std::string& what);
 template <class Describe>
@@ -112,15 +146,26 @@ public:
 
     void AddFont(ArchiveText name, DirectoryWords words);
     // A new row of the last font, with every property of the row schema
-    // named and typed and its value an empty text or 0.
+    // named and typed and its value an empty text or 0. It is to be filled
+    // before the next AddRow, AddFont or Take, which take it into the font
+    // (as the bytes a save writes; see EncodedRows).
     FontRow& AddRow();
-    Document Take() { return std::move(doc_); }
+    Document Take()
+    {
+        EndFont();
+        Document doc = std::move(doc_);
+        doc_ = Document();
+        return doc;
+    }
+    // The fonts so far; the last font's rows are taken in by Take.
     Document& Doc() { return doc_; }
     std::size_t FontCount() const { return doc_.FontCount(); }
 
     std::string_view Input() const { return input_; }
 
 private:
+    void EndRow();
+    void EndFont();
     std::size_t RawOffset(std::string_view utf8, const FieldPlace& place, std::size_t k) const;
     [[noreturn]] void FailText(std::string_view utf8, const FieldPlace& place, std::string_view field,
                                const TextCodePage::EncodeResult& result) const;
@@ -128,6 +173,10 @@ private:
     std::string_view input_;
     const TextCodePage& codePage_;
     Document doc_;
+    EncodedRows rows_;  // of the last font
+    FontRow row_;       // the last row, while it is being filled
+    bool filling_ = false;
+    std::size_t lastStreamSize_ = 0;  // of the font before the last
     std::string scratch_;
     // Short texts (language codes) recur in nearly every row; rows share
     // one buffer per such text, as the archive reader does.

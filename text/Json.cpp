@@ -446,13 +446,13 @@ private:
 
 } // namespace
 
-void DumpJson(const Document& doc, const TextCodePage& codePage, ByteStream& stream)
+void DumpJson(const Document& doc, const TextCodePage& codePage, const ByteSink& sink)
 {
-    TextOut out(stream);
+    TextOut out(sink);
     std::string utf8;
     out += "{\n  \"Fonts\": [";
     SavedFonts(doc).ForEach([&](std::size_t f, std::string_view name, const DirectoryWords& header,
-                                const std::vector<SavedRow>& rows) {
+                                SavedRows& rows) {
         out += f == 0 ? "\n    {\n      \"Font\": " : ",\n    {\n      \"Font\": ";
         DecodeOr(codePage, name, utf8, [&] { return "The name of " + FontLabel(f, name); });
         AppendString(out, utf8);
@@ -462,6 +462,7 @@ void DumpJson(const Document& doc, const TextCodePage& codePage, ByteStream& str
         AppendNumber(out, header.Word2);
         out += ",\n      \"Rows\": [";
         for (std::size_t r = 0; r < rows.size(); ++r) {
+            const SavedRow& row = rows[r];
             out += r == 0 ? "\n        {" : ",\n        {";
             for (std::size_t k = 0; k < kRowSchema.size(); ++k) {
                 const RowProperty& property = kRowSchema[k];
@@ -470,7 +471,7 @@ void DumpJson(const Document& doc, const TextCodePage& codePage, ByteStream& str
                 out.push_back('"');
                 out += property.name;
                 out += "\": ";
-                const SavedValue& value = rows[r][k];
+                const SavedValue& value = row[k];
                 switch (property.kind) {
                 case PropertyKind::Text:
                     DecodeOr(codePage, value.text, utf8, [&] {

@@ -32,15 +32,19 @@
 
 #include "archive/Document.h"
 #include "platform/ByteStream.h"
+#include "platform/Files.h"
 #include "text/TextCodePage.h"
 
 namespace qm::text {
 
 enum class TextFormat { Json, Csv };
 
-// The text form of everything a save of the document would write, appended
-// to `out`. Fails with qm::Exception when the save would fail (a value that
-// is not an integer) or when a text cannot be carried through the code page.
+// The text form of everything a save of the document would write, passed
+// to `out` in order as it is made, a row at a time, or appended to a
+// ByteStream or a string. Fails with qm::Exception when the save would fail
+// (a value that is not an integer) or when a text cannot be carried through
+// the code page; what was passed on until then is not the whole text.
+void DumpText(const Document& doc, TextFormat format, const TextCodePage& codePage, const ByteSink& out);
 void DumpText(const Document& doc, TextFormat format, const TextCodePage& codePage, ByteStream& out);
 void DumpText(const Document& doc, TextFormat format, const TextCodePage& codePage, std::string& out);
 
@@ -55,8 +59,8 @@ void DumpText(const Document& doc, TextFormat format, const TextCodePage& codePa
 Document BuildDocument(std::string_view text, TextFormat format, const TextCodePage& codePage);
 
 // The JSON and CSV halves, also used alone by the tests.
-void DumpJson(const Document& doc, const TextCodePage& codePage, ByteStream& out);
-void DumpCsv(const Document& doc, const TextCodePage& codePage, ByteStream& out);
+void DumpJson(const Document& doc, const TextCodePage& codePage, const ByteSink& out);
+void DumpCsv(const Document& doc, const TextCodePage& codePage, const ByteSink& out);
 Document BuildFromJson(std::string_view text, const TextCodePage& codePage);
 Document BuildFromCsv(std::string_view text, const TextCodePage& codePage);
 

@@ -3,6 +3,8 @@
 // the same document with every row decoded.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "archive/Format.h"
 #include "tests/support/ArchiveBuilder.h"
 #include "tests/support/DocumentHelpers.h"
@@ -172,6 +174,77 @@ TEST(LazyRows, ChangedAsDecodedRowsAre)
             EXPECT_TRUE(lazy.Fonts[f].Rows == decoded.Fonts[f].Rows) << where;
             EXPECT_EQ(SavedToFile(lazy), Encoded(decoded)) << where;
         }
+    }
+}
+
+} // namespace
+} // namespace qm
+
+namespace qm {
+namespace {
+
+using namespace qm::test;
+
+// A row whose property count claims more properties than its stream holds.
+Bytes BrokenRow()
+{
+    Bytes row = Row("broken.ttf", "en", 1, 1);
+    row.b[22] = 0xFF;  // the property count, last of the object header
+    row.b[23] = 0xFF;
+    return row;
+}
+
+// Fonts of 40,000 rows each (about 5 MB), so that their rows are indexed in
+// two runs at once; row `broken` of each font in `brokenFonts` is broken.
+Bytes LargeArchive(const std::vector<std::size_t>& brokenFonts, std::size_t broken)
+{
+    std::vector<DirEntry> dir;
+    std::vector<Bytes> objects;
+    for (std::size_t f = 0; f < 4; ++f) {
+        std::vector<Bytes> rows;
+        for (std::size_t r = 1; r <= 40000; ++r)
+            rows.push_back(std::find(brokenFonts.begin(), brokenFonts.end(), f) != brokenFonts.end() && r == broken
+                               ? BrokenRow()
+                               : Row("fonts/font_" + std::to_string(f) + "_" + std::to_string(r) + ".ttf", "en", r, r % 2));
+        dir.push_back({"Font " + std::to_string(f + 1)});
+        objects.push_back(FontObject({RowStream(rows)}));
+    }
+    return Archive(dir, objects);
+}
+
+std::string ReadFailure(const Bytes& archive)
+{
+    try {
+        ReadDocument(archive);
+        return "read";
+    } catch (const Exception& e) {
+        return e.what();
+    }
+}
+
+// A large archive is read on two threads where there are two cores; what
+// it reads and the first failure in the file's order are as on one.
+TEST(LazyRows, LargeArchivesReadAsSmallOnes)
+{
+    const Document doc = ReadDocument(LargeArchive({}, 0));
+    ASSERT_EQ(doc.FontCount(), 4u);
+    for (std::size_t f = 0; f < 4; ++f) {
+        ASSERT_EQ(doc.Fonts[f].Rows.size(), 40000u);
+        EXPECT_EQ(Texts(FontRowList{doc.Fonts[f].Rows.Row(39999)}).at(0),
+                  StandardTexts("fonts/font_" + std::to_string(f) + "_40000.ttf", "en", "40000", "0"));
+    }
+    const struct {
+        std::vector<std::size_t> brokenFonts;
+        std::string where;
+    } cases[] = {
+        {{3}, "in row 30000 of font 4 \"Font 4\""},
+        {{0, 3}, "in row 30000 of font 1 \"Font 1\""},
+        {{1, 2}, "in row 30000 of font 2 \"Font 2\""},
+    };
+    for (const auto& c : cases) {
+        const std::string failure = ReadFailure(LargeArchive(c.brokenFonts, 30000));
+        EXPECT_TRUE(failure.starts_with("Stream read error: the archive ends at byte ")) << failure;
+        EXPECT_TRUE(failure.ends_with(c.where)) << failure;
     }
 }
 

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include "platform/Errors.h"
 #include "platform/Files.h"
 #include "tests/support/TempDir.h"
@@ -396,6 +397,19 @@ TEST(Files, FailedSaveLeavesTheTargetAndNoTemporaryFile)
               "Cannot create file \"" + U8(dir / "taken.bin") + "\". " + SystemErrorText(EISDIR));
     EXPECT_EQ(test::ReadBytes(dir / "taken.bin" / "inside"), FileBytes{5});
     EXPECT_EQ(dir.Entries(), std::vector<std::string>{"taken.bin"});
+
+    // Bytes made as they are written, their maker failing halfway.
+    test::WriteBytes(dir / "kept.bin", {7, 7});
+    EXPECT_THROW(SaveFileReplacing(dir / "kept.bin",
+                                   [&](const ByteSink& write) {
+                                       write(data, 1);
+                                       throw Exception("the bytes ran out");
+                                   }),
+                 Exception);
+    EXPECT_EQ(test::ReadBytes(dir / "kept.bin"), (FileBytes{7, 7}));
+    std::vector<std::string> entries = dir.Entries();
+    std::sort(entries.begin(), entries.end());
+    EXPECT_EQ(entries, (std::vector<std::string>{"kept.bin", "taken.bin"}));
 
     // A folder that does not exist.
     EXPECT_EQ(FailureOf([&] { SaveFileReplacing(dir / "nowhere" / "x.bin", data, 1); }),

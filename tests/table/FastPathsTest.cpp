@@ -5,7 +5,8 @@
 // property from the cell that shows it. SaveArchive writes the archive in
 // pieces; EncodeArchive assembles it. On every archive of the fixtures and
 // of the fuzz corpus, for every font and every kind of edit, both must give
-// the same cells, the same rows and the same saved bytes.
+// the same cells, the same rows and the same saved bytes; and FindAll must
+// find a text where the cells shown hold it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,6 +18,8 @@
 
 #include "archive/Format.h"
 #include "platform/TextRoutines.h"
+#include "platform/CodePage.h"
+#include "table/Find.h"
 #include "table/FontTable.h"
 #include "tests/support/DocumentHelpers.h"
 #include "tests/support/GridHelpers.h"
@@ -206,11 +209,73 @@ void ExpectGridShows(const TableGrid& g, const std::vector<std::vector<std::u16s
                 << where << ", cell " << c << "," << r;
 }
 
+// Finding a text: FindAll, which reads rows of the file where they are,
+// against every cell as a grid shows it, compared in UTF-16.
+const std::u16string kNeedles[] = {u"a", u"1", u"TRUE"};
+
+std::u16string Folded(std::u16string_view text)
+{
+    std::u16string folded(text);
+    for (char16_t& c : folded)
+        c = FoldCase(c);
+    return folded;
+}
+
+// The places of `needle` in one font's cells as `grid` shows them.
+void FindInGrid(const TableGrid& grid, std::uint32_t font, const std::u16string& needle, std::vector<Found>& found)
+{
+    for (int r = 1; r < grid.RowCount(); ++r)
+        for (int c = 1; c < grid.ColCount(); ++c)
+            if (Folded(grid.Cell(c, r)).find(Folded(needle)) != std::u16string::npos)
+                found.push_back({font, static_cast<std::uint32_t>(r), static_cast<std::uint32_t>(c)});
+}
+
+// Per needle, per font: the places in its name and in its rows shown.
+std::vector<std::vector<std::vector<Found>>> PlacesOfNeedles(const Document& plain)
+{
+    std::vector<std::vector<std::vector<Found>>> places;
+    for (const std::u16string& needle : kNeedles) {
+        auto& perFont = places.emplace_back();
+        for (std::size_t f = 0; f < plain.FontCount(); ++f) {
+            auto& found = perFont.emplace_back();
+            const auto font = static_cast<std::uint32_t>(f);
+            if (Folded(AnsiToUnicode(plain.Fonts[f].Name.view())).find(Folded(needle)) != std::u16string::npos)
+                found.push_back({font, 0, 0});
+            TableGrid grid;
+            ShowRows(grid, plain.Fonts[f].Rows);
+            FindInGrid(grid, font, needle, found);
+        }
+    }
+    return places;
+}
+
+void ExpectFound(const Document& doc, const TableGrid& grid, const TableGrid& plainGrid,
+                 const std::vector<std::vector<std::vector<Found>>>& places, const std::string& where)
+{
+    for (std::size_t n = 0; n < std::size(kNeedles); ++n) {
+        std::vector<Found> expected;
+        for (std::size_t f = 0; f < doc.FontCount(); ++f) {
+            const auto& inFont = places[n][f];
+            if (static_cast<std::int64_t>(f) != doc.ShownFont) {
+                expected.insert(expected.end(), inFont.begin(), inFont.end());
+                continue;
+            }
+            if (!inFont.empty() && inFont.front().row == 0)
+                expected.push_back(inFont.front());
+            FindInGrid(plainGrid, static_cast<std::uint32_t>(f), kNeedles[n], expected);
+        }
+        const std::vector<Found> found = FindAll(doc, grid, kNeedles[n]);
+        ASSERT_EQ(found.size(), expected.size()) << where << ", finding " << Utf16ToUtf8(kNeedles[n]);
+        ASSERT_TRUE(found == expected) << where << ", finding " << Utf16ToUtf8(kNeedles[n]);
+    }
+}
+
 // One archive: every font, every edit, both paths.
 void CompareOn(const NamedArchive& archive)
 {
     const TempDir dir;
     const Document read = ReadDocument(Bytes{archive.bytes});
+    const auto places = PlacesOfNeedles(Decoded(ReadDocument(Bytes{archive.bytes})));
     // Never shown: its rows are saved as the file holds them, where a save
     // would write them unchanged.
     {
@@ -227,13 +292,14 @@ void CompareOn(const NamedArchive& archive)
             SelectFont(fast, fastGrid, static_cast<int>(f));
             ExpectGridShows(fastGrid, expected, where);
             edit.apply(fastGrid);
-            SelectFont(fast, fastGrid, -1);
 
             Document plain = Decoded(ReadDocument(Bytes{archive.bytes}));
             TableGrid plainGrid;
             ShowRows(plainGrid, plain.Fonts[f].Rows);
             ExpectGridShows(plainGrid, expected, where);
             edit.apply(plainGrid);
+            ExpectFound(fast, fastGrid, plainGrid, places, where);
+            SelectFont(fast, fastGrid, -1);
             CommitGrid(plainGrid, plain.Fonts[f].Rows);
 
             ASSERT_EQ(Texts(fast.Fonts[f].Rows), Texts(plain.Fonts[f].Rows)) << where;

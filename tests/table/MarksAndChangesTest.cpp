@@ -197,5 +197,40 @@ TEST(UnsavedChanges, WhenAChangeIsAChange)
     EXPECT_FALSE(nothing.Any(empty));
 }
 
+// Where the changes are steps of a history (the window's undo stack), the
+// history alone tells, whatever the grid and the commits went through; an
+// open or a save marks it saved.
+TEST(UnsavedChanges, AFollowedHistoryTells)
+{
+    struct History final : UnsavedChanges::History {
+        bool atSaved = true;
+        int marked = 0;
+        bool AtSaved() const override { return atSaved; }
+        void MarkSaved() override
+        {
+            atSaved = true;
+            ++marked;
+        }
+    } history;
+    Document doc = MakeDocument({{"A", {}, {StandardRow("a.ttf", "en", "20", "1")}}, {"B", {}, {}}});
+    TableGrid g;
+    UnsavedChanges changes;
+    changes.Follow(&history);
+    SelectFont(doc, g, 0, changes);
+    Type(g, 1, 1, "typed");
+    SelectFont(doc, g, 1, changes);
+    EXPECT_FALSE(changes.Any(g)) << "the history is at its saved state: an edit undone, say";
+    history.atSaved = false;
+    EXPECT_TRUE(changes.Any(g));
+    changes.Clear(g);
+    EXPECT_EQ(history.marked, 1);
+    EXPECT_FALSE(changes.Any(g));
+    EXPECT_FALSE(g.Modified());
+
+    changes.Follow(nullptr);  // the grid and the commits tell again
+    Type(g, 0, 0, "#!");
+    EXPECT_TRUE(changes.Any(g));
+}
+
 } // namespace
 } // namespace qm

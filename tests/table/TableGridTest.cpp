@@ -19,6 +19,11 @@ struct Recorder : GridObserver {
     void GridRowsRemoved(int first, int last) override { Add("removed", first, last); }
     void GridHeaderChanged(int c) override { events.push_back("header " + std::to_string(c)); }
     void GridCellChanged(int c, int r) override { events.push_back("cell " + std::to_string(c) + "," + std::to_string(r)); }
+    void GridCellsChanged(int left, int top, int right, int bottom) override
+    {
+        events.push_back("cells " + std::to_string(left) + "," + std::to_string(top) + "-" + std::to_string(right) +
+                         "," + std::to_string(bottom));
+    }
     void GridColWidthChanged(int c) override { events.push_back("width " + std::to_string(c)); }
     void GridCurrentChanged() override { events.push_back("current"); }
     void Add(const std::string& what, int first, int last)
@@ -290,6 +295,103 @@ TEST(TableGrid, DeleteRowMovesTheRowsBelowUpAndTheNumbersFollow)
     EXPECT_EQ(Column(g, 0), (std::vector<std::string>{"", "", "", ""}));
     g.SetNumbered(true);
     EXPECT_EQ(Column(g, 0), (std::vector<std::string>{"", "1", "2", "3"}));
+}
+
+TEST(TableGrid, ATakenRowGoesBackAsItWasWithoutCopyingTheRows)
+{
+    TableGrid g = Sized(4, 1);
+    auto source = std::make_shared<CountingSource>();
+    g.SetSourceRows(1, source, 6);
+    g.SetNumbered(true);
+    g.SetCell(2, 3, u"typed");  // source row 2
+    Recorder rec;
+    g.SetObserver(&rec);
+
+    source->reads = 0;
+    TableGrid::TakenRow taken = g.TakeRow(3);
+    EXPECT_EQ(source->reads, 0);  // nothing of the row is read
+    EXPECT_EQ(rec.events, (std::vector<std::string>{"remove? 3-3", "removed 3-3", "current"}));
+    EXPECT_EQ(Column(g, 2), (std::vector<std::string>{"", "r0c2", "r1c2", "r3c2", "r4c2", "r5c2"}));
+    ASSERT_TRUE(g.CanPutBack(taken));
+
+    rec.events.clear();
+    source->reads = 0;
+    g.PutRow(3, std::move(taken));
+    EXPECT_EQ(source->reads, 0);
+    EXPECT_EQ(rec.events, (std::vector<std::string>{"insert? 3-3", "inserted 3-3", "current"}));
+    EXPECT_EQ(Column(g, 0), (std::vector<std::string>{"", "1", "2", "3", "4", "5", "6"}));
+    EXPECT_EQ(Column(g, 2), (std::vector<std::string>{"", "r0c2", "r1c2", "typed", "r3c2", "r4c2", "r5c2"}));
+    EXPECT_EQ(g.SourceRowOf(3), 2u);
+    EXPECT_EQ(g.SourceRowOfCell(1, 3), 2u);  // still read from the source
+    EXPECT_FALSE(g.SourceRowOfCell(2, 3));
+
+    // Near the top the rows above move up into the room a deletion left,
+    // near the bottom the rows below move down: both ends, and the middle.
+    for (const int row : {2, 6, 4, 1}) {
+        TableGrid::TakenRow again = g.TakeRow(row);
+        g.PutRow(row, std::move(again));
+        EXPECT_EQ(Column(g, 2), (std::vector<std::string>{"", "r0c2", "r1c2", "typed", "r3c2", "r4c2", "r5c2"}))
+            << row;
+    }
+    // A row of the grid's own, with its texts.
+    g.SetRowCount(8);
+    g.SetCell(1, 7, u"own");
+    TableGrid::TakenRow own = g.TakeRow(7);
+    g.PutRow(1, std::move(own));
+    EXPECT_EQ(Column(g, 1), (std::vector<std::string>{"", "own", "r0c1", "r1c1", "r2c1", "r3c1", "r4c1", "r5c1"}));
+    EXPECT_FALSE(g.SourceRowOf(1));
+
+    // Once the grid has been given other rows, the taken row cannot go back.
+    TableGrid::TakenRow stale = g.TakeRow(2);
+    g.SetSourceRows(1, source, 2);
+    EXPECT_FALSE(g.CanPutBack(stale));
+    EXPECT_THROW(g.PutRow(1, std::move(stale)), GridError);
+    TableGrid other = Sized(4, 3);
+    TableGrid::TakenRow foreign = other.TakeRow(1);
+    EXPECT_FALSE(g.CanPutBack(foreign));
+
+    // A text of a column removed since is left out.
+    g.SetCell(3, 2, u"gone");
+    TableGrid::TakenRow narrowed = g.TakeRow(2);
+    g.SetColCount(3);
+    g.PutRow(2, std::move(narrowed));
+    g.SetColCount(4);
+    EXPECT_EQ(g.Cell(3, 2), u"");
+}
+
+TEST(TableGrid, InsertRowsAndSetCellsTellTheObserverPrecisely)
+{
+    TableGrid g = Sized(4, 4);
+    g.SetNumbered(true);
+    g.SetCell(1, 1, u"a");
+    g.SetCell(1, 3, u"c");
+    Recorder rec;
+    g.SetObserver(&rec);
+    g.InsertRows(2, 2);
+    EXPECT_EQ(rec.events, (std::vector<std::string>{"insert? 2-3", "inserted 2-3", "current"}));
+    EXPECT_EQ(Column(g, 1), (std::vector<std::string>{"", "a", "", "", "", "c"}));
+    EXPECT_EQ(Column(g, 0), (std::vector<std::string>{"", "1", "2", "3", "4", "5"}));
+    g.InsertRows(6, 1);  // at the end
+    EXPECT_EQ(g.RowCount(), 7);
+    EXPECT_THROW(g.InsertRows(8, 1), GridError);
+    EXPECT_THROW(g.InsertRows(0, 1), GridError);
+
+    rec.events.clear();
+    g.SetCells(1, 2, {{u"x", u"y"}, {u"z"}, {u"", u"", u"w"}});
+    EXPECT_EQ(rec.events, (std::vector<std::string>{"cells 1,2-3,4"}));
+    EXPECT_EQ(Column(g, 2), (std::vector<std::string>{"", "", "y", "", "", "", ""}));
+    EXPECT_EQ(g.Cell(3, 4), u"w");
+    // Texts equal to the cells' change nothing and tell nothing; one cell changed is one cell.
+    rec.events.clear();
+    g.SetCells(1, 2, {{u"x", u"y"}});
+    EXPECT_TRUE(rec.events.empty());
+    g.SetCells(1, 2, {{u"x", u"Y"}});
+    EXPECT_EQ(rec.events, (std::vector<std::string>{"cell 2,2"}));
+    // Outside the data cells: refused, nothing set.
+    EXPECT_THROW(g.SetCells(3, 6, {{u"1"}, {u"2"}}), GridError);
+    EXPECT_THROW(g.SetCells(3, 6, {{u"1", u"2"}}), GridError);
+    EXPECT_THROW(g.SetCells(0, 1, {{u"1"}}), GridError);
+    EXPECT_EQ(g.Cell(3, 6), u"");
 }
 
 // Rows deleted anywhere, added, shortened and typed into, in a long random

@@ -4,6 +4,7 @@
 #include "archive/Format.h"
 #include "tests/support/ArchiveBuilder.h"
 #include "tests/support/DocumentHelpers.h"
+#include "tests/support/SavedBytes.h"
 #include "tests/support/SourceDir.h"
 #include "tests/support/TempDir.h"
 #include "text/Csv.h"
@@ -117,6 +118,14 @@ bool CheckRoundTrip(const NamedArchive& archive, TextFormat format)
     std::string text;
     DumpText(doc, format, TextCodePage(), text);
     EXPECT_TRUE(text.ends_with("\n"));
+    // The rows read where the file holds them dump as the same rows held
+    // decoded do.
+    Document decoded = ReadDocument(Bytes{archive.bytes});
+    for (Font& font : decoded.Fonts)
+        font.Rows = FontRows(font.Rows.Rows());
+    std::string fromDecoded;
+    DumpText(decoded, format, TextCodePage(), fromDecoded);
+    EXPECT_EQ(fromDecoded, text);
     try {
         Document built = BuildDocument(text, format, TextCodePage());
         EXPECT_EQ(EncodeDocument(built), *expected);
@@ -239,6 +248,37 @@ namespace qm::text {
 namespace {
 
 // What a save cannot write, dump cannot either: it names the value's place.
+TEST(TextForms, BuiltRowsAreHeldAsTheBytesASaveWrites)
+{
+    // Font 1's rows are as a save writes them: its row stream is written
+    // as it is. Font 2 holds a text a save trims and one that only a
+    // trimmed save can hold (65,537 bytes with its blanks); its rows are
+    // encoded again, and the document is the same as one made row by row.
+    const std::string longName = std::string(65535, 'a') + "  ";
+    const std::string json = "{\"Fonts\": [\n"
+                             "{\"Font\": \"Sans\", \"Word1\": 1, \"Word2\": 2, \"Rows\": [\n"
+                             "{\"FileName\": \"a.ttf\", \"Language\": \"en\", \"RefPhysicalHeight\": -3, \"DrawScale\": 7},\n"
+                             "{\"FileName\": \"b.ttf\", \"Language\": \"\", \"RefPhysicalHeight\": 0, \"DrawScale\": true}]},\n"
+                             "{\"Font\": \"Mono\", \"Word1\": 0, \"Word2\": 0, \"Rows\": [\n"
+                             "{\"FileName\": \" c.ttf \", \"Language\": \"de\", \"RefPhysicalHeight\": 12, \"DrawScale\": false},\n"
+                             "{\"FileName\": \"" + longName + "\", \"Language\": \"fr\", \"RefPhysicalHeight\": 1, \"DrawScale\": true},\n"
+                             "{\"FileName\": \"d.ttf\", \"Language\": \"it\", \"RefPhysicalHeight\": 2, \"DrawScale\": false}]},\n"
+                             "{\"Font\": \"Empty\", \"Word1\": 0, \"Word2\": 0, \"Rows\": []}]}\n";
+    const Document built = BuildDocument(json, TextFormat::Json, TextCodePage());
+    Document made = MakeDocument({{"Sans", {1, 2}, {StandardRow("a.ttf", "en", "-3", "7"), StandardRow("b.ttf", "", "0", "1")}},
+                                  {"Mono", {}, {StandardRow(" c.ttf ", "de", "12", "0"), StandardRow(longName, "fr", "1", "1"),
+                                                StandardRow("d.ttf", "it", "2", "0")}},
+                                  {"Empty", {}, {}}});
+    EXPECT_EQ(built.Fonts, made.Fonts);
+    EXPECT_FALSE(built.Fonts[0].Rows.WholeStream().empty());
+    EXPECT_TRUE(built.Fonts[1].Rows.WholeStream().empty());
+    EXPECT_FALSE(built.Fonts[1].Rows.IsCanonical(0));
+    EXPECT_FALSE(built.Fonts[1].Rows.IsOriginal(1));
+    EXPECT_TRUE(built.Fonts[1].Rows.IsCanonical(2));
+    EXPECT_EQ(Encoded(built), Encoded(made));
+    EXPECT_EQ(Encoded(built).substr(0, 4), "GAR3");
+}
+
 TEST(TextForms, DumpRefusesWhatASaveRefuses)
 {
     using namespace qm::test;
@@ -256,6 +296,28 @@ TEST(TextForms, DumpRefusesWhatASaveRefuses)
         }
     }
 }
+
+#ifdef _WIN32
+TEST(TextForms, DumpNamesAValueASaveRefusesBeforeATextTheCodePageCannotCarry)
+{
+    // Row 1's file name ends in half a Shift-JIS character; row 3 holds a
+    // value a save refuses. The save's failure is the one named, as a save
+    // fails before any text is written.
+    using namespace qm::test;
+    const Document doc = MakeDocument(
+        {{"Sans", {}, {StandardRow("f\x81", "l", "1", "0"), StandardRow("f", "l", "1", "0"), TextRow("f", "l", "x", "0")}}});
+    for (TextFormat format : {TextFormat::Json, TextFormat::Csv}) {
+        std::string text;
+        try {
+            DumpText(doc, format, TextCodePage::Named("932"), text);
+            ADD_FAILURE() << "dumped a value a save refuses";
+        } catch (const Exception& e) {
+            EXPECT_STREQ(e.what(), "RefPhysicalHeight in row 3 of font 1 \"Sans\": 'x' is not a valid integer value; "
+                                   "the editor cannot save this archive either.");
+        }
+    }
+}
+#endif
 
 } // namespace
 } // namespace qm::text

@@ -1,0 +1,115 @@
+#include "FindBar.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+
+#include <algorithm>
+
+namespace qm {
+namespace {
+
+constexpr int kGap = 8;
+
+} // namespace
+
+FindBar::FindBar(QWidget* left, QWidget* right, QWidget* parent) : QWidget(parent), left_(left), right_(right)
+{
+    setObjectName(QStringLiteral("findBar"));
+    setAutoFillBackground(true);
+    setBackgroundRole(QPalette::Window);
+
+    auto* label = new QLabel(tr("Find:"), this);
+    findEdit = new QLineEdit(this);
+    findEdit->setObjectName(QStringLiteral("findEdit"));
+    findEdit->setClearButtonEnabled(true);
+    label->setBuddy(findEdit);
+    countLabel = new QLabel(this);
+    countLabel->setObjectName(QStringLiteral("findCount"));
+    countLabel->setMinimumWidth(countLabel->fontMetrics().horizontalAdvance(QStringLiteral("88888 of 88888")));
+    findEdit->setMinimumWidth(findEdit->fontMetrics().horizontalAdvance(QStringLiteral("fonts/latin/")));
+    const auto button = [this](const QString& text, const QString& tip, const char* name) {
+        auto* b = new QToolButton(this);
+        b->setText(text);
+        b->setToolTip(tip);
+        b->setObjectName(QLatin1String(name));
+        b->setAutoRaise(true);
+        return b;
+    };
+    previousButton = button(QStringLiteral("\u25B2"), tr("Previous (Shift+F3, Shift+Enter)"), "findPrevious");
+    nextButton = button(QStringLiteral("\u25BC"), tr("Next (F3, Enter)"), "findNext");
+    closeButton = button(QStringLiteral("\u2715"), tr("Close (Esc)"), "findClose");
+
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(4);
+    row->addWidget(label);
+    row->addWidget(findEdit, 1);
+    row->addWidget(countLabel);
+    row->addWidget(previousButton);
+    row->addWidget(nextButton);
+    row->addWidget(closeButton);
+
+    connect(findEdit, &QLineEdit::textChanged, this, &FindBar::TextChanged);
+    connect(previousButton, &QToolButton::clicked, this, &FindBar::Previous);
+    connect(nextButton, &QToolButton::clicked, this, &FindBar::Next);
+    connect(closeButton, &QToolButton::clicked, this, &FindBar::Closed);
+    findEdit->installEventFilter(this);
+    left_->installEventFilter(this);
+    right_->installEventFilter(this);
+    hide();
+}
+
+QString FindBar::Text() const { return findEdit->text(); }
+
+void FindBar::Open()
+{
+    Place();
+    show();
+    raise();
+    findEdit->setFocus(Qt::ShortcutFocusReason);
+    findEdit->selectAll();
+}
+
+void FindBar::ShowCount(qsizetype place, qsizetype count)
+{
+    if (findEdit->text().isEmpty())
+        countLabel->clear();
+    else if (count == 0)
+        countLabel->setText(tr("Not found"));
+    else
+        countLabel->setText(tr("%1 of %2").arg(place).arg(count));
+}
+
+bool FindBar::eventFilter(QObject* watched, QEvent* event)
+{
+    if ((watched == left_ || watched == right_) && (event->type() == QEvent::Resize || event->type() == QEvent::Move))
+        Place();
+    if (watched == findEdit && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            emit (key->modifiers() & Qt::ShiftModifier) ? Previous() : Next();
+            return true;
+        }
+        if (key->key() == Qt::Key_Escape) {
+            emit Closed();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void FindBar::Place()
+{
+    // Centred on the line of the two, in the room between them.
+    const QRect left = left_->geometry();
+    const QRect right = right_->geometry();
+    const int height = std::max(sizeHint().height(), left.height());
+    const int x = left.right() + 1 + kGap;
+    setGeometry(x, left.center().y() - height / 2, std::max(0, right.left() - kGap - x), height);
+}
+
+} // namespace qm

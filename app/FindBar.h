@@ -1,0 +1,48 @@
+#pragma once
+// The find bar: a text box, where the current place stands among all
+// ("3 of 17"), previous and next, and a close button. It lies on the line
+// of two other widgets (buttons), in the room between them, and takes no
+// space when hidden. The window does the finding.
+#include <QWidget>
+
+class QLabel;
+class QLineEdit;
+class QToolButton;
+
+namespace qm {
+
+class FindBar final : public QWidget {
+    Q_OBJECT
+public:
+    // Lies between `left` and `right`, siblings, following them as they move.
+    FindBar(QWidget* left, QWidget* right, QWidget* parent);
+
+    QLineEdit* findEdit;
+    QLabel* countLabel;
+    QToolButton* previousButton;
+    QToolButton* nextButton;
+    QToolButton* closeButton;
+
+    QString Text() const;
+    // Shows the bar and puts the keyboard into its text box, all of it selected.
+    void Open();
+    // "3 of 17"; "Not found" for none; nothing for no text.
+    void ShowCount(qsizetype place, qsizetype count);
+
+signals:
+    // The text changed; Enter, Shift+Enter, the buttons; Escape or close.
+    void TextChanged();
+    void Next();
+    void Previous();
+    void Closed();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Place();
+    QWidget* left_;
+    QWidget* right_;
+};
+
+} // namespace qm

@@ -1,0 +1,91 @@
+// Find, as a user drives it from the keyboard: Ctrl+F, typing, Enter, F3,
+// Shift+F3 and Escape.
+#include <QLabel>
+#include <QTest>
+
+#include "WindowFixture.h"
+
+using namespace qm;
+using namespace qm::test;
+
+namespace {
+
+// "Serif" with two rows and "Sans" with one; "ttf" is in every file name.
+Bytes Fonts()
+{
+    return Archive({{"Serif"}, {"Sans Serif"}},
+                   {FontObject({RowStream({Row("serif.ttf", "en", 20, 1), Row("serif_ce.ttf", "pl", 22, 0)})}),
+                    FontObject({RowStream({Row("sans.ttf", "ja", 16, 1)})})});
+}
+
+} // namespace
+
+class FindTest : public QObject {
+    Q_OBJECT
+private slots:
+    void goesFromPlaceToPlaceRoundTheEnds()
+    {
+        WindowFixture w;
+        w.OpenPath(w.WriteFile("compiled_fonts.bin", Fonts()));
+        QWidget* table = w.form->fontTable;
+        QTRY_VERIFY(table->hasFocus() || table->isAncestorOf(QApplication::focusWidget()));
+        QVERIFY(!w.form->findBar->isVisible());
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::ControlModifier);
+        QVERIFY(w.form->findBar->isVisible());
+        QCOMPARE(QApplication::focusWidget(), w.form->findBar->findEdit);
+
+        // "SERIF": Serif's name, its two file names, then Sans Serif's name.
+        QTest::keyClicks(w.form->findBar->findEdit, QStringLiteral("SERIF"));
+        QCOMPARE(w.form->findBar->countLabel->text(), QStringLiteral("2 of 4"));  // from the current cell (1, 1) on
+        QCOMPARE(std::pair(w.Grid().Col(), w.Grid().Row()), std::pair(1, 1));
+
+        const auto key = [&](Qt::Key k, Qt::KeyboardModifiers m = {}) { QTest::keyClick(QApplication::focusWidget(), k, m); };
+        key(Qt::Key_Return);
+        QCOMPARE(w.form->findBar->countLabel->text(), QStringLiteral("3 of 4"));
+        QCOMPARE(std::pair(w.Grid().Col(), w.Grid().Row()), std::pair(1, 2));
+        key(Qt::Key_F3);
+        QCOMPARE(w.form->findBar->countLabel->text(), QStringLiteral("4 of 4"));
+        QCOMPARE(w.form->fontList->currentRow(), 1);  // the font is shown
+        QCOMPARE(w.Cell(1, 1), QStringLiteral("sans.ttf"));
+        QCOMPARE(QApplication::focusWidget(), w.form->findBar->findEdit);  // the keyboard stays in the bar
+        key(Qt::Key_F3);  // round the end
+        QCOMPARE(w.form->findBar->countLabel->text(), QStringLiteral("1 of 4"));
+        QCOMPARE(w.form->fontList->currentRow(), 0);
+        key(Qt::Key_F3, Qt::ShiftModifier);  // and back
+        QCOMPARE(w.form->findBar->countLabel->text(), QStringLiteral("4 of 4"));
+        key(Qt::Key_Return, Qt::ShiftModifier);
+        QCOMPARE(w.form->findBar->countLabel->text(), QStringLiteral("3 of 4"));
+        QCOMPARE(w.form->fontList->currentRow(), 0);
+        QCOMPARE(std::pair(w.Grid().Col(), w.Grid().Row()), std::pair(1, 2));
+
+        // A number as the table shows it; a switch as True or False.
+        w.form->findBar->findEdit->selectAll();
+        QTest::keyClicks(w.form->findBar->findEdit, QStringLiteral("22"));
+        QCOMPARE(w.form->findBar->countLabel->text(), QStringLiteral("1 of 1"));
+        QCOMPARE(std::pair(w.Grid().Col(), w.Grid().Row()), std::pair(3, 2));
+        w.form->findBar->findEdit->selectAll();
+        QTest::keyClicks(w.form->findBar->findEdit, QStringLiteral("nothing"));
+        QCOMPARE(w.form->findBar->countLabel->text(), QStringLiteral("Not found"));
+
+        // Escape closes the bar and gives the keyboard back to the table.
+        key(Qt::Key_Escape);
+        QVERIFY(!w.form->findBar->isVisible());
+        QVERIFY(table->hasFocus() || table->isAncestorOf(QApplication::focusWidget()));
+    }
+
+    void findsWhatWasTypedAndNotYetCommitted()
+    {
+        WindowFixture w;
+        w.OpenPath(w.WriteFile("compiled_fonts.bin", Fonts()));
+        w.TypeInto(2, 2, QStringLiteral("xx"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::ControlModifier);
+        QTest::keyClicks(w.form->findBar->findEdit, QStringLiteral("XX"));
+        QCOMPARE(w.form->findBar->countLabel->text(), QStringLiteral("1 of 1"));
+        QCOMPARE(std::pair(w.Grid().Col(), w.Grid().Row()), std::pair(2, 2));
+        QCOMPARE(w.Cell(2, 2), QStringLiteral("xx"));  // finding changes nothing
+    }
+};
+
+QTEST_MAIN(FindTest)
+#include "FindTest.moc"

@@ -1,0 +1,257 @@
+// Undo and redo of every change to the document, driven with the keys a user
+// presses: Ctrl+Z, Ctrl+Y and Ctrl+Shift+Z, into whatever has the focus.
+#include <QApplication>
+#include <QTest>
+#include <QUndoStack>
+
+#include "WindowFixture.h"
+
+using namespace qm;
+using namespace qm::test;
+
+namespace {
+
+// The window active and the table's current cell editor holding the focus,
+// as after a click into the table.
+void FocusTable(WindowFixture& w)
+{
+    QVERIFY(QTest::qWaitForWindowActive(w.form.get()));
+    w.form->fontTable->setFocus(Qt::MouseFocusReason);
+    QTRY_VERIFY(w.form->fontTable->CurrentEditor() && w.form->fontTable->CurrentEditor()->hasFocus());
+}
+
+// A key pressed where the user's keys go: into the widget with the focus.
+void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QWidget* focus = QApplication::focusWidget();
+    QVERIFY(focus);
+    QTest::keyClick(focus, key, modifiers);
+}
+
+void Undo() { Press(Qt::Key_Z, Qt::ControlModifier); }
+
+int Steps(WindowFixture& w) { return w.form->history->Stack().count(); }
+
+// Whether the window holds edits that no save has written: what the
+// question on close and on Open asks about.
+bool Unsaved(WindowFixture& w) { return w.form->changes.Any(w.Grid()); }
+
+// Closes the window, answering the unsaved-changes question with Cancel;
+// whether it was asked (then the window stays open).
+bool CloseAsks(WindowFixture& w)
+{
+    const auto before = w.dialogs.shown.size();
+    w.dialogs.saveQuestionAnswers = {SaveAnswer::Cancel};
+    w.form->close();
+    const bool asked = w.dialogs.shown.size() > before && w.dialogs.Last().kind == "unsaved";
+    if (asked != w.form->isVisible())
+        qWarning("the window did not do as the question was answered");
+    return asked;
+}
+
+} // namespace
+
+class UndoTest : public QObject {
+    Q_OBJECT
+private slots:
+    // A finished cell edit is one step: undone, the cell and its open editor
+    // show the text before it; Ctrl+Y and Ctrl+Shift+Z do it again.
+    void aTypedEditIsOneStep()
+    {
+        WindowFixture w;
+        w.OpenPath(w.WriteFile("compiled_fonts.bin", TwoFontArchive()));
+        FocusTable(w);
+        QCOMPARE(Steps(w), 0);
+        QVERIFY(!w.form->undoAction->isEnabled());
+        w.TypeInto(1, 1, "typed");
+        QCOMPARE(Steps(w), 1);  // five keystrokes, one step
+        QVERIFY(w.form->undoAction->isEnabled());
+
+        Undo();
+        QCOMPARE(w.Cell(1, 1), QStringLiteral("serif.ttf"));
+        QCOMPARE(w.form->fontTable->CurrentEditor()->text(), QStringLiteral("serif.ttf"));
+        QVERIFY(!w.form->undoAction->isEnabled());
+        Press(Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(w.Cell(1, 1), QStringLiteral("typed"));
+        QCOMPARE(w.form->fontTable->CurrentEditor()->text(), QStringLiteral("typed"));
+        Undo();
+        QCOMPARE(w.Cell(1, 1), QStringLiteral("serif.ttf"));
+        Press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(w.Cell(1, 1), QStringLiteral("typed"));
+
+        // Typing on after the current cell moved, or after an undo, is a new step.
+        QTest::keyClick(w.form->fontTable->CurrentEditor(), Qt::Key_Down);
+        QTest::keyClick(w.form->fontTable->CurrentEditor(), Qt::Key_Up);
+        QTest::keyClick(w.form->fontTable->CurrentEditor(), Qt::Key_End);  // the text opens selected
+        QTest::keyClicks(w.form->fontTable->CurrentEditor(), "2");
+        QCOMPARE(w.Cell(1, 1), QStringLiteral("typed2"));
+        QCOMPARE(Steps(w), 2);
+        Undo();
+        QCOMPARE(w.Cell(1, 1), QStringLiteral("typed"));
+        QTest::keyClicks(w.form->fontTable->CurrentEditor(), "3");
+        QCOMPARE(Steps(w), 2);  // the undone step gave way
+        Undo();
+        QCOMPARE(w.Cell(1, 1), QStringLiteral("typed"));
+        Undo();
+        QCOMPARE(w.Cell(1, 1), QStringLiteral("serif.ttf"));
+
+        // The editor's own undo never acts: with nothing left to undo,
+        // Ctrl+Z changes nothing.
+        Undo();
+        QCOMPARE(w.Cell(1, 1), QStringLiteral("serif.ttf"));
+        QCOMPARE(w.form->fontTable->CurrentEditor()->text(), QStringLiteral("serif.ttf"));
+        QCOMPARE(w.dialogs.Kinds(), QString());
+    }
+
+    // Undoing a step of another font shows that font, selected in the list,
+    // and puts the current cell where the change was; so does redoing it.
+    void undoAcrossAFontSwitch()
+    {
+        WindowFixture w;
+        w.OpenPath(w.WriteFile("compiled_fonts.bin", TwoFontArchive()));
+        FocusTable(w);
+        w.TypeInto(2, 2, "fr");
+        w.ClickFont(1);
+        QCOMPARE(w.form->document.ShownFont, 1);
+        FocusTable(w);
+        w.TypeInto(1, 1, "sans2.ttf");
+        w.ClickFont(2);  // the empty font
+        QCOMPARE(w.form->document.ShownFont, 2);
+
+        w.form->fontList->setFocus(Qt::MouseFocusReason);
+        QTRY_VERIFY(w.form->fontList->hasFocus());
+        Press(Qt::Key_Z, Qt::ControlModifier);  // anywhere in the window
+        QCOMPARE(w.form->document.ShownFont, 1);
+        QCOMPARE(w.form->fontList->currentRow(), 1);
+        QCOMPARE(w.Cell(1, 1), QStringLiteral("sans.ttf"));
+        QCOMPARE(w.Grid().Col(), 1);
+        QCOMPARE(w.Grid().Row(), 1);
+        Undo();
+        QCOMPARE(w.form->document.ShownFont, 0);
+        QCOMPARE(w.form->fontList->currentRow(), 0);
+        QCOMPARE(w.Cell(2, 2), QStringLiteral("pl"));
+        QCOMPARE(w.Grid().Col(), 2);
+        QCOMPARE(w.Grid().Row(), 2);
+        QCOMPARE(w.form->fontTable->currentIndex(), w.form->fontTable->model()->index(1, 1));
+        QVERIFY(w.form->fontTable->CurrentEditor()->hasFocus());
+        QCOMPARE(w.form->fontTable->CurrentEditor()->text(), QStringLiteral("pl"));
+
+        Press(Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(w.form->document.ShownFont, 0);
+        QCOMPARE(w.Cell(2, 2), QStringLiteral("fr"));
+        Press(Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(w.form->document.ShownFont, 1);
+        QCOMPARE(w.form->fontList->currentRow(), 1);
+        QCOMPARE(w.Cell(1, 1), QStringLiteral("sans2.ttf"));
+
+        // The document holds what the history says once committed.
+        w.ClickFont(0);
+        QCOMPARE(ValueText(w.form->document.Fonts[1].Rows.Row(0)[0]).view(), "sans2.ttf");
+        QCOMPARE(w.Cell(2, 2), QStringLiteral("fr"));
+    }
+
+    // A save marks the history: undoing past it makes the question on close
+    // ask, undoing or redoing back to it does not.
+    void theCloseQuestionFollowsTheHistory()
+    {
+        WindowFixture w;
+        const QString path = w.WriteFile("compiled_fonts.bin", TwoFontArchive());
+        w.OpenPath(path);
+        FocusTable(w);
+        w.TypeInto(1, 1, "saved.ttf");
+        QVERIFY(Unsaved(w));
+        w.dialogs.saveAnswers.push_back(path);
+        w.Click(w.form->saveButton);
+        QCOMPARE(w.dialogs.Kinds(), QStringLiteral("save information"));
+        QCOMPARE(Steps(w), 1);  // the save's open of the saved file keeps the history
+        QVERIFY(!Unsaved(w));
+        FocusTable(w);
+
+        Undo();
+        QCOMPARE(w.Cell(1, 1), QStringLiteral("serif.ttf"));
+        QVERIFY(Unsaved(w));
+        QVERIFY(CloseAsks(w));
+        FocusTable(w);
+        Press(Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(w.Cell(1, 1), QStringLiteral("saved.ttf"));
+        QVERIFY(!Unsaved(w));
+
+        // An edit after the save, undone: nothing unsaved; done again: unsaved.
+        w.TypeInto(2, 1, "de");
+        QVERIFY(Unsaved(w));
+        Undo();
+        QVERIFY(!Unsaved(w));
+        Press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(CloseAsks(w));
+
+        // Typed back to the saved text: no step, nothing unsaved.
+        FocusTable(w);
+        Undo();
+        w.TypeInto(1, 1, "saved.ttf2");
+        QVERIFY(Unsaved(w));
+        QTest::keyClick(w.form->fontTable->CurrentEditor(), Qt::Key_Backspace);
+        QCOMPARE(w.Cell(1, 1), QStringLiteral("saved.ttf"));
+        QCOMPARE(Steps(w), 1);
+        QVERIFY(!Unsaved(w));
+        QVERIFY(!CloseAsks(w));
+        QVERIFY(!w.form->isVisible());
+    }
+
+    // Add Row and Delete Row are one step each, at any font size; Open
+    // starts a new history.
+    void rowCommandsAreStepsAndOpenStartsAfresh()
+    {
+        WindowFixture w;
+        const QString path = w.WriteFile("compiled_fonts.bin", TwoFontArchive());
+        w.OpenPath(path);
+        FocusTable(w);
+        w.TypeInto(2, 2, "typed");
+        w.Click(w.form->addRowButton);
+        QCOMPARE(w.Grid().RowCount(), 4);
+        w.Grid().SetRow(2);
+        w.dialogs.questionAnswers = {true};
+        w.Click(w.form->deleteRowButton);
+        QCOMPARE(w.Grid().RowCount(), 3);
+        QCOMPARE(w.Cell(1, 2), QString());
+        QCOMPARE(Steps(w), 3);
+
+        FocusTable(w);
+        Undo();  // the row comes back, as it was
+        QCOMPARE(w.GridRowTexts(2), QStringList({"2", "serif_ce.ttf", "typed", "22", "False"}));
+        QCOMPARE(w.Grid().Row(), 2);
+        Undo();
+        QCOMPARE(w.Grid().RowCount(), 3);
+        QCOMPARE(w.Grid().Row(), 2);
+        Press(Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(w.Grid().RowCount(), 4);
+        QCOMPARE(w.Grid().Row(), 3);
+        Press(Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(w.Grid().RowCount(), 3);
+        QCOMPARE(w.GridRowTexts(2), QStringList({"2", "", "", "", ""}));
+
+        // The row put back after its font was committed (a switch away and back).
+        Undo();
+        Press(Qt::Key_Y, Qt::ControlModifier);
+        w.ClickFont(1);
+        w.ClickFont(0);
+        FocusTable(w);
+        Undo();
+        QCOMPARE(w.GridRowTexts(2), QStringList({"2", "serif_ce.ttf", "typed", "22", "False"}));
+        Undo();
+        Undo();
+        QCOMPARE(w.GridRowTexts(2), QStringList({"2", "serif_ce.ttf", "pl", "22", "False"}));
+        QVERIFY(!Unsaved(w));
+
+        // Open: a new history.
+        FocusTable(w);
+        Press(Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(Steps(w), 3);
+        w.dialogs.saveQuestionAnswers = {SaveAnswer::DontSave};
+        w.OpenPath(path);
+        QCOMPARE(Steps(w), 0);
+        QVERIFY(!w.form->undoAction->isEnabled() && !w.form->redoAction->isEnabled());
+    }
+};
+
+QTEST_MAIN(UndoTest)
+#include "UndoTest.moc"
