@@ -1323,6 +1323,15 @@ public:
         row("dump CSV / open", quotient(figure("BM_Dump/csv:1"), figure("BM_Open")), "x");
         row("build JSON / save", quotient(figure("BM_Build/csv:0"), figure("BM_Save")), "x");
         row("build CSV / save", quotient(figure("BM_Build/csv:1"), figure("BM_Save")), "x");
+        out << "quillmark-cli, side by side with the editor's open and save (JSON)\n";
+        target("dump / open", figure("BM_CliVsEditor", "dump_per_open"), 2, "x");
+        row("dump / (open + write and fsync of the text)", figure("BM_CliVsEditor", "dump_per_open_and_write"), "x");
+        target("build / save of the unedited archive", figure("BM_CliVsEditor", "build_per_save"), 2, "x");
+        row("build / write and fsync of the archive", figure("BM_CliVsEditor", "build_per_write"), "x");
+        row("dump", figure("BM_CliVsEditor", "dump_ms"));
+        row("build", figure("BM_CliVsEditor", "build_ms"));
+        row("open", figure("BM_CliVsEditor", "open_ms"));
+        row("save", figure("BM_CliVsEditor", "save_ms"));
     }
 
 private:
