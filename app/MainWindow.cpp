@@ -136,9 +136,8 @@ MainWindow::MainWindow(IDialogs& dialogs, QSettings& settings, QWidget* parent)
     deleteRowButton = MakeButton(this, tr("Delete Row"), {215, 598, 74, 25});
     addRowButton = MakeButton(this, tr("Add Row"), {312, 598, 75, 25});
     saveNotice = new QLabel(this);
-    // Under the font list, out of the way of the find bar beside the buttons.
-    saveNotice->setGeometry(8, 598, 201, 25);
-    saveNotice->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    saveNotice->setGeometry(395, 598, 302, 25);
+    saveNotice->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     saveNotice->hide();
     saveNoticeTimer_ = new QTimer(this);
     saveNoticeTimer_->setSingleShot(true);
@@ -460,6 +459,10 @@ void MainWindow::saveInPlace()
 
 void MainWindow::showSaveNotice(const QString& text)
 {
+    // Beside the buttons; while the find bar is there, under the font list.
+    layOutControls();
+    if (findBar->isVisible())
+        saveNotice->setGeometry(fontList->x(), saveNotice->y(), fontList->width(), saveNotice->height());
     saveNotice->setText(saveNotice->fontMetrics().elidedText(text, Qt::ElideMiddle, saveNotice->width()));
     saveNotice->setToolTip(text);
     saveNotice->show();
@@ -505,6 +508,7 @@ void MainWindow::addRow()
 
 void MainWindow::openFind()
 {
+    saveNotice->hide();  // where the bar goes
     findBar->Open();
     find(FindStep::Here);
 }
@@ -513,6 +517,7 @@ void MainWindow::find(FindStep step)
 {
     if (!findBar->isVisible()) {
         // F3 before any find opens the bar.
+        saveNotice->hide();
         findBar->Open();
         step = FindStep::Here;
     }
@@ -734,7 +739,7 @@ void MainWindow::anchorControls()
         {fontTable, fontTable->geometry(), all},
         {deleteRowButton, deleteRowButton->geometry(), Qt::LeftEdge | Qt::BottomEdge},
         {addRowButton, addRowButton->geometry(), Qt::LeftEdge | Qt::BottomEdge},
-        {saveNotice, saveNotice->geometry(), Qt::LeftEdge | Qt::BottomEdge},
+        {saveNotice, saveNotice->geometry(), Qt::LeftEdge | Qt::RightEdge | Qt::BottomEdge},
         {saveButton, saveButton->geometry(), Qt::RightEdge | Qt::BottomEdge},
     };
     layOutControls();

@@ -57,7 +57,8 @@ public:
     QPushButton* saveButton;
     QPushButton* deleteRowButton;
     QPushButton* addRowButton;
-    // A short note under the font list after Save, gone after a few seconds.
+    // A short note beside Save Changes after Save (under the font list while
+    // the find bar is there), gone after a few seconds.
     QLabel* saveNotice;
     PathCompleter* pathCompleter;
     FindBar* findBar;

@@ -85,6 +85,20 @@ private slots:
         QCOMPARE(std::pair(w.Grid().Col(), w.Grid().Row()), std::pair(2, 2));
         QCOMPARE(w.Cell(2, 2), QStringLiteral("xx"));  // finding changes nothing
     }
+
+    void theSaveNoteMakesRoomForTheBar()
+    {
+        WindowFixture w;
+        w.OpenPath(w.WriteFile("compiled_fonts.bin", Fonts()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::ControlModifier);
+        QTest::keyClicks(w.form->findBar->findEdit, QStringLiteral("sans"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(w.form->saveNotice->isVisible());
+        QVERIFY(w.form->findBar->isVisible());
+        QVERIFY(!w.form->saveNotice->geometry().intersects(w.form->findBar->geometry()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::ControlModifier);  // the bar again: the note goes
+        QVERIFY(!w.form->saveNotice->isVisible());
+    }
 };
 
 QTEST_MAIN(FindTest)
