@@ -426,6 +426,18 @@ void BM_SaveVsBaseline(benchmark::State& state)
 // The floor of a save: `size` bytes at `data` written to a new file and
 // fsynced, then the file closed. Returns its seconds; the file is removed
 // outside the clock.
+// Writes all `size` bytes to `fd`, the file at `path`.
+void WriteAll(int fd, const std::uint8_t* data, std::size_t size, const fs::path& path)
+{
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, size);
+        if (n < 0)
+            Fail("cannot write", path);
+        data += n;
+        size -= static_cast<std::size_t>(n);
+    }
+}
+
 double TimeWriteAndFsync(const std::uint8_t* data, std::size_t size)
 {
     const fs::path temp = g_files.dir / ".write-fsync.tmp";
@@ -433,13 +445,7 @@ double TimeWriteAndFsync(const std::uint8_t* data, std::size_t size)
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (fd < 0)
         Fail("cannot create", temp);
-    while (size > 0) {
-        const ssize_t n = ::write(fd, data, size);
-        if (n < 0)
-            Fail("cannot write", temp);
-        data += n;
-        size -= static_cast<std::size_t>(n);
-    }
+    WriteAll(fd, data, size, temp);
     if (::fsync(fd) != 0)
         Fail("cannot fsync", temp);
     ::close(fd);
@@ -487,15 +493,7 @@ void SavePhases(benchmark::State& state, bool syncToDisk)
         const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
         if (fd < 0)
             Fail("cannot create", temp);
-        const std::uint8_t* p = archive->Memory();
-        std::size_t left = archive->Size();
-        while (left > 0) {
-            const ssize_t n = ::write(fd, p, left);
-            if (n < 0)
-                Fail("cannot write", temp);
-            p += n;
-            left -= static_cast<std::size_t>(n);
-        }
+        WriteAll(fd, archive->Memory(), archive->Size(), temp);
         const auto t3 = Clock::now();
         if (syncToDisk && ::fsync(fd) != 0)
             Fail("cannot fsync", temp);

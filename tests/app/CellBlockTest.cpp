@@ -19,20 +19,6 @@ using namespace qm::test;
 
 namespace {
 
-void FocusTable(WindowFixture& w)
-{
-    QVERIFY(QTest::qWaitForWindowActive(w.form.get()));
-    w.form->fontTable->setFocus(Qt::MouseFocusReason);
-    QTRY_VERIFY(w.form->fontTable->CurrentEditor() && w.form->fontTable->CurrentEditor()->hasFocus());
-}
-
-void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    QWidget* focus = QApplication::focusWidget();
-    QVERIFY(focus);
-    QTest::keyClick(focus, key, modifiers);
-}
-
 CellBlock Block(WindowFixture& w) { return w.form->fontTable->Block(); }
 
 // The cells the view shows selected, as a block (empty when none are, or

@@ -31,7 +31,7 @@ private slots:
         QTRY_VERIFY(table->hasFocus() || table->isAncestorOf(QApplication::focusWidget()));
         QVERIFY(!w.form->findBar->isVisible());
 
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::ControlModifier);
+        Press(Qt::Key_F, Qt::ControlModifier);
         QVERIFY(w.form->findBar->isVisible());
         QCOMPARE(QApplication::focusWidget(), w.form->findBar->findEdit);
 
@@ -40,21 +40,20 @@ private slots:
         QCOMPARE(w.form->findBar->countLabel->text(), QStringLiteral("2 of 4"));  // from the current cell (1, 1) on
         QCOMPARE(std::pair(w.Grid().Col(), w.Grid().Row()), std::pair(1, 1));
 
-        const auto key = [&](Qt::Key k, Qt::KeyboardModifiers m = {}) { QTest::keyClick(QApplication::focusWidget(), k, m); };
-        key(Qt::Key_Return);
+        Press(Qt::Key_Return);
         QCOMPARE(w.form->findBar->countLabel->text(), QStringLiteral("3 of 4"));
         QCOMPARE(std::pair(w.Grid().Col(), w.Grid().Row()), std::pair(1, 2));
-        key(Qt::Key_F3);
+        Press(Qt::Key_F3);
         QCOMPARE(w.form->findBar->countLabel->text(), QStringLiteral("4 of 4"));
         QCOMPARE(w.form->fontList->currentRow(), 1);  // the font is shown
         QCOMPARE(w.Cell(1, 1), QStringLiteral("sans.ttf"));
         QCOMPARE(QApplication::focusWidget(), w.form->findBar->findEdit);  // the keyboard stays in the bar
-        key(Qt::Key_F3);  // round the end
+        Press(Qt::Key_F3);  // round the end
         QCOMPARE(w.form->findBar->countLabel->text(), QStringLiteral("1 of 4"));
         QCOMPARE(w.form->fontList->currentRow(), 0);
-        key(Qt::Key_F3, Qt::ShiftModifier);  // and back
+        Press(Qt::Key_F3, Qt::ShiftModifier);  // and back
         QCOMPARE(w.form->findBar->countLabel->text(), QStringLiteral("4 of 4"));
-        key(Qt::Key_Return, Qt::ShiftModifier);
+        Press(Qt::Key_Return, Qt::ShiftModifier);
         QCOMPARE(w.form->findBar->countLabel->text(), QStringLiteral("3 of 4"));
         QCOMPARE(w.form->fontList->currentRow(), 0);
         QCOMPARE(std::pair(w.Grid().Col(), w.Grid().Row()), std::pair(1, 2));
@@ -69,7 +68,7 @@ private slots:
         QCOMPARE(w.form->findBar->countLabel->text(), QStringLiteral("Not found"));
 
         // Escape closes the bar and gives the keyboard back to the table.
-        key(Qt::Key_Escape);
+        Press(Qt::Key_Escape);
         QVERIFY(!w.form->findBar->isVisible());
         QVERIFY(table->hasFocus() || table->isAncestorOf(QApplication::focusWidget()));
     }
@@ -79,7 +78,7 @@ private slots:
         WindowFixture w;
         w.OpenPath(w.WriteFile("compiled_fonts.bin", Fonts()));
         w.TypeInto(2, 2, QStringLiteral("xx"));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::ControlModifier);
+        Press(Qt::Key_F, Qt::ControlModifier);
         QTest::keyClicks(w.form->findBar->findEdit, QStringLiteral("XX"));
         QCOMPARE(w.form->findBar->countLabel->text(), QStringLiteral("1 of 1"));
         QCOMPARE(std::pair(w.Grid().Col(), w.Grid().Row()), std::pair(2, 2));
@@ -90,13 +89,13 @@ private slots:
     {
         WindowFixture w;
         w.OpenPath(w.WriteFile("compiled_fonts.bin", Fonts()));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::ControlModifier);
+        Press(Qt::Key_F, Qt::ControlModifier);
         QTest::keyClicks(w.form->findBar->findEdit, QStringLiteral("sans"));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+        Press(Qt::Key_S, Qt::ControlModifier);
         QVERIFY(w.form->saveNotice->isVisible());
         QVERIFY(w.form->findBar->isVisible());
         QVERIFY(!w.form->saveNotice->geometry().intersects(w.form->findBar->geometry()));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::ControlModifier);  // the bar again: the note goes
+        Press(Qt::Key_F, Qt::ControlModifier);  // the bar again: the note goes
         QVERIFY(!w.form->saveNotice->isVisible());
     }
 };

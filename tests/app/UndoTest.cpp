@@ -11,23 +11,6 @@ using namespace qm::test;
 
 namespace {
 
-// The window active and the table's current cell editor holding the focus,
-// as after a click into the table.
-void FocusTable(WindowFixture& w)
-{
-    QVERIFY(QTest::qWaitForWindowActive(w.form.get()));
-    w.form->fontTable->setFocus(Qt::MouseFocusReason);
-    QTRY_VERIFY(w.form->fontTable->CurrentEditor() && w.form->fontTable->CurrentEditor()->hasFocus());
-}
-
-// A key pressed where the user's keys go: into the widget with the focus.
-void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    QWidget* focus = QApplication::focusWidget();
-    QVERIFY(focus);
-    QTest::keyClick(focus, key, modifiers);
-}
-
 void Undo() { Press(Qt::Key_Z, Qt::ControlModifier); }
 
 int Steps(WindowFixture& w) { return w.form->history->Stack().count(); }

@@ -3,6 +3,7 @@
 // drive it the way a user does.
 #include <memory>
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -89,5 +90,22 @@ struct WindowFixture {
         QTest::keyClicks(editor, text);
     }
 };
+
+// The window active and the table's current cell editor holding the focus,
+// as after a click into the table.
+inline void FocusTable(WindowFixture& w)
+{
+    QVERIFY(QTest::qWaitForWindowActive(w.form.get()));
+    w.form->fontTable->setFocus(Qt::MouseFocusReason);
+    QTRY_VERIFY(w.form->fontTable->CurrentEditor() && w.form->fontTable->CurrentEditor()->hasFocus());
+}
+
+// A key pressed where the user's keys go: into the widget with the focus.
+inline void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QWidget* focus = QApplication::focusWidget();
+    QVERIFY(focus);
+    QTest::keyClick(focus, key, modifiers);
+}
 
 } // namespace qm::test
