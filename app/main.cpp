@@ -12,7 +12,12 @@ int main(int argc, char* argv[])
     QApplication::setOrganizationName(QStringLiteral("Quillmark"));
     QApplication::setApplicationName(QStringLiteral("Quillmark"));
     QApplication::setApplicationVersion(QStringLiteral(QM_VERSION));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/quillmark/quillmark.png")));
+    // The desktop entry's name, by which a Wayland compositor finds the icon.
+    QApplication::setDesktopFileName(QStringLiteral("quillmark"));
+    QIcon icon;
+    for (const int size : {16, 32, 48, 256})
+        icon.addFile(QStringLiteral(":/quillmark/quillmark-%1.png").arg(size), QSize(size, size));
+    QApplication::setWindowIcon(icon);
 
     // --help and --version print and end the program; anything else that
     // starts with a dash is refused.
