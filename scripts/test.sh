@@ -1,19 +1,22 @@
 #!/usr/bin/env bash
-# Installs what is missing, then builds and runs every test three times:
+# Installs what is missing, then builds and runs every test in four kinds:
 #   normal    the native build
 #   sanitize  native, with AddressSanitizer and UndefinedBehaviorSanitizer
+#   debian    the Debian package that scripts/package-debian.sh builds:
+#             lintian, then installed on this machine, checked and removed
+#             again (scripts/check-debian-package.sh)
 #   windows   cross-built for 64-bit Windows with MinGW-w64 and the prebuilt
 #             Qt of ../shared/qt6-mingw (see scripts/windows.sh); every test
 #             runs under wine, and so does the Windows package, which is built
 #             by scripts/package-windows.sh and started from its zip
 # Compiler warnings are errors in every build.
 # Environment: QM_TEST_KINDS="windows" runs only the kinds named (a list with
-# spaces; all three by default); QM_WERROR=OFF lets warnings pass (for
+# spaces; all four by default); QM_WERROR=OFF lets warnings pass (for
 # trying a change whose warning is still being fixed).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 jobs="$(nproc)"
-read -r -a kinds <<<"${QM_TEST_KINDS:-normal sanitize windows}"
+read -r -a kinds <<<"${QM_TEST_KINDS:-normal sanitize debian windows}"
 export QT_QPA_PLATFORM=offscreen
 
 for kind in "${kinds[@]}"; do
@@ -29,6 +32,10 @@ for kind in "${kinds[@]}"; do
       cmake --build "$dir" -j "$jobs"
       ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
         ctest --test-dir "$dir" --output-on-failure -j "$jobs"
+      ;;
+    debian)
+      deb="$(QM_WERROR="${QM_WERROR:-ON}" bash "$root/scripts/package-debian.sh")"
+      bash "$root/scripts/check-debian-package.sh" "$deb"
       ;;
     windows)
       # The package's start test runs it on its own X server (Xvfb).
@@ -47,7 +54,7 @@ for kind in "${kinds[@]}"; do
       trap - EXIT
       ;;
     *)
-      echo "unknown kind of build: $kind (normal, sanitize or windows)" >&2
+      echo "unknown kind of build: $kind (normal, sanitize, debian or windows)" >&2
       exit 2
       ;;
   esac
