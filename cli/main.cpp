@@ -1,4 +1,5 @@
-// quillmark-cli: the archive as text and back, and what a save would keep.
+// quillmark-cli: the archive as text and back, what a save would keep, and
+// archives under version control (diff, merge).
 // The work is done by the text layer (text/); this file reads the command
 // line, the files and standard input, and writes the results.
 #include <CLI/CLI.hpp>
@@ -17,6 +18,9 @@
 #endif
 
 #include "archive/Format.h"
+#include "merge/ArchiveValues.h"
+#include "merge/Diff.h"
+#include "merge/Merge.h"
 #include "platform/CodePage.h"
 #include "platform/Files.h"
 #include "platform/TextRoutines.h"
@@ -32,8 +36,9 @@ using namespace qm;
 // Exit codes.
 constexpr int kOk = 0;
 constexpr int kFailed = 1;      // dump, build: nothing or nothing complete was written
-constexpr int kChanges = 1;     // check: a save would change the file
-constexpr int kUnreadable = 2;  // check: the file is not an archive the editor can open
+constexpr int kChanges = 1;     // check: a save would change the file; diff: the archives differ
+constexpr int kConflicts = 1;   // merge: the output holds one side's value for each conflict
+constexpr int kUnreadable = 2;  // check, diff, merge: a file is not an archive the editor can open
 constexpr int kUsage = 64;      // the command line is wrong
 
 constexpr const char* kProgram = "quillmark-cli";
@@ -141,6 +146,8 @@ struct Options {
     std::string output;
     std::string format;
     std::string codePage;
+    std::vector<std::string> files;  // diff, merge
+    std::string take;                // merge
 };
 
 int Dump(const Options& o)
@@ -212,10 +219,82 @@ int Check(const Options& o)
     return report.unchanged ? kOk : kChanges;
 }
 
+// What a save of the archive would write, for diff and merge. git names a
+// file that is not there (a side of an added or deleted file) /dev/null: an
+// archive without fonts.
+merge::ArchiveValues ValuesOfArchive(const std::string& name)
+{
+    if (name == "/dev/null")
+        return {};
+    Document doc;
+    try {
+        doc = LoadArchive(PathFromUtf8(name));
+    } catch (const FileError& e) {
+        throw Failure{kUnreadable, e.what()};
+    } catch (const Exception& e) {
+        throw Failure{kUnreadable, DisplayName(name) + " is not an archive the editor can open: " + e.what()};
+    }
+    try {
+        return merge::ValuesOf(doc);
+    } catch (const Exception& e) {
+        throw Failure{kUnreadable, DisplayName(name) + ": " + e.what()};
+    }
+}
+
+int Diff(const Options& o)
+{
+    // OLD NEW, or as git's diff driver: PATH OLD-FILE OLD-HEX OLD-MODE
+    // NEW-FILE NEW-HEX NEW-MODE.
+    const bool gitDriver = o.files.size() == 7;
+    if (o.files.size() != 2 && !gitDriver)
+        throw Failure{kUsage, "diff compares two archives: quillmark-cli diff OLD NEW"};
+    const std::string& oldName = gitDriver ? o.files[1] : o.files[0];
+    const std::string& newName = gitDriver ? o.files[4] : o.files[1];
+    const text::TextCodePage codePage = CodePage(o.codePage);
+    const merge::ArchiveValues from = ValuesOfArchive(oldName);
+    const merge::ArchiveValues to = ValuesOfArchive(newName);
+    const merge::ArchiveDiff diff = merge::Diff(from, to);
+    std::string out;
+    if (o.format == "json") {
+        out = merge::FormatDiffJson(diff, from, to, codePage);
+    } else if (!diff.Same()) {
+        const std::string oldLabel = gitDriver ? "a/" + o.files[0] : DisplayName(oldName);
+        const std::string newLabel = gitDriver ? "b/" + o.files[0] : DisplayName(newName);
+        out = "--- " + oldLabel + "\n+++ " + newLabel + "\n" + merge::FormatDiff(diff, from, to, codePage);
+    }
+    WriteOut("-", out.data(), out.size());
+    // git takes any other status of its diff driver for a failure.
+    return diff.Same() || gitDriver ? kOk : kChanges;
+}
+
+int Merge(const Options& o)
+{
+    const std::string& ours = o.files[1];
+    // git's merge driver writes the result over OURS (%A); every input is
+    // read whole before the output is replaced. BASE and THEIRS stay.
+    RefuseOutputOverInput(o.files[0], o.output);
+    RefuseOutputOverInput(o.files[2], o.output);
+    const text::TextCodePage codePage = CodePage(o.codePage);
+    const merge::ArchiveValues base = ValuesOfArchive(o.files[0]);
+    const merge::ArchiveValues oursValues = ValuesOfArchive(ours);
+    const merge::ArchiveValues theirs = ValuesOfArchive(o.files[2]);
+    const merge::Side take = o.take == "theirs" ? merge::Side::Theirs : merge::Side::Ours;
+    const merge::MergeResult result = merge::Merge(base, oursValues, theirs, take, codePage);
+    SaveArchive(merge::DocumentOf(result.merged), PathFromUtf8(o.output));
+    if (result.conflicts.empty())
+        return kOk;
+    const std::size_t count = result.conflicts.size();
+    std::cerr << merge::FormatConflicts(result.conflicts) << kProgram << ": " << count
+              << (count == 1 ? " conflict; " : " conflicts; ") << DisplayName(o.output) << " holds "
+              << (take == merge::Side::Ours ? "ours" : "theirs") << " for "
+              << (count == 1 ? "it" : "each") << '\n';
+    return kConflicts;
+}
+
 int Run(int argc, char** argv)
 {
-    CLI::App app{"Quillmark's archive as text: dump compiled_fonts.bin to JSON or CSV, build it back, and check "
-                 "what the editor's save would keep.",
+    CLI::App app{"Quillmark's archive as text: dump compiled_fonts.bin to JSON or CSV, build it back, check "
+                 "what the editor's save would keep, and diff and merge archives.",
                  kProgram};
     // Options are -x and --xx on every system: a path such as /work/a.json
     // is a path, also on Windows.
@@ -223,8 +302,9 @@ int Run(int argc, char** argv)
     app.set_version_flag("--version", std::string(kProgram) + " " QM_VERSION);
     app.require_subcommand(1);
     app.footer("Run `quillmark-cli COMMAND --help` for a command's options.\n"
-               "Exit codes: 0 success; 1 failure (dump, build) or a save would change the file (check); "
-               "2 check: the file cannot be read as an archive; 64 wrong command line.");
+               "Exit codes: 0 success; 1 failure (dump, build), a save would change the file (check), the "
+               "archives differ (diff) or conflicts (merge); 2 check, diff, merge: a file cannot be read as an "
+               "archive; 64 wrong command line.");
 
     Options o;
     const std::string codePageHelp =
@@ -258,6 +338,33 @@ int Run(int argc, char** argv)
     check->footer("Exit codes: 0 a save keeps the file byte for byte; 1 a save would change it (the report says "
                   "how) or fail; 2 the file cannot be read as an archive; 64 wrong command line.");
 
+    CLI::App* diff = app.add_subcommand(
+        "diff", "Show what changed between two archives: fonts added, removed, renamed or moved, rows added and "
+                "removed, and each value changed, old -> new.");
+    diff->add_option("OLD NEW", o.files,
+                     "The two archives; or the seven arguments of a git diff driver (PATH OLD-FILE OLD-HEX "
+                     "OLD-MODE NEW-FILE NEW-HEX NEW-MODE).")
+        ->required()
+        ->expected(2, 7);
+    diff->add_option("--format", o.format, "text or json (default: text).")->check(CLI::IsMember({"text", "json"}));
+    diff->add_option("--codepage", o.codePage, codePageHelp);
+    diff->footer("Exit codes: 0 the archives save to the same bytes; 1 they differ (0 as a git diff driver); 2 an "
+                 "archive cannot be read; 64 wrong command line.");
+
+    CLI::App* merge = app.add_subcommand(
+        "merge", "Merge the changes of OURS and THEIRS since BASE, font by font and row by row (a git merge "
+                 "driver: merge %O %A %B -o %A).");
+    merge->add_option("BASE OURS THEIRS", o.files, "The common ancestor and the two sides.")
+        ->required()
+        ->expected(3);
+    merge->add_option("-o,--output", o.output, "The merged archive (replaced atomically; may be OURS).")->required();
+    merge->add_option("--take", o.take, "ours or theirs: the side whose value the output takes for a conflict "
+                                        "(default: ours).")
+        ->check(CLI::IsMember({"ours", "theirs"}));
+    merge->add_option("--codepage", o.codePage, codePageHelp);
+    merge->footer("Exit codes: 0 merged; 1 conflicts, listed on standard error, with ours (or --take's side) for "
+                  "each in the output; 2 an archive cannot be read; 64 wrong command line.");
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -270,16 +377,20 @@ int Run(int argc, char** argv)
             return Dump(o);
         if (*build)
             return Build(o);
+        if (*diff)
+            return Diff(o);
+        if (*merge)
+            return Merge(o);
         return Check(o);
     } catch (const Failure& f) {
         std::cerr << kProgram << ": " << f.message << '\n';
         return f.code;
     } catch (const std::bad_alloc&) {
         std::cerr << kProgram << ": out of memory\n";
-        return *check ? kUnreadable : kFailed;
+        return *check || *diff || *merge ? kUnreadable : kFailed;
     } catch (const std::exception& e) {
         std::cerr << kProgram << ": " << e.what() << '\n';
-        return *check ? kUnreadable : kFailed;
+        return *check || *diff || *merge ? kUnreadable : kFailed;
     }
 }
 

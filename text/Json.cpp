@@ -446,6 +446,13 @@ private:
 
 } // namespace
 
+std::string JsonString(std::string_view utf8)
+{
+    std::string out;
+    AppendString(out, utf8);
+    return out;
+}
+
 void DumpJson(const Document& doc, const TextCodePage& codePage, const ByteSink& sink)
 {
     TextOut out(sink);

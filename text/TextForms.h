@@ -58,6 +58,10 @@ void DumpText(const Document& doc, TextFormat format, const TextCodePage& codePa
 // skipped.
 Document BuildDocument(std::string_view text, TextFormat format, const TextCodePage& codePage);
 
+// A UTF-8 text as a JSON string, quotes included, as the JSON form writes
+// it: controls, DEL and the C1 controls escaped, so none hides in a diff.
+std::string JsonString(std::string_view utf8);
+
 // The JSON and CSV halves, also used alone by the tests.
 void DumpJson(const Document& doc, const TextCodePage& codePage, const ByteSink& out);
 void DumpCsv(const Document& doc, const TextCodePage& codePage, const ByteSink& out);

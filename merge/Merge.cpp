@@ -1,0 +1,444 @@
+#include "Merge.h"
+
+#include <algorithm>
+#include <optional>
+#include <utility>
+
+#include "archive/RowSchema.h"
+#include "merge/Alignment.h"
+#include "merge/Diff.h"
+#include "text/TextForms.h"
+
+namespace qm::merge {
+
+std::vector<Region> MergeRegions(std::span<const std::uint32_t> base, std::span<const std::uint32_t> ours,
+                                 std::span<const std::uint32_t> theirs)
+{
+    struct SideHunk {
+        Hunk hunk;
+        int side;  // 0 ours, 1 theirs
+    };
+    std::vector<SideHunk> hunks;
+    for (const Hunk& h : Align(base, ours))
+        hunks.push_back({h, 0});
+    for (const Hunk& h : Align(base, theirs))
+        hunks.push_back({h, 1});
+    // By place in BASE; an insertion before a change at the same place.
+    std::stable_sort(hunks.begin(), hunks.end(), [](const SideHunk& a, const SideHunk& b) {
+        return a.hunk.aStart != b.hunk.aStart ? a.hunk.aStart < b.hunk.aStart : a.hunk.aEnd < b.hunk.aEnd;
+    });
+
+    std::vector<Region> regions;
+    // A side's place minus BASE's, where neither is inside a hunk.
+    std::ptrdiff_t offset[2] = {0, 0};
+    const auto at = [&](std::size_t basePlace, int side) {
+        return static_cast<std::size_t>(static_cast<std::ptrdiff_t>(basePlace) + offset[side]);
+    };
+    const auto unchanged = [&](std::size_t start, std::size_t end) {
+        if (end > start)
+            regions.push_back({Region::Kind::Unchanged, start, end, at(start, 0), at(end, 0), at(start, 1), at(end, 1)});
+    };
+    std::size_t done = 0;
+    for (std::size_t i = 0; i < hunks.size();) {
+        // The hunks that overlap, on BASE: changes that share a row, or
+        // insertions at the same place or inside a change. Changes that
+        // only touch do not overlap.
+        std::size_t lo = hunks[i].hunk.aStart;
+        std::size_t hi = hunks[i].hunk.aEnd;
+        std::size_t j = i + 1;
+        for (; j < hunks.size(); ++j) {
+            const Hunk& next = hunks[j].hunk;
+            const bool overlaps = lo == hi ? next.aStart == lo && next.aEnd == lo
+                                : next.aStart == next.aEnd ? next.aStart > lo && next.aStart < hi
+                                                           : next.aStart < hi;
+            if (!overlaps)
+                break;
+            hi = std::max(hi, next.aEnd);
+        }
+        unchanged(done, lo);
+        Region region;
+        region.baseStart = lo;
+        region.baseEnd = hi;
+        region.oursStart = at(lo, 0);
+        region.theirsStart = at(lo, 1);
+        bool changed[2] = {false, false};
+        for (std::size_t k = i; k < j; ++k) {
+            const Hunk& h = hunks[k].hunk;
+            offset[hunks[k].side] += static_cast<std::ptrdiff_t>(h.bEnd - h.bStart) -
+                                     static_cast<std::ptrdiff_t>(h.aEnd - h.aStart);
+            changed[hunks[k].side] = true;
+        }
+        region.oursEnd = at(hi, 0);
+        region.theirsEnd = at(hi, 1);
+        if (changed[0] && changed[1]) {
+            const bool alike = std::equal(ours.begin() + region.oursStart, ours.begin() + region.oursEnd,
+                                          theirs.begin() + region.theirsStart, theirs.begin() + region.theirsEnd);
+            region.kind = alike ? Region::Kind::Alike : Region::Kind::Conflict;
+        } else {
+            region.kind = changed[0] ? Region::Kind::Ours : Region::Kind::Theirs;
+        }
+        regions.push_back(region);
+        done = hi;
+        i = j;
+    }
+    unchanged(done, base.size());
+    return regions;
+}
+
+namespace {
+
+constexpr std::size_t kRowsShown = 3;
+
+std::string Numbered(const char* what, std::size_t start, std::size_t end)
+{
+    if (end - start == 1)
+        return std::string(what) + " " + std::to_string(start + 1);
+    return std::string(what) + "s " + std::to_string(start + 1) + " to " + std::to_string(end);
+}
+
+class Merger {
+public:
+    Merger(const ArchiveValues& base, const ArchiveValues& ours, const ArchiveValues& theirs, Side take,
+           const text::TextCodePage& codePage)
+        : base_(base), ours_(ours), theirs_(theirs), take_(take), codePage_(codePage)
+    {
+    }
+
+    MergeResult Run();
+
+private:
+    // A font of the output, by its number here: BASE's fonts first, then
+    // those added by either side (a font added by both is one).
+    struct Versions {
+        const FontValues* base = nullptr;
+        const FontValues* ours = nullptr;
+        const FontValues* theirs = nullptr;
+    };
+    struct Outcome {
+        bool present = false;
+        FontValues font;
+    };
+    struct PendingConflict {
+        std::size_t font;  // its number here; kNoFont for the fonts' order
+        Conflict conflict;
+    };
+
+    // The value of a three-way merge; without a base (a font added on both
+    // sides) the sides must agree.
+    template <class T>
+    const T& Pick(const T* base, const T& ours, const T& theirs, bool& conflict) const
+    {
+        conflict = false;
+        if (ours == theirs || (base && theirs == *base))
+            return ours;
+        if (base && ours == *base)
+            return theirs;
+        conflict = true;
+        return take_ == Side::Ours ? ours : theirs;
+    }
+
+    void Add(std::size_t font, std::string place, std::string property, std::string base, std::string ours,
+             std::string theirs)
+    {
+        pending_.push_back({font, {{}, std::move(place), std::move(property), std::move(base), std::move(ours),
+                                   std::move(theirs)}});
+    }
+
+    std::string Name(const std::string& name) const
+    {
+        std::string utf8;
+        if (!codePage_.Decode(name, utf8))
+            throw Exception("The font name " + text::JsonString(name) + " does not come back unchanged through " +
+                            codePage_.Name() + "; merge with --codepage 1252, which carries every byte.");
+        return text::JsonString(utf8);
+    }
+
+    std::string RowShown(const RowValues& row) const
+    {
+        std::string shown = "{";
+        for (std::size_t k = 0; k < row.size(); ++k) {
+            shown += k == 0 ? "" : ", ";
+            shown += std::string(kRowSchema[k].name) + " " + ValueShown(k, row[k], codePage_);
+        }
+        return shown + "}";
+    }
+
+    // A side's rows of a conflicting stretch, numbered as that side has them.
+    std::string RowsShown(const std::vector<RowValues>& rows, std::size_t start, std::size_t end) const
+    {
+        if (start == end)
+            return "no rows";
+        std::string shown = Numbered("row", start, end) + ":";
+        for (std::size_t r = start; r < end && r < start + kRowsShown; ++r)
+            shown += " " + RowShown(rows[r]);
+        if (end - start > kRowsShown)
+            shown += " and " + std::to_string(end - start - kRowsShown) + " more";
+        return shown;
+    }
+
+    std::vector<RowValues> MergeRows(std::size_t font, const std::vector<RowValues>& base,
+                                     const std::vector<RowValues>& ours, const std::vector<RowValues>& theirs);
+    FontValues MergeFont(std::size_t font, const Versions& v);
+    std::vector<std::uint32_t> MergeOrder(std::vector<std::uint32_t> ours, std::vector<std::uint32_t> theirs);
+
+    const ArchiveValues& base_;
+    const ArchiveValues& ours_;
+    const ArchiveValues& theirs_;
+    Side take_;
+    const text::TextCodePage& codePage_;
+    std::vector<Versions> versions_;
+    std::vector<Outcome> outcomes_;
+    std::vector<PendingConflict> pending_;
+};
+
+std::vector<RowValues> Merger::MergeRows(std::size_t font, const std::vector<RowValues>& base,
+                                         const std::vector<RowValues>& ours, const std::vector<RowValues>& theirs)
+{
+    RowIds ids;
+    const std::vector<std::uint32_t> b = ids.Of(base);
+    const std::vector<std::uint32_t> o = ids.Of(ours);
+    const std::vector<std::uint32_t> t = ids.Of(theirs);
+    std::vector<RowValues> merged;
+    const auto append = [&merged](const std::vector<RowValues>& rows, std::size_t start, std::size_t end) {
+        merged.insert(merged.end(), rows.begin() + static_cast<std::ptrdiff_t>(start),
+                      rows.begin() + static_cast<std::ptrdiff_t>(end));
+    };
+    for (const Region& r : MergeRegions(b, o, t)) {
+        switch (r.kind) {
+        case Region::Kind::Unchanged:
+            append(base, r.baseStart, r.baseEnd);
+            break;
+        case Region::Kind::Ours:
+        case Region::Kind::Alike:
+            append(ours, r.oursStart, r.oursEnd);
+            break;
+        case Region::Kind::Theirs:
+            append(theirs, r.theirsStart, r.theirsEnd);
+            break;
+        case Region::Kind::Conflict: {
+            const std::size_t count = r.baseEnd - r.baseStart;
+            if (count > 0 && r.oursEnd - r.oursStart == count && r.theirsEnd - r.theirsStart == count) {
+                // The same rows changed on both sides: value by value.
+                for (std::size_t k = 0; k < count; ++k) {
+                    const RowValues& rb = base[r.baseStart + k];
+                    const RowValues& ro = ours[r.oursStart + k];
+                    const RowValues& rt = theirs[r.theirsStart + k];
+                    RowValues& row = merged.emplace_back();
+                    for (std::size_t p = 0; p < row.size(); ++p) {
+                        bool conflict = false;
+                        row[p] = Pick(&rb[p], ro[p], rt[p], conflict);
+                        if (conflict)
+                            Add(font, "row " + std::to_string(merged.size()), std::string(kRowSchema[p].name),
+                                ValueShown(p, rb[p], codePage_), ValueShown(p, ro[p], codePage_),
+                                ValueShown(p, rt[p], codePage_));
+                    }
+                }
+                break;
+            }
+            const std::size_t at = merged.size();
+            if (take_ == Side::Ours)
+                append(ours, r.oursStart, r.oursEnd);
+            else
+                append(theirs, r.theirsStart, r.theirsEnd);
+            const std::string place = merged.size() > at ? Numbered("row", at, merged.size())
+                                      : at == 0          ? "before row 1"
+                                                         : "after row " + std::to_string(at);
+            Add(font, place, "rows", RowsShown(base, r.baseStart, r.baseEnd), RowsShown(ours, r.oursStart, r.oursEnd),
+                RowsShown(theirs, r.theirsStart, r.theirsEnd));
+            break;
+        }
+        }
+    }
+    return merged;
+}
+
+FontValues Merger::MergeFont(std::size_t font, const Versions& v)
+{
+    static const FontValues kNone;
+    const FontValues* b = v.base;
+    FontValues merged;
+    bool conflict = false;
+    merged.name = Pick(b ? &b->name : nullptr, v.ours->name, v.theirs->name, conflict);
+    if (conflict)
+        Add(font, "", "name", b ? Name(b->name) : "no font", Name(v.ours->name), Name(v.theirs->name));
+    const auto words = [&](std::uint32_t DirectoryWords::*word, const char* name) {
+        merged.words.*word = Pick(b ? &(b->words.*word) : nullptr, v.ours->words.*word, v.theirs->words.*word,
+                                  conflict);
+        if (conflict)
+            Add(font, "", name, b ? std::to_string(b->words.*word) : "no font", std::to_string(v.ours->words.*word),
+                std::to_string(v.theirs->words.*word));
+    };
+    words(&DirectoryWords::Word1, "Word1");
+    words(&DirectoryWords::Word2, "Word2");
+    merged.rows = MergeRows(font, (b ? b : &kNone)->rows, v.ours->rows, v.theirs->rows);
+    return merged;
+}
+
+std::vector<std::uint32_t> Merger::MergeOrder(std::vector<std::uint32_t> ours, std::vector<std::uint32_t> theirs)
+{
+    const std::size_t baseFonts = base_.fonts.size();
+    // Each side's order as the outcomes have it: a font that the side
+    // deleted and the merge keeps comes back after the nearest font of
+    // BASE before it that the side has; one that the merge drops goes.
+    const auto settle = [&](std::vector<std::uint32_t>& side) {
+        std::erase_if(side, [&](std::uint32_t f) { return !outcomes_[f].present; });
+        for (std::uint32_t f = 0; f < baseFonts; ++f) {
+            if (!outcomes_[f].present || std::find(side.begin(), side.end(), f) != side.end())
+                continue;
+            auto place = side.begin();
+            for (auto it = side.begin(); it != side.end(); ++it)
+                if (*it < f)
+                    place = it + 1;
+            side.insert(place, f);
+        }
+    };
+    settle(ours);
+    settle(theirs);
+    std::vector<std::uint32_t> base;
+    for (std::uint32_t f = 0; f < baseFonts; ++f)
+        base.push_back(f);
+
+    std::vector<std::uint32_t> order;
+    for (const Region& r : MergeRegions(base, ours, theirs)) {
+        const auto take = [&](const std::vector<std::uint32_t>& side, std::size_t start, std::size_t end) {
+            order.insert(order.end(), side.begin() + static_cast<std::ptrdiff_t>(start),
+                         side.begin() + static_cast<std::ptrdiff_t>(end));
+        };
+        switch (r.kind) {
+        case Region::Kind::Unchanged:
+            take(base, r.baseStart, r.baseEnd);
+            break;
+        case Region::Kind::Ours:
+        case Region::Kind::Alike:
+            take(ours, r.oursStart, r.oursEnd);
+            break;
+        case Region::Kind::Theirs:
+            take(theirs, r.theirsStart, r.theirsEnd);
+            break;
+        case Region::Kind::Conflict: {
+            const auto names = [&](const std::vector<std::uint32_t>& side, std::size_t start, std::size_t end) {
+                if (start == end)
+                    return std::string("no fonts");
+                std::string shown;
+                for (std::size_t k = start; k < end; ++k)
+                    shown += (k == start ? "" : ", ") + Name(outcomes_[side[k]].font.name);
+                return shown;
+            };
+            if (take_ == Side::Ours)
+                take(ours, r.oursStart, r.oursEnd);
+            else
+                take(theirs, r.theirsStart, r.theirsEnd);
+            Add(kNoFont, "", "order", names(base, r.baseStart, r.baseEnd), names(ours, r.oursStart, r.oursEnd),
+                names(theirs, r.theirsStart, r.theirsEnd));
+            break;
+        }
+        }
+    }
+    // A font moved differently on the two sides may stand twice, or not at
+    // all when the other side's stretch was taken: once each, the missing
+    // ones at the end.
+    std::vector<char> placed(outcomes_.size(), 0);
+    std::erase_if(order, [&](std::uint32_t f) { return std::exchange(placed[f], 1) != 0; });
+    for (std::uint32_t f = 0; f < outcomes_.size(); ++f)
+        if (outcomes_[f].present && !placed[f])
+            order.push_back(f);
+    return order;
+}
+
+MergeResult Merger::Run()
+{
+    const std::vector<std::size_t> inOurs = MatchFonts(base_, ours_);
+    const std::vector<std::size_t> inTheirs = MatchFonts(base_, theirs_);
+    versions_.resize(base_.fonts.size());
+    for (std::size_t f = 0; f < base_.fonts.size(); ++f)
+        versions_[f].base = &base_.fonts[f];
+    std::vector<std::uint32_t> oursOrder;
+    std::vector<std::uint32_t> theirsOrder;
+    for (std::size_t f = 0; f < ours_.fonts.size(); ++f) {
+        std::size_t id = inOurs[f];
+        if (id == kNoFont) {
+            id = versions_.size();
+            versions_.emplace_back();
+        }
+        versions_[id].ours = &ours_.fonts[f];
+        oursOrder.push_back(static_cast<std::uint32_t>(id));
+    }
+    for (std::size_t f = 0; f < theirs_.fonts.size(); ++f) {
+        std::size_t id = inTheirs[f];
+        if (id == kNoFont) {
+            // Added on both sides under one name: one font.
+            for (std::size_t a = base_.fonts.size(); a < versions_.size() && id == kNoFont; ++a)
+                if (!versions_[a].theirs && versions_[a].ours->name == theirs_.fonts[f].name)
+                    id = a;
+        }
+        if (id == kNoFont) {
+            id = versions_.size();
+            versions_.emplace_back();
+        }
+        versions_[id].theirs = &theirs_.fonts[f];
+        theirsOrder.push_back(static_cast<std::uint32_t>(id));
+    }
+
+    outcomes_.resize(versions_.size());
+    for (std::size_t id = 0; id < versions_.size(); ++id) {
+        const Versions& v = versions_[id];
+        Outcome& out = outcomes_[id];
+        if (v.ours && v.theirs) {
+            out.present = true;
+            out.font = MergeFont(id, v);
+        } else if (!v.base) {
+            out.present = true;
+            out.font = v.ours ? *v.ours : *v.theirs;
+        } else if (v.ours || v.theirs) {
+            // Deleted on one side: gone, unless the other side changed it.
+            const FontValues& kept = v.ours ? *v.ours : *v.theirs;
+            if (kept == *v.base)
+                continue;
+            out.present = (take_ == Side::Ours) == (v.ours != nullptr);
+            out.font = kept;
+            const std::size_t rows = v.base->rows.size();
+            Add(id, "", "the font", std::to_string(rows) + (rows == 1 ? " row" : " rows"),
+                v.ours ? "changed" : "deleted", v.theirs ? "changed" : "deleted");
+        }
+    }
+
+    MergeResult result;
+    std::vector<std::size_t> placeOf(outcomes_.size(), kNoFont);
+    for (std::uint32_t id : MergeOrder(std::move(oursOrder), std::move(theirsOrder))) {
+        placeOf[id] = result.merged.fonts.size();
+        result.merged.fonts.push_back(std::move(outcomes_[id].font));
+    }
+    for (PendingConflict& p : pending_) {
+        if (p.font == kNoFont)
+            p.conflict.font = "the fonts";
+        else if (placeOf[p.font] != kNoFont)
+            p.conflict.font = "font " + std::to_string(placeOf[p.font] + 1) + " " +
+                              Name(result.merged.fonts[placeOf[p.font]].name);
+        else
+            p.conflict.font = "font " + std::to_string(p.font + 1) + " " + Name(base_.fonts[p.font].name) + " of BASE";
+        result.conflicts.push_back(std::move(p.conflict));
+    }
+    return result;
+}
+
+} // namespace
+
+MergeResult Merge(const ArchiveValues& base, const ArchiveValues& ours, const ArchiveValues& theirs, Side take,
+                  const text::TextCodePage& codePage)
+{
+    return Merger(base, ours, theirs, take, codePage).Run();
+}
+
+std::string FormatConflicts(const std::vector<Conflict>& conflicts)
+{
+    std::string out;
+    for (const Conflict& c : conflicts) {
+        out += "conflict: " + c.font;
+        if (!c.place.empty())
+            out += ", " + c.place;
+        out += ", " + c.property + ": base " + c.base + ", ours " + c.ours + ", theirs " + c.theirs + "\n";
+    }
+    return out;
+}
+
+} // namespace qm::merge
