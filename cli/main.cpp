@@ -148,6 +148,7 @@ struct Options {
     std::string codePage;
     std::vector<std::string> files;  // diff, merge
     std::string take;                // merge
+    std::string path;                // merge: the archive's name for the messages
 };
 
 int Dump(const Options& o)
@@ -285,7 +286,8 @@ int Merge(const Options& o)
         return kOk;
     const std::size_t count = result.conflicts.size();
     std::cerr << merge::FormatConflicts(result.conflicts) << kProgram << ": " << count
-              << (count == 1 ? " conflict; " : " conflicts; ") << DisplayName(o.output) << " holds "
+              << (count == 1 ? " conflict; " : " conflicts; ") << DisplayName(o.path.empty() ? o.output : o.path)
+              << " holds "
               << (take == merge::Side::Ours ? "ours" : "theirs") << " for "
               << (count == 1 ? "it" : "each") << '\n';
     return kConflicts;
@@ -353,7 +355,7 @@ int Run(int argc, char** argv)
 
     CLI::App* merge = app.add_subcommand(
         "merge", "Merge the changes of OURS and THEIRS since BASE, font by font and row by row (a git merge "
-                 "driver: merge %O %A %B -o %A).");
+                 "driver: merge %O %A %B -o %A --path %P).");
     merge->add_option("BASE OURS THEIRS", o.files, "The common ancestor and the two sides.")
         ->required()
         ->expected(3);
@@ -361,6 +363,7 @@ int Run(int argc, char** argv)
     merge->add_option("--take", o.take, "ours or theirs: the side whose value the output takes for a conflict "
                                         "(default: ours).")
         ->check(CLI::IsMember({"ours", "theirs"}));
+    merge->add_option("--path", o.path, "The archive's name in the repository, for the messages (git's %P).");
     merge->add_option("--codepage", o.codePage, codePageHelp);
     merge->footer("Exit codes: 0 merged; 1 conflicts, listed on standard error, with ours (or --take's side) for "
                   "each in the output; 2 an archive cannot be read; 64 wrong command line.");

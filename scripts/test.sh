@@ -24,7 +24,7 @@ for kind in "${kinds[@]}"; do
   case "$kind" in
     normal | sanitize)
       "$root/scripts/deps.sh" cmake make g++ qt6-base-dev libgtest-dev libgmock-dev libcli11-dev nlohmann-json3-dev \
-        fonts-dejavu-core
+        fonts-dejavu-core git
       dir="$root/build-test-$kind"
       flags=(-DQM_WERROR="${QM_WERROR:-ON}")
       [ "$kind" = sanitize ] && flags+=(-DQM_SANITIZE=ON)

@@ -156,5 +156,43 @@ run(CODE 1 STDOUT "changes it.*4 bytes follow the last font object" STDERR EMPTY
 run(CODE 2 STDOUT EMPTY STDERR "is not an archive the editor can open" ARGS check "${WORK}/sample.json")
 run(CODE 2 STDOUT EMPTY STDERR "Cannot open file" ARGS check "${WORK}/missing.bin")
 
+# diff: 0 the same as a save writes them (trailing bytes are not saved), 1
+# different, 2 not an archive; as git's diff driver (seven arguments) 0 when
+# different too.
+run(CODE 0 STDOUT EMPTY STDERR EMPTY ARGS diff "${SAMPLE}" "${WORK}/trailing.bin")
+run(CODE 1 STDOUT "^--- .*sample.*\n\\+\\+\\+ .*edited.bin\n~ font 3 \"Mossy Mono\"\n    ~ row 1: RefPhysicalHeight 14 -> 15\n$"
+    STDERR EMPTY ARGS diff "${SAMPLE}" "${WORK}/edited.bin")
+run(CODE 1 STDOUT "\"RefPhysicalHeight\": \\[14, 15\\]" STDERR EMPTY ARGS diff --format json "${SAMPLE}" "${WORK}/edited.bin")
+run(CODE 0 STDOUT "^--- a/fonts.bin\n\\+\\+\\+ b/fonts.bin\n" STDERR EMPTY
+    ARGS diff fonts.bin "${SAMPLE}" 1111111 100644 "${WORK}/edited.bin" 2222222 100644)
+run(CODE 1 STDOUT "\\+ font 1 \"Quill Serif\"" ARGS diff /dev/null "${SAMPLE}")
+run(CODE 2 STDOUT EMPTY STDERR "sample.json is not an archive the editor can open" ARGS diff "${SAMPLE}" "${WORK}/sample.json")
+run(CODE 64 STDOUT EMPTY STDERR "two archives" ARGS diff "${SAMPLE}" "${SAMPLE}" "${SAMPLE}")
+
+# merge: one side's edit comes through; the same value edited on both sides
+# is a conflict, listed, with ours (or --take's side) in the output.
+string(REPLACE "\"RefPhysicalHeight\": 14" "\"RefPhysicalHeight\": 16" other "${json}")
+file(WRITE "${WORK}/other.json" "${other}")
+run(CODE 0 STDOUT EMPTY STDERR EMPTY ARGS build "${WORK}/other.json" -o "${WORK}/other.bin")
+run(CODE 0 STDOUT EMPTY STDERR EMPTY ARGS merge "${SAMPLE}" "${SAMPLE}" "${WORK}/edited.bin" -o "${WORK}/merged.bin")
+expect_same("${WORK}/edited.bin" "${WORK}/merged.bin")
+set(conflict "conflict: font 3 \"Mossy Mono\", row 1, RefPhysicalHeight: base 14, ours 15, theirs 16\n")
+run(CODE 1 STDOUT EMPTY STDERR "^${conflict}quillmark-cli: 1 conflict; .*merged.bin\" holds ours for it\n$"
+    ARGS merge "${SAMPLE}" "${WORK}/edited.bin" "${WORK}/other.bin" -o "${WORK}/merged.bin")
+expect_same("${WORK}/edited.bin" "${WORK}/merged.bin")
+run(CODE 1 STDOUT EMPTY STDERR "^${conflict}.* holds theirs for it"
+    ARGS merge "${SAMPLE}" "${WORK}/edited.bin" "${WORK}/other.bin" -o "${WORK}/merged.bin" --take theirs)
+expect_same("${WORK}/other.bin" "${WORK}/merged.bin")
+# As git's merge driver it writes over OURS; never over BASE or THEIRS.
+file(COPY_FILE "${WORK}/edited.bin" "${WORK}/ours.bin")
+run(CODE 0 STDOUT EMPTY STDERR EMPTY ARGS merge "${SAMPLE}" "${WORK}/ours.bin" "${SAMPLE}" -o "${WORK}/ours.bin")
+expect_same("${WORK}/edited.bin" "${WORK}/ours.bin")
+run(CODE 1 STDOUT EMPTY STDERR "other.bin\" is the input file .*other.bin\" itself; nothing was written"
+    ARGS merge "${SAMPLE}" "${WORK}/edited.bin" "${WORK}/other.bin" -o "${WORK}/other.bin")
+run(CODE 2 STDOUT EMPTY STDERR "Cannot open file" ARGS merge "${WORK}/missing.bin" "${SAMPLE}" "${SAMPLE}" -o "${WORK}/m.bin")
+if(EXISTS "${WORK}/m.bin")
+  message(FATAL_ERROR "a failed merge wrote m.bin")
+endif()
+
 file(REMOVE_RECURSE "${WORK}")
 message(STATUS "quillmark-cli end to end: ${step} steps passed")
