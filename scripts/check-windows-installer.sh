@@ -1,18 +1,19 @@
 #!/usr/bin/env bash
 # Installs the Windows installer SETUP silently (/S) into a fresh wine prefix
 # of this check's own under WORKDIR (WINEPATH cleared), and checks what it
-# did: every file of the package's staged folder STAGED is installed as it is
-# there, with the uninstaller; the uninstall entry of "Apps & features" holds
-# its values; the Start-menu entry is there; Quillmark is offered under "Open
-# with" for .bin files while the program that opens .bin files by default
-# stays the one set before. Then it starts the installed quillmark.exe with
-# the installed sample on an X server of its own (Xvfb), waits for its window
-# and for the sample among the editor's recent archives, and runs the
-# installed quillmark-cli.exe check on the sample. It uninstalls silently and
-# checks that all of that is gone, and nothing else: twice, once from a
-# folder that holds only what was installed (the folder goes too), and once
-# after files of the user's were put into the folder (they and their folders
-# stay). wine and the X server are stopped afterwards, on failure too.
+# did: the setup's version record names the project's version; every file of
+# the package's staged folder STAGED is installed as it is there, with the
+# uninstaller; the uninstall entry of "Apps & features" holds its values; the
+# Start-menu entry is there; Quillmark is offered under "Open with" for .bin
+# files while the program that opens .bin files by default stays the one set
+# before. Then it starts the installed quillmark.exe with the installed sample
+# on an X server of its own (Xvfb), waits for its window and for the sample
+# among the editor's recent archives, and runs the installed quillmark-cli.exe
+# check on the sample. It uninstalls silently and checks that all of that is
+# gone, and nothing else: twice, once from a folder that holds only what was
+# installed (the folder goes too), and once after files of the user's were put
+# into the folder (they and their folders stay). wine and the X server are
+# stopped afterwards, on failure too.
 #   check-windows-installer.sh SETUP STAGED WORKDIR
 set -euo pipefail
 setup="$(realpath "$1")"
@@ -35,6 +36,13 @@ other_progid="SomeOther.Viewer"
 
 [ -f "$setup" ] || { echo "no installer at $setup: run scripts/package-windows.sh" >&2; exit 1; }
 [ -f "$staged/quillmark.exe" ] || { echo "no staged package folder at $staged" >&2; exit 1; }
+
+# The setup's version record carries the project's version (its strings are
+# UTF-16; each name is followed by its value).
+for name in ProductVersion FileVersion; do
+  value="$(strings -el "$setup" | grep -x -A1 "$name" | sed -n 2p || true)"
+  [ "$value" = "$version" ] || { echo "$(basename "$setup") has $name \"$value\", not \"$version\"" >&2; exit 1; }
+done
 
 unset WINEPATH
 export PATH="/usr/lib/wine:$PATH" WINEPREFIX="$work/wineprefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
