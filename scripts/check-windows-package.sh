@@ -85,42 +85,19 @@ done
 
 unset WINEPATH
 export PATH="/usr/lib/wine:$PATH" WINEPREFIX="$work/wineprefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-xvfb_pid=""
+source "$root/scripts/xvfb.sh"
 stop() {
   wineserver -k 2>/dev/null || true
-  [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
+  xvfb_stop
 }
 trap stop EXIT
-
-# Xvfb writes its display number to fd 3 once it accepts clients.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" </dev/null >/dev/null 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
-done
-[ -s "$work/display" ] || { echo "Xvfb did not start:" >&2; cat "$work/xvfb.log" >&2; exit 1; }
-export DISPLAY=":$(head -n1 "$work/display")"
+xvfb_start "$work"
 
 mkdir -p "$WINEPREFIX"
 wineserver -k 2>/dev/null || true  # one left by an earlier run
 wineserver -p </dev/null >/dev/null 2>&1
 (cd "$(dirname "$exe")" && exec timeout $((wait_seconds + 30)) wine64 quillmark.exe </dev/null >"$work/quillmark.log" 2>&1) &
 program=$!
-
-for _ in $(seq $((wait_seconds * 2))); do
-  if window="$(xdotool search --onlyvisible --name "$title_regex" 2>/dev/null | head -n1)" && [ -n "$window" ]; then
-    echo "quillmark.exe from $(basename "$zip") shows its window \"$(xdotool getwindowname "$window")\""
-    exit 0
-  fi
-  if ! kill -0 "$program" 2>/dev/null; then
-    wait "$program" && status=0 || status=$?
-    echo "quillmark.exe ended (exit status $status) before its window appeared" >&2
-    cat "$work/quillmark.log" >&2
-    exit 1
-  fi
-  sleep 0.5
-done
-echo "no window titled \"$title\" within ${wait_seconds}s; windows seen:" >&2
-xdotool search --name . getwindowname %@ >&2 2>/dev/null || true
-exit 1
+xvfb_wait_window "$title_regex" "$wait_seconds" "$program" "$work/quillmark.log" ||
+  { echo "quillmark.exe from $(basename "$zip") did not show its window \"$title\"" >&2; exit 1; }
+echo "quillmark.exe from $(basename "$zip") shows its window \"$(xdotool getwindowname "$xvfb_window")\""

@@ -1,17 +1,20 @@
 #!/usr/bin/env bash
-# Builds the Windows package build-test-windows/package/quillmark-VERSION-win64.zip
-# (VERSION is the CMake project's) and prints its path. The zip holds one
-# folder that runs on 64-bit Windows as it is, without an installer:
+# Builds the Windows packages build-test-windows/package/quillmark-VERSION-win64.zip
+# and quillmark-VERSION-win64-setup.exe (VERSION is the CMake project's) and
+# prints their paths. The zip holds one folder that runs on 64-bit Windows as
+# it is, without an installer:
 # quillmark.exe and quillmark-cli.exe, the Qt and MinGW runtime DLLs and Qt
 # plugins they need, the sample archive, a readme, Quillmark's licence
 # (LICENSE.txt) and the repository's licenses/ (the licence texts of the parts
 # shipped) with the patch, build notes and toolchain file of the Qt build in
-# licenses/qt-source. Installs what is missing and cross-builds the program in
-# the build folder of scripts/test.sh's windows kind when needed.
+# licenses/qt-source. The installer (app/win/installer.nsi, made with NSIS)
+# installs the files of that same folder. Installs what is missing and
+# cross-builds the program in the build folder of scripts/test.sh's windows
+# kind when needed.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$root/scripts/windows.sh"
-"$root/scripts/deps.sh" zip
+"$root/scripts/deps.sh" zip nsis
 win_build quillmark quillmark-cli
 
 version="$(sed -n 's/^project(Quillmark VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")"
@@ -19,7 +22,7 @@ version="$(sed -n 's/^project(Quillmark VERSION \([0-9.]*\).*/\1/p' "$root/CMake
 name="quillmark-$version-win64"
 out="$win_dir/package"
 stage="$out/$name"
-rm -rf "$stage" "$out/$name.zip"
+rm -rf "$stage" "$out/$name.zip" "$out/$name-setup.exe"
 mkdir -p "$stage/platforms" "$stage/styles" "$stage/samples" "$stage/licenses/qt-source"
 
 # The program and Debian's MinGW runtime DLLs carry debug information; the
@@ -68,4 +71,36 @@ patch and the notes it was built with.
 EOF
 
 (cd "$out" && zip -q -r -X "$name.zip" "$name")
+
+# The installer's list of files, written from the staged folder: File for
+# each file, in the folder it goes to, for the installer, and for the
+# uninstaller Delete for each file and then RMDir for each folder, deepest
+# first (RMDir removes only an empty folder). NSIS would read "$" and quotes
+# in a name, so the names are held to plain characters.
+files="$out/installer-files.nsh"
+bad="$(find "$stage" | grep -v '^[./A-Za-z0-9_+-]*$' || true)"
+[ -z "$bad" ] || { echo "the installer cannot name these files of the package:" >&2; echo "$bad" >&2; exit 1; }
+win_name() { local p="${1#.}"; echo "\$INSTDIR${p//\//\\}"; }  # ./a/b -> $INSTDIR\a\b
+mapfile -t stage_dirs < <(cd "$stage" && find . -type d | LC_ALL=C sort)
+mapfile -t stage_files < <(cd "$stage" && find . -type f | LC_ALL=C sort)
+{
+  echo "; Written by scripts/package-windows.sh from $stage"
+  echo '!macro InstallFiles'
+  for dir in "${stage_dirs[@]}"; do
+    echo "  SetOutPath \"$(win_name "$dir")\""
+    (cd "$stage" && find "$dir" -maxdepth 1 -type f | LC_ALL=C sort) | while read -r file; do
+      echo "  File \"$stage/${file#./}\""
+    done
+  done
+  echo '!macroend'
+  echo '!macro UninstallFiles'
+  for file in "${stage_files[@]}"; do echo "  Delete \"$(win_name "$file")\""; done
+  for ((i = ${#stage_dirs[@]} - 1; i > 0; i--)); do echo "  RMDir \"$(win_name "${stage_dirs[i]}")\""; done
+  echo '!macroend'
+} >"$files"
+size_kb="$(find "$stage" -type f -printf '%s\n' | awk '{ n += $1 } END { print int((n + 1023) / 1024) }')"
+# -WX: a warning stops the build; -V2: only warnings and errors are shown.
+makensis -WX -V2 -DVERSION="$version" -DFILES="$files" -DSIZE_KB="$size_kb" \
+         -DICON="$root/app/resources/quillmark.ico" -DOUTFILE="$out/$name-setup.exe" "$root/app/win/installer.nsi"
 echo "$out/$name.zip"
+echo "$out/$name-setup.exe"

@@ -7,8 +7,9 @@
 #             again (scripts/check-debian-package.sh)
 #   windows   cross-built for 64-bit Windows with MinGW-w64 and the prebuilt
 #             Qt of ../shared/qt6-mingw (see scripts/windows.sh); every test
-#             runs under wine, and so does the Windows package, which is built
-#             by scripts/package-windows.sh and started from its zip
+#             runs under wine, and so do the Windows packages, which are built
+#             by scripts/package-windows.sh: the program is started from the
+#             zip, and the installer installs, starts and uninstalls it
 # Compiler warnings are errors in every build.
 # Environment: QM_TEST_KINDS="windows" runs only the kinds named (a list with
 # spaces; all four by default); QM_WERROR=OFF lets warnings pass (for
@@ -38,7 +39,7 @@ for kind in "${kinds[@]}"; do
       bash "$root/scripts/check-debian-package.sh" "$deb"
       ;;
     windows)
-      # The package's start test runs it on its own X server (Xvfb).
+      # The packages' tests start the program on an X server of their own (Xvfb).
       "$root/scripts/deps.sh" xvfb xdotool unzip
       source "$root/scripts/windows.sh"
       win_build
