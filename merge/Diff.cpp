@@ -168,6 +168,22 @@ std::string NameShown(const std::string& name, const text::TextCodePage& codePag
 
 std::string RowsCount(std::size_t rows) { return std::to_string(rows) + (rows == 1 ? " row" : " rows"); }
 
+// The values of a row changed, each as shown(name, old, new), after `lead`
+// and between `separator`s.
+template <class Show>
+std::string ChangedValues(const RowValues& a, const RowValues& b, const text::TextCodePage& codePage,
+                          std::string_view lead, std::string_view separator, Show shown)
+{
+    std::string out;
+    for (std::size_t k = 0; k < a.size(); ++k) {
+        if (a[k] == b[k])
+            continue;
+        out += out.empty() ? lead : separator;
+        out += shown(kRowSchema[k].name, ValueShown(k, a[k], codePage), ValueShown(k, b[k], codePage));
+    }
+    return out;
+}
+
 } // namespace
 
 std::string FormatDiff(const ArchiveDiff& diff, const ArchiveValues& from, const ArchiveValues& to,
@@ -218,17 +234,10 @@ std::string FormatDiff(const ArchiveDiff& diff, const ArchiveValues& from, const
                 if (row.oldRow != row.newRow)
                     out += " (was row " + std::to_string(row.oldRow + 1) + ")";
                 out += ":";
-                const RowValues& a = old->rows[row.oldRow];
-                const RowValues& b = now.rows[row.newRow];
-                bool first = true;
-                for (std::size_t k = 0; k < a.size(); ++k) {
-                    if (a[k] == b[k])
-                        continue;
-                    out += first ? " " : ", ";
-                    first = false;
-                    out += std::string(kRowSchema[k].name) + " " + ValueShown(k, a[k], codePage) + " -> " +
-                           ValueShown(k, b[k], codePage);
-                }
+                out += ChangedValues(old->rows[row.oldRow], now.rows[row.newRow], codePage, " ", ", ",
+                                     [](std::string_view name, const std::string& a, const std::string& b) {
+                                         return std::string(name) + " " + a + " -> " + b;
+                                     });
                 out += "\n";
                 break;
             }
@@ -300,17 +309,10 @@ std::string FormatDiffJson(const ArchiveDiff& diff, const ArchiveValues& from, c
             case RowChange::Kind::Changed: {
                 out += "\"Change\": \"changed\", \"Row\": " + std::to_string(row.newRow + 1) +
                        ", \"OldRow\": " + std::to_string(row.oldRow + 1) + ", \"Values\": {";
-                const RowValues& a = old->rows[row.oldRow];
-                const RowValues& b = now.rows[row.newRow];
-                bool first = true;
-                for (std::size_t k = 0; k < a.size(); ++k) {
-                    if (a[k] == b[k])
-                        continue;
-                    out += first ? "\"" : ", \"";
-                    first = false;
-                    out += std::string(kRowSchema[k].name) + "\": [" + ValueShown(k, a[k], codePage) + ", " +
-                           ValueShown(k, b[k], codePage) + "]";
-                }
+                out += ChangedValues(old->rows[row.oldRow], now.rows[row.newRow], codePage, "", ", ",
+                                     [](std::string_view name, const std::string& a, const std::string& b) {
+                                         return "\"" + std::string(name) + "\": [" + a + ", " + b + "]";
+                                     });
                 out += "}";
                 break;
             }
