@@ -11,7 +11,9 @@
 #   check-windows-package.sh ZIP WORKDIR
 set -euo pipefail
 zip="$1"
-work="$2"
+# Absolute: wine refuses a relative WINEPREFIX.
+mkdir -p "$2"
+work="$(realpath "$2")"
 title="Corvane - Quillmark (compiled_fonts.bin)"
 title_regex="^Corvane - Quillmark \(compiled_fonts\.bin\)\$"
 wait_seconds=60
