@@ -31,6 +31,29 @@ std::vector<std::uint32_t> RowIds::Of(const std::vector<RowValues>& rows)
     return ids;
 }
 
+namespace {
+
+// How many rows the two lists have in common, each row counted as often as
+// it stands in both.
+std::size_t SharedRows(const std::vector<RowValues>& a, const std::vector<RowValues>& b)
+{
+    RowIds ids;
+    std::unordered_map<std::uint32_t, std::size_t> count;
+    for (std::uint32_t id : ids.Of(a))
+        ++count[id];
+    std::size_t shared = 0;
+    for (std::uint32_t id : ids.Of(b)) {
+        const auto it = count.find(id);
+        if (it != count.end() && it->second > 0) {
+            --it->second;
+            ++shared;
+        }
+    }
+    return shared;
+}
+
+} // namespace
+
 std::vector<std::size_t> MatchFonts(const ArchiveValues& from, const ArchiveValues& to)
 {
     std::vector<std::size_t> match(to.fonts.size(), kNoFont);
@@ -58,6 +81,28 @@ std::vector<std::size_t> MatchFonts(const ArchiveValues& from, const ArchiveValu
                 taken[g] = true;
                 break;
             }
+        }
+    }
+    // Renamed and edited: the same words, and at least half the rows of the
+    // larger of the two the same; the one that shares the most.
+    for (std::size_t f = 0; f < to.fonts.size(); ++f) {
+        if (match[f] != kNoFont)
+            continue;
+        std::size_t best = kNoFont;
+        std::size_t bestShared = 0;
+        for (std::size_t g = 0; g < from.fonts.size(); ++g) {
+            if (taken[g] || from.fonts[g].words != to.fonts[f].words)
+                continue;
+            const std::size_t shared = SharedRows(from.fonts[g].rows, to.fonts[f].rows);
+            const std::size_t larger = std::max(from.fonts[g].rows.size(), to.fonts[f].rows.size());
+            if (shared > bestShared && 2 * shared >= larger) {
+                best = g;
+                bestShared = shared;
+            }
+        }
+        if (best != kNoFont) {
+            match[f] = best;
+            taken[best] = true;
         }
     }
     return match;

@@ -18,7 +18,9 @@ inline constexpr std::size_t kNoFont = static_cast<std::size_t>(-1);
 // the font of the same name at the same place among the fonts of that name
 // (the second "Sans" is the second "Sans"); then, among the fonts left
 // over on both sides, one with the same directory words and rows (a font
-// renamed), the first such in order.
+// renamed), the first such in order; then one with the same directory
+// words and at least half the rows of the larger of the two in common (a
+// font renamed and edited), the one with the most.
 std::vector<std::size_t> MatchFonts(const ArchiveValues& from, const ArchiveValues& to);
 
 struct RowChange {

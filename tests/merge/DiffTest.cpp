@@ -47,6 +47,12 @@ INSTANTIATE_TEST_SUITE_P(
                  "~ font 1 \"Sans\"\n"
                  "    + row 1: FileName \"n.ttf\", Language \"en\", RefPhysicalHeight 10, DrawScale true\n"
                  "    ~ row 3 (was row 2): Language \"en\" -> \"fr\"\n"},
+        DiffCase{"a font renamed and edited: the same words and most rows",
+                 "Sans#1,2: a b c; Mono#2,2: x", "Serif#1,2: a b/de c; Mono#2,2: x",
+                 "~ font 1 \"Serif\"\n    renamed from \"Sans\"\n    ~ row 2: Language \"en\" -> \"de\"\n"},
+        DiffCase{"other words under another name: another font", "Sans#1,2: a", "Serif#1,3: a",
+                 "- font 1 \"Sans\" (1 row)\n+ font 1 \"Serif\" (1 row)\n"
+                 "    + row 1: FileName \"a.ttf\", Language \"en\", RefPhysicalHeight 10, DrawScale true\n"},
         DiffCase{"fonts added, removed, renamed and moved", "Sans: a; Mono: x; Gone: g; Serif#1,2: s",
                  "Serif#1,3: s; Sans: a; Monospace: x; New: z",
                  "- font 3 \"Gone\" (1 row)\n"
