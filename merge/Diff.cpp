@@ -71,28 +71,56 @@ std::vector<std::size_t> MatchFonts(const ArchiveValues& from, const ArchiveValu
             taken[match[f]] = true;
         }
     }
-    // Renamed: the same words and rows under another name.
+    // Renamed: the same words and rows under another name; the fonts left
+    // over in `from` by their words and rows, each list in order with the
+    // place of its first font not taken yet.
+    struct Candidates {
+        std::vector<std::size_t> fonts;
+        std::size_t next = 0;
+    };
+    const auto key = [](const FontValues& font) {
+        std::size_t h = font.words.Word1 ^ (std::size_t{font.words.Word2} << 31);
+        for (const RowValues& row : font.rows)
+            h = h * 1099511628211u ^ RowIds::Hash()(&row);
+        return h;
+    };
+    std::unordered_map<std::size_t, Candidates> sameRows;
+    for (std::size_t g = 0; g < from.fonts.size(); ++g)
+        if (!taken[g])
+            sameRows[key(from.fonts[g])].fonts.push_back(g);
     for (std::size_t f = 0; f < to.fonts.size(); ++f) {
         if (match[f] != kNoFont)
             continue;
-        for (std::size_t g = 0; g < from.fonts.size(); ++g) {
-            if (!taken[g] && from.fonts[g].words == to.fonts[f].words && from.fonts[g].rows == to.fonts[f].rows) {
-                match[f] = g;
-                taken[g] = true;
+        const auto found = sameRows.find(key(to.fonts[f]));
+        if (found == sameRows.end())
+            continue;
+        Candidates& c = found->second;
+        while (c.next < c.fonts.size() && taken[c.fonts[c.next]])
+            ++c.next;
+        for (std::size_t k = c.next; k < c.fonts.size(); ++k) {
+            const FontValues& old = from.fonts[c.fonts[k]];
+            if (!taken[c.fonts[k]] && old.words == to.fonts[f].words && old.rows == to.fonts[f].rows) {
+                match[f] = c.fonts[k];
+                taken[c.fonts[k]] = true;
                 break;
             }
         }
     }
     // Renamed and edited: the same words, and at least half the rows of the
-    // larger of the two the same; the one that shares the most.
-    for (std::size_t f = 0; f < to.fonts.size(); ++f) {
+    // larger of the two the same; the one that shares the most. Each pair
+    // looked at costs one, and its rows when the words are the same: past
+    // kRenameWork in all, the fonts left stay added and removed.
+    std::size_t work = 0;
+    for (std::size_t f = 0; f < to.fonts.size() && work <= kRenameWork; ++f) {
         if (match[f] != kNoFont)
             continue;
         std::size_t best = kNoFont;
         std::size_t bestShared = 0;
-        for (std::size_t g = 0; g < from.fonts.size(); ++g) {
+        for (std::size_t g = 0; g < from.fonts.size() && work <= kRenameWork; ++g) {
+            ++work;
             if (taken[g] || from.fonts[g].words != to.fonts[f].words)
                 continue;
+            work += from.fonts[g].rows.size() + to.fonts[f].rows.size();
             const std::size_t shared = SharedRows(from.fonts[g].rows, to.fonts[f].rows);
             const std::size_t larger = std::max(from.fonts[g].rows.size(), to.fonts[f].rows.size());
             if (shared > bestShared && 2 * shared >= larger) {

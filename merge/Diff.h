@@ -14,13 +14,18 @@ namespace qm::merge {
 
 inline constexpr std::size_t kNoFont = static_cast<std::size_t>(-1);
 
+// How much work MatchFonts spends on finding fonts renamed and edited: a
+// font pair looked at counts one, and its rows when it may be one.
+inline constexpr std::size_t kRenameWork = 20'000'000;
+
 // For each font of `to`, the font of `from` that it is, or kNoFont: first
 // the font of the same name at the same place among the fonts of that name
 // (the second "Sans" is the second "Sans"); then, among the fonts left
 // over on both sides, one with the same directory words and rows (a font
 // renamed), the first such in order; then one with the same directory
 // words and at least half the rows of the larger of the two in common (a
-// font renamed and edited), the one with the most.
+// font renamed and edited), the one with the most, as far as kRenameWork
+// goes.
 std::vector<std::size_t> MatchFonts(const ArchiveValues& from, const ArchiveValues& to);
 
 struct RowChange {
@@ -95,10 +100,11 @@ class RowIds {
 public:
     std::vector<std::uint32_t> Of(const std::vector<RowValues>& rows);
 
-private:
     struct Hash {
         std::size_t operator()(const RowValues* row) const;
     };
+
+private:
     struct Equal {
         bool operator()(const RowValues* a, const RowValues* b) const { return *a == *b; }
     };

@@ -1,6 +1,7 @@
 #include "Merge.h"
 
 #include <algorithm>
+#include <map>
 #include <optional>
 #include <utility>
 
@@ -282,8 +283,11 @@ std::vector<std::uint32_t> Merger::MergeOrder(std::vector<std::uint32_t> ours, s
     // BASE before it that the side has; one that the merge drops goes.
     const auto settle = [&](std::vector<std::uint32_t>& side) {
         std::erase_if(side, [&](std::uint32_t f) { return !outcomes_[f].present; });
+        std::vector<char> has(outcomes_.size(), 0);
+        for (std::uint32_t f : side)
+            has[f] = 1;
         for (std::uint32_t f = 0; f < baseFonts; ++f) {
-            if (!outcomes_[f].present || std::find(side.begin(), side.end(), f) != side.end())
+            if (!outcomes_[f].present || has[f])
                 continue;
             auto place = side.begin();
             for (auto it = side.begin(); it != side.end(); ++it)
@@ -354,11 +358,15 @@ MergeResult Merger::Run()
         versions_[f].base = &base_.fonts[f];
     std::vector<std::uint32_t> oursOrder;
     std::vector<std::uint32_t> theirsOrder;
+    // The fonts that ours added, by name, in order, each list with the place
+    // of the first one that theirs has not claimed yet.
+    std::map<std::string_view, std::pair<std::vector<std::size_t>, std::size_t>> oursAdded;
     for (std::size_t f = 0; f < ours_.fonts.size(); ++f) {
         std::size_t id = inOurs[f];
         if (id == kNoFont) {
             id = versions_.size();
             versions_.emplace_back();
+            oursAdded[ours_.fonts[f].name].first.push_back(id);
         }
         versions_[id].ours = &ours_.fonts[f];
         oursOrder.push_back(static_cast<std::uint32_t>(id));
@@ -367,9 +375,9 @@ MergeResult Merger::Run()
         std::size_t id = inTheirs[f];
         if (id == kNoFont) {
             // Added on both sides under one name: one font.
-            for (std::size_t a = base_.fonts.size(); a < versions_.size() && id == kNoFont; ++a)
-                if (!versions_[a].theirs && versions_[a].ours->name == theirs_.fonts[f].name)
-                    id = a;
+            const auto same = oursAdded.find(theirs_.fonts[f].name);
+            if (same != oursAdded.end() && same->second.second < same->second.first.size())
+                id = same->second.first[same->second.second++];
         }
         if (id == kNoFont) {
             id = versions_.size();
