@@ -35,6 +35,9 @@
 
 #include "SyntheticData.h"
 #include "archive/Format.h"
+#include "merge/ArchiveValues.h"
+#include "merge/Diff.h"
+#include "merge/Merge.h"
 #include "table/TableGrid.h"
 #include "table/Find.h"
 #include "table/FontTable.h"
@@ -687,6 +690,65 @@ void BM_FindAll(benchmark::State& state)
     state.counters["found"] = static_cast<double>(found);
 }
 
+// Archives under version control: the synthetic archive as values, and two
+// copies of it with 200 values changed each, on rows spread over the fonts
+// (DrawScale flipped on one side, Language changed on the other).
+struct VersionedValues {
+    merge::ArchiveValues base;
+    merge::ArchiveValues ours;
+    merge::ArchiveValues theirs;
+};
+
+VersionedValues& Versions()
+{
+    static std::unique_ptr<VersionedValues> v;
+    if (!v) {
+        v = std::make_unique<VersionedValues>();
+        v->base = merge::ValuesOf(SaveDocument());
+        v->ours = v->base;
+        v->theirs = v->base;
+        const std::size_t fonts = v->base.fonts.size();
+        for (std::size_t k = 0; k < 200; ++k) {
+            merge::FontValues& o = v->ours.fonts[(k * 7919) % fonts];
+            merge::FontValues& t = v->theirs.fonts[(k * 104729 + 3) % fonts];
+            if (!o.rows.empty())
+                o.rows[(k * 31) % o.rows.size()][3].number ^= 1;
+            if (!t.rows.empty())
+                t.rows[(k * 37) % t.rows.size()][1].text += "x";
+        }
+    }
+    return *v;
+}
+
+// diff of the archive and the copy with DrawScale changed, as text.
+void BM_Diff(benchmark::State& state)
+{
+    const VersionedValues& v = Versions();
+    std::size_t lines = 0;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        const std::string text = merge::FormatDiff(merge::Diff(v.base, v.ours), v.base, v.ours, text::TextCodePage());
+        state.SetIterationTime(SecondsBetween(t0, Clock::now()));
+        lines = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+    }
+    state.counters["lines"] = static_cast<double>(lines);
+}
+
+// merge of the two copies, and the bytes of the merged archive.
+void BM_Merge(benchmark::State& state)
+{
+    const VersionedValues& v = Versions();
+    std::size_t size = 0;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        const merge::MergeResult result = merge::Merge(v.base, v.ours, v.theirs, merge::Side::Ours, text::TextCodePage());
+        size = EncodeArchive(merge::DocumentOf(result.merged))->Size();
+        state.SetIterationTime(SecondsBetween(t0, Clock::now()));
+        benchmark::DoNotOptimize(result.conflicts.size());
+    }
+    state.counters["bytes"] = static_cast<double>(size);
+}
+
 // ---------------------------------------------------------------------------
 // Fresh processes: this program started again with a --child-... argument,
 // so that nothing measured before counts (memory, reused heap).
@@ -1153,6 +1215,8 @@ QM_BENCH(BM_Build)->ArgName("csv")->Arg(0)->Arg(1)->MinTime(2.0);
 QM_BENCH(BM_CliVsEditor)->MinTime(3.0);
 QM_BENCH(BM_FindAll)->ArgName("common")->Arg(0)->Arg(1)->MinTime(2.0);
 QM_BENCH(BM_WholeSave)->MinTime(3.0);
+QM_BENCH(BM_Diff)->MinTime(2.0);
+QM_BENCH(BM_Merge)->MinTime(2.0);
 QM_CHILD_BENCH(BM_OpenPeakMemory, 1);
 QM_CHILD_BENCH(BM_OpenBesidePeakMemory, 1);
 QM_CHILD_BENCH(BM_FreshProcessOpenVsBaseline, 2);

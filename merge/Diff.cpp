@@ -384,7 +384,11 @@ std::string FormatDiffJson(const ArchiveDiff& diff, const ArchiveValues& from, c
                        ", \"OldRow\": " + std::to_string(row.oldRow + 1) + ", \"Values\": {";
                 out += ChangedValues(old->rows[row.oldRow], now.rows[row.newRow], codePage, "", ", ",
                                      [](std::string_view name, const std::string& a, const std::string& b) {
-                                         return "\"" + std::string(name) + "\": [" + a + ", " + b + "]";
+                                         // Appended piece by piece: "\"" + std::string makes GCC 12
+                                         // warn falsely (-Wrestrict) at -O3.
+                                         std::string shown(1, '"');
+                                         shown.append(name).append("\": [").append(a).append(", ").append(b);
+                                         return shown + "]";
                                      });
                 out += "}";
                 break;
