@@ -2,7 +2,7 @@
 // What changed between two archives, font by font and row by row, as a
 // person reads it and as data.
 #include <cstddef>
-#include <optional>
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <vector>

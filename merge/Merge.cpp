@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <map>
-#include <optional>
 #include <utility>
 
 #include "archive/RowSchema.h"
@@ -95,6 +94,27 @@ std::string Numbered(const char* what, std::size_t start, std::size_t end)
     if (end - start == 1)
         return std::string(what) + " " + std::to_string(start + 1);
     return std::string(what) + "s " + std::to_string(start + 1) + " to " + std::to_string(end);
+}
+
+// Appends to `out` what the region `r` of a merge takes: BASE's elements
+// where nothing changed, the changing side's, ours where both changed
+// alike, and `side`'s where they conflict.
+template <class T>
+void AppendRegion(std::vector<T>& out, const Region& r, const std::vector<T>& base, const std::vector<T>& ours,
+                  const std::vector<T>& theirs, Side side)
+{
+    const auto append = [&out](const std::vector<T>& from, std::size_t start, std::size_t end) {
+        out.insert(out.end(), from.begin() + static_cast<std::ptrdiff_t>(start),
+                   from.begin() + static_cast<std::ptrdiff_t>(end));
+    };
+    const bool oursTaken = r.kind == Region::Kind::Ours || r.kind == Region::Kind::Alike ||
+                           (r.kind == Region::Kind::Conflict && side == Side::Ours);
+    if (r.kind == Region::Kind::Unchanged)
+        append(base, r.baseStart, r.baseEnd);
+    else if (oursTaken)
+        append(ours, r.oursStart, r.oursEnd);
+    else
+        append(theirs, r.theirsStart, r.theirsEnd);
 }
 
 class Merger {
@@ -200,55 +220,36 @@ std::vector<RowValues> Merger::MergeRows(std::size_t font, const std::vector<Row
     const std::vector<std::uint32_t> o = ids.Of(ours);
     const std::vector<std::uint32_t> t = ids.Of(theirs);
     std::vector<RowValues> merged;
-    const auto append = [&merged](const std::vector<RowValues>& rows, std::size_t start, std::size_t end) {
-        merged.insert(merged.end(), rows.begin() + static_cast<std::ptrdiff_t>(start),
-                      rows.begin() + static_cast<std::ptrdiff_t>(end));
-    };
     for (const Region& r : MergeRegions(b, o, t)) {
-        switch (r.kind) {
-        case Region::Kind::Unchanged:
-            append(base, r.baseStart, r.baseEnd);
-            break;
-        case Region::Kind::Ours:
-        case Region::Kind::Alike:
-            append(ours, r.oursStart, r.oursEnd);
-            break;
-        case Region::Kind::Theirs:
-            append(theirs, r.theirsStart, r.theirsEnd);
-            break;
-        case Region::Kind::Conflict: {
-            const std::size_t count = r.baseEnd - r.baseStart;
-            if (count > 0 && r.oursEnd - r.oursStart == count && r.theirsEnd - r.theirsStart == count) {
-                // The same rows changed on both sides: value by value.
-                for (std::size_t k = 0; k < count; ++k) {
-                    const RowValues& rb = base[r.baseStart + k];
-                    const RowValues& ro = ours[r.oursStart + k];
-                    const RowValues& rt = theirs[r.theirsStart + k];
-                    RowValues& row = merged.emplace_back();
-                    for (std::size_t p = 0; p < row.size(); ++p) {
-                        bool conflict = false;
-                        row[p] = Pick(&rb[p], ro[p], rt[p], conflict);
-                        if (conflict)
-                            Add(font, "row " + std::to_string(merged.size()), std::string(kRowSchema[p].name),
-                                ValueShown(p, rb[p], codePage_), ValueShown(p, ro[p], codePage_),
-                                ValueShown(p, rt[p], codePage_));
-                    }
+        const std::size_t count = r.baseEnd - r.baseStart;
+        if (r.kind == Region::Kind::Conflict && count > 0 && r.oursEnd - r.oursStart == count &&
+            r.theirsEnd - r.theirsStart == count) {
+            // The same rows changed on both sides: value by value.
+            for (std::size_t k = 0; k < count; ++k) {
+                const RowValues& rb = base[r.baseStart + k];
+                const RowValues& ro = ours[r.oursStart + k];
+                const RowValues& rt = theirs[r.theirsStart + k];
+                RowValues& row = merged.emplace_back();
+                for (std::size_t p = 0; p < row.size(); ++p) {
+                    bool conflict = false;
+                    row[p] = Pick(&rb[p], ro[p], rt[p], conflict);
+                    if (conflict)
+                        Add(font, "row " + std::to_string(merged.size()), std::string(kRowSchema[p].name),
+                            ValueShown(p, rb[p], codePage_), ValueShown(p, ro[p], codePage_),
+                            ValueShown(p, rt[p], codePage_));
                 }
-                break;
             }
-            const std::size_t at = merged.size();
-            if (take_ == Side::Ours)
-                append(ours, r.oursStart, r.oursEnd);
-            else
-                append(theirs, r.theirsStart, r.theirsEnd);
-            const std::string place = merged.size() > at ? Numbered("row", at, merged.size())
-                                      : at == 0          ? "before row 1"
-                                                         : "after row " + std::to_string(at);
-            Add(font, place, "rows", RowsShown(base, r.baseStart, r.baseEnd), RowsShown(ours, r.oursStart, r.oursEnd),
-                RowsShown(theirs, r.theirsStart, r.theirsEnd));
-            break;
+            continue;
         }
-        }
+        const std::size_t at = merged.size();
+        AppendRegion(merged, r, base, ours, theirs, take_);
+        if (r.kind != Region::Kind::Conflict)
+            continue;
+        const std::string place = merged.size() > at ? Numbered("row", at, merged.size())
+                                  : at == 0          ? "before row 1"
+                                                     : "after row " + std::to_string(at);
+        Add(font, place, "rows", RowsShown(base, r.baseStart, r.baseEnd), RowsShown(ours, r.oursStart, r.oursEnd),
+            RowsShown(theirs, r.theirsStart, r.theirsEnd));
     }
     return merged;
 }
@@ -302,41 +303,20 @@ std::vector<std::uint32_t> Merger::MergeOrder(std::vector<std::uint32_t> ours, s
     for (std::uint32_t f = 0; f < baseFonts; ++f)
         base.push_back(f);
 
+    const auto names = [&](const std::vector<std::uint32_t>& side, std::size_t start, std::size_t end) {
+        if (start == end)
+            return std::string("no fonts");
+        std::string shown;
+        for (std::size_t k = start; k < end; ++k)
+            shown += (k == start ? "" : ", ") + Name(outcomes_[side[k]].font.name);
+        return shown;
+    };
     std::vector<std::uint32_t> order;
     for (const Region& r : MergeRegions(base, ours, theirs)) {
-        const auto take = [&](const std::vector<std::uint32_t>& side, std::size_t start, std::size_t end) {
-            order.insert(order.end(), side.begin() + static_cast<std::ptrdiff_t>(start),
-                         side.begin() + static_cast<std::ptrdiff_t>(end));
-        };
-        switch (r.kind) {
-        case Region::Kind::Unchanged:
-            take(base, r.baseStart, r.baseEnd);
-            break;
-        case Region::Kind::Ours:
-        case Region::Kind::Alike:
-            take(ours, r.oursStart, r.oursEnd);
-            break;
-        case Region::Kind::Theirs:
-            take(theirs, r.theirsStart, r.theirsEnd);
-            break;
-        case Region::Kind::Conflict: {
-            const auto names = [&](const std::vector<std::uint32_t>& side, std::size_t start, std::size_t end) {
-                if (start == end)
-                    return std::string("no fonts");
-                std::string shown;
-                for (std::size_t k = start; k < end; ++k)
-                    shown += (k == start ? "" : ", ") + Name(outcomes_[side[k]].font.name);
-                return shown;
-            };
-            if (take_ == Side::Ours)
-                take(ours, r.oursStart, r.oursEnd);
-            else
-                take(theirs, r.theirsStart, r.theirsEnd);
+        AppendRegion(order, r, base, ours, theirs, take_);
+        if (r.kind == Region::Kind::Conflict)
             Add(kNoFont, "", "order", names(base, r.baseStart, r.baseEnd), names(ours, r.oursStart, r.oursEnd),
                 names(theirs, r.theirsStart, r.theirsEnd));
-            break;
-        }
-        }
     }
     // A font moved differently on the two sides may stand twice, or not at
     // all when the other side's stretch was taken: once each, the missing

@@ -44,19 +44,12 @@ for name in ProductVersion FileVersion; do
   [ "$value" = "$version" ] || { echo "$(basename "$setup") has $name \"$value\", not \"$version\"" >&2; exit 1; }
 done
 
-unset WINEPATH
-export PATH="/usr/lib/wine:$PATH" WINEPREFIX="$work/wineprefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-source "$root/scripts/xvfb.sh"
-stop() {
-  wineserver -k 2>/dev/null || true
-  xvfb_stop
-}
-trap stop EXIT
+source "$root/scripts/wine-desktop.sh"
+wine_desktop_start "$work"
 # A step that fails unexpectedly says which, with what wine said.
 trap 'echo "failed (line $LINENO): $BASH_COMMAND" >&2; tail -n 20 "$work/wine.log" >&2' ERR
 wineserver -k 2>/dev/null || true  # one left by an earlier run
 rm -rf "$WINEPREFIX"
-xvfb_start "$work"
 
 faults=()
 fault() { faults+=("$*"); }

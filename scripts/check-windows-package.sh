@@ -85,15 +85,8 @@ for want in 0x00000e:1 0x000010:1 0x000018:1; do
 done
 [[ " $resources" =~ \ 0x000003:[1-9] ]] || { echo "quillmark.exe has no icon image: $resources" >&2; exit 1; }
 
-unset WINEPATH
-export PATH="/usr/lib/wine:$PATH" WINEPREFIX="$work/wineprefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-source "$root/scripts/xvfb.sh"
-stop() {
-  wineserver -k 2>/dev/null || true
-  xvfb_stop
-}
-trap stop EXIT
-xvfb_start "$work"
+source "$root/scripts/wine-desktop.sh"
+wine_desktop_start "$work"
 
 mkdir -p "$WINEPREFIX"
 wineserver -k 2>/dev/null || true  # one left by an earlier run

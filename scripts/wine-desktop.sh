@@ -1,9 +1,26 @@
 # shellcheck shell=bash
-# The X server of the checks that start quillmark.exe under wine and wait
-# for its window (scripts/check-windows-package.sh and
-# scripts/check-windows-installer.sh); source it.
+# What the checks that start quillmark.exe under wine share
+# (scripts/check-windows-package.sh and scripts/check-windows-installer.sh):
+# a wine prefix of their own, an X server of their own, and waiting for the
+# program's window. Source it.
 
 xvfb_pid=""
+
+# Gives the check the wine prefix DIR/wineprefix with WINEPATH cleared, so
+# that a program finds only the DLLs beside it, starts the X server
+# (xvfb_start DIR), and stops wine and the X server when the script exits.
+#   wine_desktop_start DIR
+wine_desktop_start() {
+  unset WINEPATH
+  export PATH="/usr/lib/wine:$PATH" WINEPREFIX="$1/wineprefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+  trap wine_desktop_stop EXIT
+  xvfb_start "$1"
+}
+
+wine_desktop_stop() {
+  wineserver -k 2>/dev/null || true
+  xvfb_stop
+}
 
 # Starts Xvfb on a free display, its log in DIR/xvfb.log, and exports DISPLAY.
 #   xvfb_start DIR
