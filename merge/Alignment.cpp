@@ -68,6 +68,29 @@ bool Matches(std::span<const std::uint32_t> a, std::span<const std::uint32_t> b,
     return true;
 }
 
+// A gap between kept pairs that only deletes (or only inserts) elements can
+// often stand elsewhere: in `a a b` -> `a b` either `a` may be the one
+// deleted. Each such gap is moved up as far as equal elements allow (the
+// pair above it pairs the gap's last element instead), and joins the gap
+// above when it reaches it. So a change is aligned alike whatever else
+// changed around it, and the two sides of a merge pair the same rows of
+// BASE for the same change. `pairs` are in order; one pass from the end.
+void MoveGapsUp(std::span<const std::uint32_t> a, std::span<const std::uint32_t> b,
+                std::vector<std::pair<std::size_t, std::size_t>>& pairs)
+{
+    std::pair<std::size_t, std::size_t> below(a.size(), b.size());
+    for (auto it = pairs.rbegin(); it != pairs.rend(); ++it) {
+        auto& [x, y] = *it;
+        const std::size_t deleted = below.first - x - 1;
+        const std::size_t inserted = below.second - y - 1;
+        if (inserted == 0 && deleted > 0 && a[x] == a[below.first - 1])
+            x = below.first - 1;
+        else if (deleted == 0 && inserted > 0 && b[y] == b[below.second - 1])
+            y = below.second - 1;
+        below = *it;
+    }
+}
+
 } // namespace
 
 std::vector<Hunk> Align(std::span<const std::uint32_t> a, std::span<const std::uint32_t> b)
@@ -81,20 +104,30 @@ std::vector<Hunk> Align(std::span<const std::uint32_t> a, std::span<const std::u
         ++tail;
     const std::span<const std::uint32_t> midA = a.subspan(head, a.size() - head - tail);
     const std::span<const std::uint32_t> midB = b.subspan(head, b.size() - head - tail);
-
-    std::vector<Hunk> hunks;
     if (midA.empty() && midB.empty())
-        return hunks;
+        return {};
+
+    std::vector<std::pair<std::size_t, std::size_t>> middle;
+    if (!Matches(midA, midB, middle))
+        middle.clear();
     std::vector<std::pair<std::size_t, std::size_t>> pairs;
-    if (!Matches(midA, midB, pairs))
-        pairs.clear();
+    pairs.reserve(head + middle.size() + tail);
+    for (std::size_t k = 0; k < head; ++k)
+        pairs.emplace_back(k, k);
+    for (const auto& [i, j] : middle)
+        pairs.emplace_back(head + i, head + j);
+    for (std::size_t k = tail; k > 0; --k)
+        pairs.emplace_back(a.size() - k, b.size() - k);
+    MoveGapsUp(a, b, pairs);
+
     // The hunks are the gaps between the kept pairs.
+    std::vector<Hunk> hunks;
     std::size_t i = 0;
     std::size_t j = 0;
-    pairs.emplace_back(midA.size(), midB.size());
+    pairs.emplace_back(a.size(), b.size());
     for (const auto& [pi, pj] : pairs) {
         if (pi > i || pj > j)
-            hunks.push_back({head + i, head + pi, head + j, head + pj});
+            hunks.push_back({i, pi, j, pj});
         i = pi + 1;
         j = pj + 1;
     }

@@ -26,7 +26,10 @@ inline constexpr std::size_t kMaxEdits = 2000;
 
 // The hunks that turn `a` into `b`, in order, none touching another: the
 // elements between them are equal in both (Myers' algorithm: as few
-// elements inserted and deleted as can be, up to kMaxEdits).
+// elements inserted and deleted as can be, up to kMaxEdits). Where equal
+// elements leave a choice, a hunk that only deletes or only inserts stands
+// as early as it can (of `a a` -> `a`, the first `a` goes), so one change
+// is aligned alike whatever else changed.
 std::vector<Hunk> Align(std::span<const std::uint32_t> a, std::span<const std::uint32_t> b);
 
 } // namespace qm::merge

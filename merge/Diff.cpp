@@ -148,8 +148,11 @@ std::vector<RowChange> RowChanges(const std::vector<RowValues>& from, const std:
         const std::size_t removed = h.aEnd - h.aStart;
         const std::size_t added = h.bEnd - h.bStart;
         const std::size_t paired = std::min(removed, added);
+        // Rows that are the same stand in a hunk only when the alignment
+        // gave up on a long stretch: they did not change.
         for (std::size_t k = 0; k < paired; ++k)
-            changes.push_back({RowChange::Kind::Changed, h.aStart + k, h.bStart + k});
+            if (a[h.aStart + k] != b[h.bStart + k])
+                changes.push_back({RowChange::Kind::Changed, h.aStart + k, h.bStart + k});
         for (std::size_t k = paired; k < removed; ++k)
             changes.push_back({RowChange::Kind::Removed, h.aStart + k, 0});
         for (std::size_t k = paired; k < added; ++k)
@@ -286,6 +289,9 @@ std::string FormatDiff(const ArchiveDiff& diff, const ArchiveValues& from, const
                NameShown(now.name, codePage);
         out += added ? " (" + RowsCount(now.rows.size()) + ")\n" : "\n";
         const FontValues* old = added ? nullptr : &from.fonts[font.oldFont];
+        if (added)
+            out += "    Word1: " + std::to_string(now.words.Word1) + "\n    Word2: " + std::to_string(now.words.Word2) +
+                   "\n";
         if (font.renamed)
             out += "    renamed from " + NameShown(old->name, codePage) + "\n";
         if (font.moved)

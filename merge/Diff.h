@@ -66,6 +66,8 @@ ArchiveDiff Diff(const ArchiveValues& from, const ArchiveValues& to);
 //       ~ row 3 (was row 2): RefPhysicalHeight 12 -> 14, DrawScale true -> false
 //       - row 5: FileName "fonts/heron.ttf", Language "en", RefPhysicalHeight 16, DrawScale true
 //   + font 4 "Heron Bold" (1 row)
+//       Word1: 1
+//       Word2: 0
 //       + row 1: FileName "fonts/heron_bold.ttf", Language "en", RefPhysicalHeight 16, DrawScale true
 // Fonts and rows removed are numbered as in `from`, the others as in `to`,
 // from 1 as the font list and the table's # column count them. Nothing

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <unordered_map>
 #include <utility>
 
 #include "archive/RowSchema.h"
@@ -200,7 +201,7 @@ private:
     std::vector<RowValues> MergeRows(std::size_t font, const std::vector<RowValues>& base,
                                      const std::vector<RowValues>& ours, const std::vector<RowValues>& theirs);
     FontValues MergeFont(std::size_t font, const Versions& v);
-    std::vector<std::uint32_t> MergeOrder(std::vector<std::uint32_t> ours, std::vector<std::uint32_t> theirs);
+    std::vector<std::uint32_t> MergeOrder();
 
     const ArchiveValues& base_;
     const ArchiveValues& ours_;
@@ -209,6 +210,9 @@ private:
     const text::TextCodePage& codePage_;
     std::vector<Versions> versions_;
     std::vector<Outcome> outcomes_;
+    // The fonts of each side, in its order, by their numbers here.
+    std::vector<std::uint32_t> oursOrder_;
+    std::vector<std::uint32_t> theirsOrder_;
     std::vector<PendingConflict> pending_;
 };
 
@@ -276,57 +280,120 @@ FontValues Merger::MergeFont(std::size_t font, const Versions& v)
     return merged;
 }
 
-std::vector<std::uint32_t> Merger::MergeOrder(std::vector<std::uint32_t> ours, std::vector<std::uint32_t> theirs)
+std::vector<std::uint32_t> Merger::MergeOrder()
 {
+    std::vector<std::uint32_t> ours = oursOrder_;
+    std::vector<std::uint32_t> theirs = theirsOrder_;
+    // The order merges over the fonts that the output has: a font that the
+    // merge drops is out of BASE's order and both sides', so that one
+    // side's deletion is no change of place on the other. A font that one
+    // side deleted and the merge keeps (changed on the other side) stands
+    // in that side's order after the font of BASE before it that the side
+    // has.
     const std::size_t baseFonts = base_.fonts.size();
-    // Each side's order as the outcomes have it: a font that the side
-    // deleted and the merge keeps comes back after the nearest font of
-    // BASE before it that the side has; one that the merge drops goes.
+    const auto present = [&](std::uint32_t f) { return outcomes_[f].present; };
+    std::vector<std::uint32_t> base;
+    for (std::uint32_t f = 0; f < baseFonts; ++f)
+        if (present(f))
+            base.push_back(f);
     const auto settle = [&](std::vector<std::uint32_t>& side) {
-        std::erase_if(side, [&](std::uint32_t f) { return !outcomes_[f].present; });
+        std::erase_if(side, [&](std::uint32_t f) { return !present(f); });
         std::vector<char> has(outcomes_.size(), 0);
         for (std::uint32_t f : side)
             has[f] = 1;
-        for (std::uint32_t f = 0; f < baseFonts; ++f) {
-            if (!outcomes_[f].present || has[f])
-                continue;
-            auto place = side.begin();
-            for (auto it = side.begin(); it != side.end(); ++it)
-                if (*it < f)
-                    place = it + 1;
-            side.insert(place, f);
+        std::unordered_map<std::uint32_t, std::vector<std::uint32_t>> after;
+        std::vector<std::uint32_t> first;
+        const std::uint32_t* anchor = nullptr;
+        for (const std::uint32_t& f : base) {
+            if (has[f])
+                anchor = &f;
+            else
+                (anchor ? after[*anchor] : first).push_back(f);
         }
+        if (after.empty() && first.empty())
+            return;
+        std::vector<std::uint32_t> settled = std::move(first);
+        for (std::uint32_t f : side) {
+            settled.push_back(f);
+            if (const auto found = after.find(f); found != after.end())
+                settled.insert(settled.end(), found->second.begin(), found->second.end());
+        }
+        side = std::move(settled);
     };
     settle(ours);
     settle(theirs);
-    std::vector<std::uint32_t> base;
-    for (std::uint32_t f = 0; f < baseFonts; ++f)
-        base.push_back(f);
 
-    const auto names = [&](const std::vector<std::uint32_t>& side, std::size_t start, std::size_t end) {
+    // The names of a stretch of fonts, as that side has them.
+    const auto names = [&](const std::vector<std::uint32_t>& side, std::size_t start, std::size_t end,
+                           const FontValues* Versions::*version) {
         if (start == end)
             return std::string("no fonts");
         std::string shown;
-        for (std::size_t k = start; k < end; ++k)
-            shown += (k == start ? "" : ", ") + Name(outcomes_[side[k]].font.name);
+        for (std::size_t k = start; k < end; ++k) {
+            const FontValues* font = versions_[side[k]].*version;
+            shown += (k == start ? "" : ", ") + Name(font ? font->name : outcomes_[side[k]].font.name);
+        }
         return shown;
     };
+    const bool oursFirst = take_ == Side::Ours;
+    const std::vector<std::uint32_t>& taken = oursFirst ? ours : theirs;
+    const std::vector<std::uint32_t>& other = oursFirst ? theirs : ours;
+    std::vector<char> inTaken(outcomes_.size(), 0);
+    for (std::uint32_t f : taken)
+        inTaken[f] = 1;
+    // Each font placed, with whether the taken side put it there.
     std::vector<std::uint32_t> order;
+    std::vector<char> byTaken;
     for (const Region& r : MergeRegions(base, ours, theirs)) {
         AppendRegion(order, r, base, ours, theirs, take_);
-        if (r.kind == Region::Kind::Conflict)
-            Add(kNoFont, "", "order", names(base, r.baseStart, r.baseEnd), names(ours, r.oursStart, r.oursEnd),
-                names(theirs, r.theirsStart, r.theirsEnd));
+        const bool takenSide = r.kind == Region::Kind::Alike || r.kind == Region::Kind::Conflict ||
+                               r.kind == (oursFirst ? Region::Kind::Ours : Region::Kind::Theirs);
+        byTaken.resize(order.size(), takenSide);
+        if (r.kind != Region::Kind::Conflict)
+            continue;
+        // Fonts added at one place on both sides: all kept, the taken
+        // side's first.
+        const std::size_t otherStart = oursFirst ? r.theirsStart : r.oursStart;
+        const std::size_t otherEnd = oursFirst ? r.theirsEnd : r.oursEnd;
+        for (std::size_t k = otherStart; k < otherEnd; ++k)
+            if (!inTaken[other[k]])
+                order.push_back(other[k]);
+        byTaken.resize(order.size(), false);
+        Add(kNoFont, "", "order", names(base, r.baseStart, r.baseEnd, &Versions::base),
+            names(ours, r.oursStart, r.oursEnd, &Versions::ours),
+            names(theirs, r.theirsStart, r.theirsEnd, &Versions::theirs));
     }
-    // A font moved differently on the two sides may stand twice, or not at
-    // all when the other side's stretch was taken: once each, the missing
-    // ones at the end.
-    std::vector<char> placed(outcomes_.size(), 0);
-    std::erase_if(order, [&](std::uint32_t f) { return std::exchange(placed[f], 1) != 0; });
+    // A font that the two sides moved to different places stands twice:
+    // where the taken side put it, and the move is a conflict.
+    std::vector<std::size_t> count(outcomes_.size(), 0);
+    for (std::uint32_t f : order)
+        ++count[f];
+    const auto places = [&](const std::vector<std::uint32_t>& side) {
+        std::vector<std::string> place(outcomes_.size(), "no font");
+        for (std::size_t k = 0; k < side.size(); ++k)
+            if (count[side[k]] > 1)
+                place[side[k]] = "font " + std::to_string(k + 1);
+        return place;
+    };
+    const std::vector<std::string> inOurs = places(oursOrder_);
+    const std::vector<std::string> inTheirs = places(theirsOrder_);
     for (std::uint32_t f = 0; f < outcomes_.size(); ++f)
-        if (outcomes_[f].present && !placed[f])
-            order.push_back(f);
-    return order;
+        if (count[f] > 1)
+            Add(f, "", "place", f < baseFonts ? "font " + std::to_string(f + 1) : "no font", inOurs[f], inTheirs[f]);
+    std::vector<char> placed(outcomes_.size(), 0);
+    std::vector<std::uint32_t> once;
+    for (std::size_t k = 0; k < order.size(); ++k) {
+        const std::uint32_t f = order[k];
+        if (placed[f] || (count[f] > 1 && !byTaken[k] && --count[f] > 0))
+            continue;
+        placed[f] = 1;
+        once.push_back(f);
+    }
+    for (std::uint32_t f = 0; f < outcomes_.size(); ++f) {
+        if (present(f) && !placed[f])
+            once.push_back(f);
+    }
+    return once;
 }
 
 MergeResult Merger::Run()
@@ -336,8 +403,6 @@ MergeResult Merger::Run()
     versions_.resize(base_.fonts.size());
     for (std::size_t f = 0; f < base_.fonts.size(); ++f)
         versions_[f].base = &base_.fonts[f];
-    std::vector<std::uint32_t> oursOrder;
-    std::vector<std::uint32_t> theirsOrder;
     // The fonts that ours added, by name, in order, each list with the place
     // of the first one that theirs has not claimed yet.
     std::map<std::string_view, std::pair<std::vector<std::size_t>, std::size_t>> oursAdded;
@@ -349,7 +414,7 @@ MergeResult Merger::Run()
             oursAdded[ours_.fonts[f].name].first.push_back(id);
         }
         versions_[id].ours = &ours_.fonts[f];
-        oursOrder.push_back(static_cast<std::uint32_t>(id));
+        oursOrder_.push_back(static_cast<std::uint32_t>(id));
     }
     for (std::size_t f = 0; f < theirs_.fonts.size(); ++f) {
         std::size_t id = inTheirs[f];
@@ -364,7 +429,7 @@ MergeResult Merger::Run()
             versions_.emplace_back();
         }
         versions_[id].theirs = &theirs_.fonts[f];
-        theirsOrder.push_back(static_cast<std::uint32_t>(id));
+        theirsOrder_.push_back(static_cast<std::uint32_t>(id));
     }
 
     outcomes_.resize(versions_.size());
@@ -392,7 +457,7 @@ MergeResult Merger::Run()
 
     MergeResult result;
     std::vector<std::size_t> placeOf(outcomes_.size(), kNoFont);
-    for (std::uint32_t id : MergeOrder(std::move(oursOrder), std::move(theirsOrder))) {
+    for (std::uint32_t id : MergeOrder()) {
         placeOf[id] = result.merged.fonts.size();
         result.merged.fonts.push_back(std::move(outcomes_[id].font));
     }

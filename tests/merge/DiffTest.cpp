@@ -43,6 +43,15 @@ INSTANTIATE_TEST_SUITE_P(
                  "    + row 1: FileName \"n.ttf\", Language \"en\", RefPhysicalHeight 10, DrawScale true\n"
                  "    - row 2: FileName \"b.ttf\", Language \"en\", RefPhysicalHeight 10, DrawScale true\n"
                  "    + row 5: FileName \"m.ttf\", Language \"en\", RefPhysicalHeight 10, DrawScale true\n"},
+        DiffCase{"one of two equal rows removed: the first",
+                 "Sans: a a b", "Sans: a b",
+                 "~ font 1 \"Sans\"\n"
+                 "    - row 1: FileName \"a.ttf\", Language \"en\", RefPhysicalHeight 10, DrawScale true\n"},
+        DiffCase{"a changed row among equal ones stays a changed row, whatever else changed",
+                 "Sans: a a b c", "Sans: a/en/13 a b c/en/99",
+                 "~ font 1 \"Sans\"\n"
+                 "    ~ row 1: RefPhysicalHeight 10 -> 13\n"
+                 "    ~ row 4: RefPhysicalHeight 10 -> 99\n"},
         DiffCase{"a changed row that moved down", "Sans: a b", "Sans: n a b/fr",
                  "~ font 1 \"Sans\"\n"
                  "    + row 1: FileName \"n.ttf\", Language \"en\", RefPhysicalHeight 10, DrawScale true\n"
@@ -51,15 +60,45 @@ INSTANTIATE_TEST_SUITE_P(
                  "Sans#1,2: a b c; Mono#2,2: x", "Serif#1,2: a b/de c; Mono#2,2: x",
                  "~ font 1 \"Serif\"\n    renamed from \"Sans\"\n    ~ row 2: Language \"en\" -> \"de\"\n"},
         DiffCase{"other words under another name: another font", "Sans#1,2: a", "Serif#1,3: a",
-                 "- font 1 \"Sans\" (1 row)\n+ font 1 \"Serif\" (1 row)\n"
+                 "- font 1 \"Sans\" (1 row)\n+ font 1 \"Serif\" (1 row)\n    Word1: 1\n    Word2: 3\n"
                  "    + row 1: FileName \"a.ttf\", Language \"en\", RefPhysicalHeight 10, DrawScale true\n"},
         DiffCase{"fonts added, removed, renamed and moved", "Sans: a; Mono: x; Gone: g; Serif#1,2: s",
                  "Serif#1,3: s; Sans: a; Monospace: x; New: z",
                  "- font 3 \"Gone\" (1 row)\n"
                  "~ font 1 \"Serif\"\n    moved from font 4\n    Word2: 2 -> 3\n"
                  "~ font 3 \"Monospace\"\n    renamed from \"Mono\"\n"
-                 "+ font 4 \"New\" (1 row)\n"
+                 "+ font 4 \"New\" (1 row)\n    Word1: 0\n    Word2: 0\n"
                  "    + row 1: FileName \"z.ttf\", Language \"en\", RefPhysicalHeight 10, DrawScale true\n"}));
+
+TEST(Diff, PastTheAlignmentsLimitListsOnlyRowsThatChanged)
+{
+    // Every other height of 3,000 rows changed: more edits than the
+    // alignment searches, so the rows are one stretch; the rows in it that
+    // are the same did not change.
+    ArchiveValues from;
+    FontValues& font = from.fonts.emplace_back();
+    font.name = "Sans";
+    for (int r = 0; r < 3000; ++r) {
+        RowValues& row = font.rows.emplace_back();
+        row[0].text = "f" + std::to_string(r) + ".ttf";
+        row[2].number = 10;
+    }
+    ArchiveValues to = from;
+    for (std::size_t r = 1; r < 3000; r += 2)
+        to.fonts[0].rows[r][2].number = 11;
+    const ArchiveDiff diff = Diff(from, to);
+    ASSERT_EQ(diff.fonts.size(), 1u);
+    EXPECT_EQ(diff.fonts[0].rows.size(), 1500u);
+    for (const RowChange& change : diff.fonts[0].rows) {
+        EXPECT_EQ(change.kind, RowChange::Kind::Changed);
+        EXPECT_EQ(change.oldRow % 2, 1u);
+    }
+    const std::string text = FormatDiff(diff, from, to, text::TextCodePage::Default());
+    EXPECT_EQ(text.find(":\n"), std::string::npos) << "a changed row without a change";
+    const nlohmann::json json = nlohmann::json::parse(FormatDiffJson(diff, from, to, text::TextCodePage::Default()));
+    for (const nlohmann::json& row : json["Fonts"][0]["Rows"])
+        EXPECT_EQ(row["Values"], nlohmann::json::parse(R"({"RefPhysicalHeight": [10, 11]})"));
+}
 
 TEST(Diff, AsJsonHoldsTheSameChanges)
 {
