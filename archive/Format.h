@@ -56,6 +56,9 @@ inline Document ReadArchive(const ByteStream& archive)
 // file's bytes, read once. The file is closed again before this returns.
 // A read error names the file: `Stream read error: "PATH" ends at byte ...`.
 Document LoadArchive(const Path& path);
+// The same, with read errors naming the file as `subject` says (`BASE of
+// "compiled_fonts.bin"` for a file that stands for another).
+Document LoadArchive(const Path& path, const std::string& subject);
 
 // Replaces the file with the archive EncodeArchive gives. Nothing reaches
 // the disk unless every font was encoded. The archive goes to the file

@@ -370,11 +370,16 @@ Document ReadArchive(std::span<const std::uint8_t> archive)
 
 Document LoadArchive(const Path& path)
 {
-    auto file = std::make_shared<ByteStream>();
-    file->LoadFromFile(path);
     std::string subject = "\"";
     subject += PathToUtf8(path);
     subject += '"';
+    return LoadArchive(path, subject);
+}
+
+Document LoadArchive(const Path& path, const std::string& subject)
+{
+    auto file = std::make_shared<ByteStream>();
+    file->LoadFromFile(path);
     return ReadPlaced(file, subject);
 }
 

@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -39,6 +40,7 @@ constexpr int kFailed = 1;      // dump, build: nothing or nothing complete was 
 constexpr int kChanges = 1;     // check: a save would change the file; diff: the archives differ
 constexpr int kConflicts = 1;   // merge: the output holds one side's value for each conflict
 constexpr int kUnreadable = 2;  // check, diff, merge: a file is not an archive the editor can open
+constexpr int kNotMerged = 2;   // merge: nothing was written (an input unreadable, OUT an input or unwritable)
 constexpr int kUsage = 64;      // the command line is wrong
 
 constexpr const char* kProgram = "quillmark-cli";
@@ -222,25 +224,28 @@ int Check(const Options& o)
 
 // What a save of the archive would write, for diff and merge. git names a
 // file that is not there (a side of an added or deleted file) /dev/null: an
-// archive without fonts.
-merge::ArchiveValues ValuesOfArchive(const std::string& name)
+// archive without fonts. Messages call the file `shown`, and a read error
+// `subject` (its name, unless it stands for another).
+merge::ArchiveValues ValuesOfArchive(const std::string& name, const std::string& shown, const std::string& subject)
 {
     if (name == "/dev/null")
         return {};
     Document doc;
     try {
-        doc = LoadArchive(PathFromUtf8(name));
+        doc = LoadArchive(PathFromUtf8(name), subject);
     } catch (const FileError& e) {
-        throw Failure{kUnreadable, e.what()};
+        throw Failure{kUnreadable, shown + " cannot be read: " + e.what()};
     } catch (const Exception& e) {
-        throw Failure{kUnreadable, DisplayName(name) + " is not an archive the editor can open: " + e.what()};
+        throw Failure{kUnreadable, shown + " is not an archive the editor can open: " + e.what()};
     }
     try {
         return merge::ValuesOf(doc);
     } catch (const Exception& e) {
-        throw Failure{kUnreadable, DisplayName(name) + ": " + e.what()};
+        throw Failure{kUnreadable, shown + ": " + e.what()};
     }
 }
+
+std::string Quoted(const std::string& name) { return "\"" + DisplayName(name) + "\""; }
 
 int Diff(const Options& o)
 {
@@ -252,8 +257,8 @@ int Diff(const Options& o)
     const std::string& oldName = gitDriver ? o.files[1] : o.files[0];
     const std::string& newName = gitDriver ? o.files[4] : o.files[1];
     const text::TextCodePage codePage = CodePage(o.codePage);
-    const merge::ArchiveValues from = ValuesOfArchive(oldName);
-    const merge::ArchiveValues to = ValuesOfArchive(newName);
+    const merge::ArchiveValues from = ValuesOfArchive(oldName, DisplayName(oldName), Quoted(oldName));
+    const merge::ArchiveValues to = ValuesOfArchive(newName, DisplayName(newName), Quoted(newName));
     const merge::ArchiveDiff diff = merge::Diff(from, to);
     std::string out;
     if (o.format == "json") {
@@ -270,25 +275,46 @@ int Diff(const Options& o)
 
 int Merge(const Options& o)
 {
-    const std::string& ours = o.files[1];
     // git's merge driver writes the result over OURS (%A); every input is
     // read whole before the output is replaced. BASE and THEIRS stay.
-    RefuseOutputOverInput(o.files[0], o.output);
-    RefuseOutputOverInput(o.files[2], o.output);
+    try {
+        RefuseOutputOverInput(o.files[0], o.output);
+        RefuseOutputOverInput(o.files[2], o.output);
+    } catch (Failure& f) {
+        f.code = kNotMerged;
+        throw;
+    }
+    // Under git the files are temporary copies: messages name them by the
+    // archive they stand for (--path).
+    const auto valuesOf = [&](const std::string& name, const char* role) {
+        if (o.path.empty())
+            return ValuesOfArchive(name, DisplayName(name), Quoted(name));
+        const std::string shown = std::string(role) + " of " + Quoted(o.path);
+        return ValuesOfArchive(name, shown, shown);
+    };
+    const std::string out = o.path.empty() ? Quoted(o.output) : Quoted(o.path);
     const text::TextCodePage codePage = CodePage(o.codePage);
-    const merge::ArchiveValues base = ValuesOfArchive(o.files[0]);
-    const merge::ArchiveValues oursValues = ValuesOfArchive(ours);
-    const merge::ArchiveValues theirs = ValuesOfArchive(o.files[2]);
+    // git gives an empty file as BASE when both branches added the archive.
+    std::error_code error;
+    const bool noBase = std::filesystem::is_regular_file(PathFromUtf8(o.files[0]), error) &&
+                        std::filesystem::file_size(PathFromUtf8(o.files[0]), error) == 0 && !error;
+    const merge::ArchiveValues base = noBase ? merge::ArchiveValues{} : valuesOf(o.files[0], "BASE");
+    const merge::ArchiveValues ours = valuesOf(o.files[1], "OURS");
+    const merge::ArchiveValues theirs = valuesOf(o.files[2], "THEIRS");
     const merge::Side take = o.take == "theirs" ? merge::Side::Theirs : merge::Side::Ours;
-    const merge::MergeResult result = merge::Merge(base, oursValues, theirs, take, codePage);
-    SaveArchive(merge::DocumentOf(result.merged), PathFromUtf8(o.output));
+    merge::MergeResult result;
+    try {
+        result = merge::Merge(base, ours, theirs, take, codePage);
+        SaveArchive(merge::DocumentOf(result.merged), PathFromUtf8(o.output));
+    } catch (const Exception& e) {
+        throw Failure{kNotMerged, out + " was not merged: " + e.what()};
+    }
     if (result.conflicts.empty())
         return kOk;
     const std::size_t count = result.conflicts.size();
     std::cerr << merge::FormatConflicts(result.conflicts) << kProgram << ": " << count
               << (count == 1 ? " conflict; " : " conflicts; ") << DisplayName(o.path.empty() ? o.output : o.path)
-              << " holds "
-              << (take == merge::Side::Ours ? "ours" : "theirs") << " for "
+              << " holds " << (take == merge::Side::Ours ? "ours" : "theirs") << " for "
               << (count == 1 ? "it" : "each") << '\n';
     return kConflicts;
 }
@@ -306,7 +332,7 @@ int Run(int argc, char** argv)
     app.footer("Run `quillmark-cli COMMAND --help` for a command's options.\n"
                "Exit codes: 0 success; 1 failure (dump, build), a save would change the file (check), the "
                "archives differ (diff) or conflicts (merge); 2 check, diff, merge: a file cannot be read as an "
-               "archive; 64 wrong command line.");
+               "archive (merge: or nothing was written); 64 wrong command line.");
 
     Options o;
     const std::string codePageHelp =
@@ -366,7 +392,8 @@ int Run(int argc, char** argv)
     merge->add_option("--path", o.path, "The archive's name in the repository, for the messages (git's %P).");
     merge->add_option("--codepage", o.codePage, codePageHelp);
     merge->footer("Exit codes: 0 merged; 1 conflicts, listed on standard error, with ours (or --take's side) for "
-                  "each in the output; 2 an archive cannot be read; 64 wrong command line.");
+                  "each in the output; 2 nothing was written: an archive cannot be read, or OUT is BASE or THEIRS or "
+                  "cannot be written; 64 wrong command line.");
 
     try {
         app.parse(argc, argv);

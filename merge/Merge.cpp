@@ -224,36 +224,59 @@ std::vector<RowValues> Merger::MergeRows(std::size_t font, const std::vector<Row
     const std::vector<std::uint32_t> o = ids.Of(ours);
     const std::vector<std::uint32_t> t = ids.Of(theirs);
     std::vector<RowValues> merged;
-    for (const Region& r : MergeRegions(b, o, t)) {
-        const std::size_t count = r.baseEnd - r.baseStart;
-        if (r.kind == Region::Kind::Conflict && count > 0 && r.oursEnd - r.oursStart == count &&
-            r.theirsEnd - r.theirsStart == count) {
-            // The same rows changed on both sides: value by value.
+    for (Region r : MergeRegions(b, o, t)) {
+        if (r.kind != Region::Kind::Conflict) {
+            AppendRegion(merged, r, base, ours, theirs, take_);
+            continue;
+        }
+        const std::size_t baseCount = r.baseEnd - r.baseStart;
+        const bool sameRows = baseCount > 0 && r.oursEnd - r.oursStart == baseCount &&
+                              r.theirsEnd - r.theirsStart == baseCount;
+        std::size_t tail = 0;
+        if (!sameRows) {
+            // Rows that both sides have at the start and end of a conflict
+            // are no part of it (as git's merge leaves them out of its
+            // conflicts).
+            while (r.oursStart < r.oursEnd && r.theirsStart < r.theirsEnd && o[r.oursStart] == t[r.theirsStart]) {
+                merged.push_back(ours[r.oursStart++]);
+                ++r.theirsStart;
+            }
+            while (r.oursEnd - tail > r.oursStart && r.theirsEnd - tail > r.theirsStart &&
+                   o[r.oursEnd - tail - 1] == t[r.theirsEnd - tail - 1])
+                ++tail;
+            r.oursEnd -= tail;
+            r.theirsEnd -= tail;
+        }
+        const std::size_t count = r.oursEnd - r.oursStart;
+        if (sameRows || (baseCount == 0 && count > 0 && r.theirsEnd - r.theirsStart == count)) {
+            // The same rows changed on both sides, or as many rows added at
+            // one place (with no base, any value that differs is a
+            // conflict): value by value.
             for (std::size_t k = 0; k < count; ++k) {
-                const RowValues& rb = base[r.baseStart + k];
+                const RowValues* rb = baseCount > 0 ? &base[r.baseStart + k] : nullptr;
                 const RowValues& ro = ours[r.oursStart + k];
                 const RowValues& rt = theirs[r.theirsStart + k];
                 RowValues& row = merged.emplace_back();
                 for (std::size_t p = 0; p < row.size(); ++p) {
                     bool conflict = false;
-                    row[p] = Pick(&rb[p], ro[p], rt[p], conflict);
+                    row[p] = Pick(rb ? &(*rb)[p] : nullptr, ro[p], rt[p], conflict);
                     if (conflict)
                         Add(font, "row " + std::to_string(merged.size()), std::string(kRowSchema[p].name),
-                            ValueShown(p, rb[p], codePage_), ValueShown(p, ro[p], codePage_),
+                            rb ? ValueShown(p, (*rb)[p], codePage_) : "no row", ValueShown(p, ro[p], codePage_),
                             ValueShown(p, rt[p], codePage_));
                 }
             }
-            continue;
+        } else {
+            const std::size_t at = merged.size();
+            AppendRegion(merged, r, base, ours, theirs, take_);
+            const std::string place = merged.size() > at ? Numbered("row", at, merged.size())
+                                      : at == 0          ? "before row 1"
+                                                         : "after row " + std::to_string(at);
+            Add(font, place, "rows", RowsShown(base, r.baseStart, r.baseEnd),
+                RowsShown(ours, r.oursStart, r.oursEnd), RowsShown(theirs, r.theirsStart, r.theirsEnd));
         }
-        const std::size_t at = merged.size();
-        AppendRegion(merged, r, base, ours, theirs, take_);
-        if (r.kind != Region::Kind::Conflict)
-            continue;
-        const std::string place = merged.size() > at ? Numbered("row", at, merged.size())
-                                  : at == 0          ? "before row 1"
-                                                     : "after row " + std::to_string(at);
-        Add(font, place, "rows", RowsShown(base, r.baseStart, r.baseEnd), RowsShown(ours, r.oursStart, r.oursEnd),
-            RowsShown(theirs, r.theirsStart, r.theirsEnd));
+        merged.insert(merged.end(), ours.begin() + static_cast<std::ptrdiff_t>(r.oursEnd),
+                      ours.begin() + static_cast<std::ptrdiff_t>(r.oursEnd + tail));
     }
     return merged;
 }

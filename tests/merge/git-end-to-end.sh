@@ -87,3 +87,28 @@ grep -q "CONFLICT.*compiled_fonts.bin" merge.log || fail "git does not see a con
   fail "the conflicted archive does not hold ours"
 echo "ok: git merge of the same value changed on both branches stops with the conflict listed"
 git merge --abort
+
+# Two branches that each add the archive (git's add/add; the merge driver
+# gets an empty BASE): values alike merge, the one that differs is listed,
+# named by the archive's path.
+git_ checkout -q --orphan added-a
+git_ rm -q --cached compiled_fonts.bin
+cp "$sample" compiled_fonts.bin
+edit compiled_fonts.bin '"Language": "ja", "RefPhysicalHeight": 18' '"Language": "ja", "RefPhysicalHeight": 19'
+git_ add compiled_fonts.bin .gitattributes
+git_ commit -q -m "The archive added, Heron Sans 19 in Japanese"
+git_ checkout -q --orphan added-b
+git_ rm -q --cached compiled_fonts.bin
+cp "$sample" compiled_fonts.bin
+git_ add compiled_fonts.bin .gitattributes
+git_ commit -q -m "The archive added"
+if git_ merge --no-edit --allow-unrelated-histories added-a >merge.log 2>&1; then
+  fail "git merge of the archive added on both branches with a value changed completed: $(cat merge.log)"
+fi
+grep -qF 'conflict: font 2 "Heron Sans", row 2, RefPhysicalHeight: base no row, ours 18, theirs 19' merge.log ||
+  fail "git merge of the archive added on both branches does not list the conflict: $(cat merge.log)"
+grep -qF "quillmark-cli: 1 conflict; compiled_fonts.bin holds ours for it" merge.log ||
+  fail "git merge of the archive added on both branches does not name the archive: $(cat merge.log)"
+grep -q "CONFLICT (add/add).*compiled_fonts.bin" merge.log || fail "git does not see an add/add conflict: $(cat merge.log)"
+echo "ok: git merge of the archive added on both branches lists the value that differs"
+git merge --abort

@@ -187,9 +187,24 @@ expect_same("${WORK}/other.bin" "${WORK}/merged.bin")
 file(COPY_FILE "${WORK}/edited.bin" "${WORK}/ours.bin")
 run(CODE 0 STDOUT EMPTY STDERR EMPTY ARGS merge "${SAMPLE}" "${WORK}/ours.bin" "${SAMPLE}" -o "${WORK}/ours.bin")
 expect_same("${WORK}/edited.bin" "${WORK}/ours.bin")
-run(CODE 1 STDOUT EMPTY STDERR "other.bin\" is the input file .*other.bin\" itself; nothing was written"
+# Nothing written is a failure (2), not a conflict (1).
+run(CODE 2 STDOUT EMPTY STDERR "other.bin\" is the input file .*other.bin\" itself; nothing was written"
     ARGS merge "${SAMPLE}" "${WORK}/edited.bin" "${WORK}/other.bin" -o "${WORK}/other.bin")
 run(CODE 2 STDOUT EMPTY STDERR "Cannot open file" ARGS merge "${WORK}/missing.bin" "${SAMPLE}" "${SAMPLE}" -o "${WORK}/m.bin")
+# git's add/add: the archive added on both branches, an empty file as BASE:
+# no fonts. The messages name the archive by --path, not by git's
+# temporary files.
+file(WRITE "${WORK}/empty.bin" "")
+run(CODE 0 STDOUT EMPTY STDERR EMPTY
+    ARGS merge "${WORK}/empty.bin" "${WORK}/edited.bin" "${WORK}/edited.bin" -o "${WORK}/added.bin" --path compiled_fonts.bin)
+expect_same("${WORK}/edited.bin" "${WORK}/added.bin")
+run(CODE 1 STDOUT EMPTY
+    STDERR "^conflict: font 3 \"Mossy Mono\", row 1, RefPhysicalHeight: base no row, ours 15, theirs 16\nquillmark-cli: 1 conflict; compiled_fonts.bin holds ours for it\n$"
+    ARGS merge "${WORK}/empty.bin" "${WORK}/edited.bin" "${WORK}/other.bin" -o "${WORK}/added.bin" --path compiled_fonts.bin)
+expect_same("${WORK}/edited.bin" "${WORK}/added.bin")
+run(CODE 2 STDOUT EMPTY
+    STDERR "^quillmark-cli: THEIRS of \"compiled_fonts.bin\" is not an archive the editor can open: Stream read error: THEIRS of \"compiled_fonts.bin\" ends at byte [0-9]+ of [0-9]+, in [^/\\]*\n$"
+    ARGS merge "${SAMPLE}" "${SAMPLE}" "${WORK}/sample.json" -o "${WORK}/m.bin" --path compiled_fonts.bin)
 if(EXISTS "${WORK}/m.bin")
   message(FATAL_ERROR "a failed merge wrote m.bin")
 endif()
