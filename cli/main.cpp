@@ -403,6 +403,7 @@ int Run(int argc, char** argv)
 
     CLI::App* dump = app.add_subcommand("dump", "Write the archive as JSON (default) or CSV.");
     dump->add_option("ARCHIVE", o.input, "The archive to read.")->required();
+    help->SetUsage("dump", std::string(kProgram) + " dump [OPTIONS] ARCHIVE");
     dump->add_option("-o,--output", o.output, "Where to write the text; - or none: standard output. "
                                               "An existing file is replaced only once the text is complete.")
         ->type_name("FILE");
@@ -428,6 +429,7 @@ int Run(int argc, char** argv)
         "check", "Report the archive's fonts and rows, and whether opening and saving it in the editor keeps it byte "
                  "for byte.");
     check->add_option("ARCHIVE", o.input, "The archive to check.")->required();
+    help->SetUsage("check", std::string(kProgram) + " check [OPTIONS] ARCHIVE");
     check->footer("Exit codes: 0 a save keeps the file byte for byte; 1 a save would change it (the report says "
                   "how) or fail; 2 the file cannot be read as an archive; 64 wrong command line.");
 
