@@ -4,6 +4,7 @@
 // line, the files and standard input, and writes the results.
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
