@@ -47,6 +47,9 @@ std::unique_ptr<ByteStream> EncodeArchive(const Document& doc);
 // A read error says where: `Stream read error: the archive ends at byte
 // 981 of 1000, in the object of font 2 "Mossy Mono"`.
 Document ReadArchive(std::span<const std::uint8_t> archive);
+// The same, with `subject` in place of "the archive" in a read error: the
+// file's name in double quotes, as LoadArchive gives it.
+Document ReadArchive(std::span<const std::uint8_t> archive, const std::string& subject);
 inline Document ReadArchive(const ByteStream& archive)
 {
     return ReadArchive(std::span<const std::uint8_t>(archive.Memory(), archive.Size()));

@@ -365,7 +365,12 @@ Document ReadPlaced(const std::shared_ptr<const ByteStream>& file, const std::st
 
 Document ReadArchive(std::span<const std::uint8_t> archive)
 {
-    return ReadPlaced(std::make_shared<const ByteStream>(archive.data(), archive.size()), "the archive");
+    return ReadArchive(archive, "the archive");
+}
+
+Document ReadArchive(std::span<const std::uint8_t> archive, const std::string& subject)
+{
+    return ReadPlaced(std::make_shared<const ByteStream>(archive.data(), archive.size()), subject);
 }
 
 Document LoadArchive(const Path& path)

@@ -4,9 +4,12 @@
 // line, the files and standard input, and writes the results.
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -132,6 +135,32 @@ std::string DefaultCodePageText()
 #endif
 }
 
+// The file's first bytes, enough to tell what it looks like; fewer or none
+// when it is shorter or cannot be read.
+std::string HeadOfFile(const std::string& name)
+{
+    std::ifstream in(PathFromUtf8(name), std::ios::binary);
+    std::string head(4096, '\0');
+    in.read(head.data(), static_cast<std::streamsize>(head.size()));
+    head.resize(static_cast<std::size_t>(std::max<std::streamsize>(in.gcount(), 0)));
+    return head;
+}
+
+// For a file that an archive command cannot read: when it begins as JSON or
+// CSV text does, a failure that says so and which command takes it. The
+// file is called `shown`.
+void RefuseTextAsArchive(const std::string& shown, std::string_view head, int code)
+{
+    const text::FileKind kind = text::KindOfFile(head);
+    if (kind != text::FileKind::JsonText && kind != text::FileKind::CsvText)
+        return;
+    throw Failure{code, shown + " looks like " + (kind == text::FileKind::JsonText ? "JSON" : "CSV") +
+                            " text, not an archive: build turns it into one"};
+}
+
+// A read error names the file so: `"PATH" ends at byte ...`.
+std::string QuotedName(const std::string& name) { return "\"" + DisplayName(name) + "\""; }
+
 Document OpenArchive(const std::string& name)
 {
     try {
@@ -139,6 +168,7 @@ Document OpenArchive(const std::string& name)
     } catch (const FileError&) {
         throw;
     } catch (const Exception& e) {
+        RefuseTextAsArchive(DisplayName(name), HeadOfFile(name), kFailed);
         throw Failure{kFailed, DisplayName(name) + " is not an archive the editor can open: " + e.what()};
     }
 }
@@ -197,6 +227,11 @@ int Build(const Options& o)
             format = text::FormatOfText(input);
         doc = text::BuildDocument(input, *format, codePage);
     } catch (const text::TextError& e) {
+        // (As much of standard input as was read is in `file`.)
+        const std::string_view head(reinterpret_cast<const char*>(file.Memory()), file.Size());
+        if (text::KindOfFile(head) == text::FileKind::Archive)
+            throw Failure{kFailed, DisplayName(o.input) + " looks like an archive, not JSON or CSV text: dump turns it "
+                                                           "into text"};
         throw Failure{kFailed, DisplayName(o.input) + ": " + e.what()};
     }
     SaveArchive(doc, PathFromUtf8(o.output));
@@ -213,8 +248,10 @@ int Check(const Options& o)
     }
     text::CheckReport report;
     try {
-        report = text::CheckArchive(file.Memory(), file.Size());
+        report = text::CheckArchive(file.Memory(), file.Size(), QuotedName(o.input));
     } catch (const Exception& e) {
+        RefuseTextAsArchive(DisplayName(o.input), std::string_view(reinterpret_cast<const char*>(file.Memory()), file.Size()),
+                            kUnreadable);
         throw Failure{kUnreadable, DisplayName(o.input) + " is not an archive the editor can open: " + e.what()};
     }
     const std::string text = text::FormatCheckReport(report, o.input);
@@ -236,6 +273,7 @@ merge::ArchiveValues ValuesOfArchive(const std::string& name, const std::string&
     } catch (const FileError& e) {
         throw Failure{kUnreadable, shown + " cannot be read: " + e.what()};
     } catch (const Exception& e) {
+        RefuseTextAsArchive(shown, HeadOfFile(name), kUnreadable);
         throw Failure{kUnreadable, shown + " is not an archive the editor can open: " + e.what()};
     }
     try {
@@ -244,8 +282,6 @@ merge::ArchiveValues ValuesOfArchive(const std::string& name, const std::string&
         throw Failure{kUnreadable, shown + ": " + e.what()};
     }
 }
-
-std::string Quoted(const std::string& name) { return "\"" + DisplayName(name) + "\""; }
 
 int Diff(const Options& o)
 {
@@ -257,8 +293,8 @@ int Diff(const Options& o)
     const std::string& oldName = gitDriver ? o.files[1] : o.files[0];
     const std::string& newName = gitDriver ? o.files[4] : o.files[1];
     const text::TextCodePage codePage = CodePage(o.codePage);
-    const merge::ArchiveValues from = ValuesOfArchive(oldName, DisplayName(oldName), Quoted(oldName));
-    const merge::ArchiveValues to = ValuesOfArchive(newName, DisplayName(newName), Quoted(newName));
+    const merge::ArchiveValues from = ValuesOfArchive(oldName, DisplayName(oldName), QuotedName(oldName));
+    const merge::ArchiveValues to = ValuesOfArchive(newName, DisplayName(newName), QuotedName(newName));
     const merge::ArchiveDiff diff = merge::Diff(from, to);
     std::string out;
     if (o.format == "json") {
@@ -288,11 +324,11 @@ int Merge(const Options& o)
     // archive they stand for (--path).
     const auto valuesOf = [&](const std::string& name, const char* role) {
         if (o.path.empty())
-            return ValuesOfArchive(name, DisplayName(name), Quoted(name));
-        const std::string shown = std::string(role) + " of " + Quoted(o.path);
+            return ValuesOfArchive(name, DisplayName(name), QuotedName(name));
+        const std::string shown = std::string(role) + " of " + QuotedName(o.path);
         return ValuesOfArchive(name, shown, shown);
     };
-    const std::string out = o.path.empty() ? Quoted(o.output) : Quoted(o.path);
+    const std::string out = o.path.empty() ? QuotedName(o.output) : QuotedName(o.path);
     const text::TextCodePage codePage = CodePage(o.codePage);
     // git gives an empty file as BASE when both branches added the archive.
     std::error_code error;
@@ -319,6 +355,51 @@ int Merge(const Options& o)
     return kConflicts;
 }
 
+// Help as a person reads it: each command's usage line as written for it,
+// and positionals without CLI11's type and count (`TEXT x 3 REQUIRED`), as
+// the usage line names each of them and all are needed.
+class HelpFormatter : public CLI::Formatter {
+public:
+    void SetUsage(const std::string& command, std::string line) { usage_[command] = std::move(line); }
+
+    std::string make_usage(const CLI::App* app, std::string name) const override
+    {
+        const auto it = usage_.find(app->get_name());
+        if (it == usage_.end())
+            return CLI::Formatter::make_usage(app, std::move(name));
+        return get_label("Usage") + ": " + it->second + "\n";
+    }
+    std::string make_option_opts(const CLI::Option* option) const override
+    {
+        return option->get_positional() ? std::string() : CLI::Formatter::make_option_opts(option);
+    }
+
+private:
+    std::map<std::string, std::string> usage_;  // by the command's name
+};
+
+// "dump, build, check, diff and merge".
+std::string CommandList(const CLI::App& app)
+{
+    const std::vector<const CLI::App*> commands = app.get_subcommands({});
+    std::string list;
+    for (std::size_t i = 0; i < commands.size(); ++i)
+        list += (i == 0 ? "" : i + 1 == commands.size() ? " and " : ", ") + commands[i]->get_name();
+    return list;
+}
+
+// The message for a command line that names no command: the first word
+// that is no option is taken for a mistyped command.
+std::string NoCommandMessage(const CLI::App& app, int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        const std::string word = argv[i];
+        if (!word.empty() && word[0] != '-')
+            return "unknown command \"" + word + "\"; the commands are " + CommandList(app);
+    }
+    return "no command given; the commands are " + CommandList(app);
+}
+
 int Run(int argc, char** argv)
 {
     CLI::App app{"Quillmark's archive as text: dump compiled_fonts.bin to JSON or CSV, build it back, check "
@@ -329,6 +410,13 @@ int Run(int argc, char** argv)
     app.allow_windows_style_options(false);
     app.set_version_flag("--version", std::string(kProgram) + " " QM_VERSION);
     app.require_subcommand(1);
+    // Set before the commands are added, which take them over.
+    const auto help = std::make_shared<HelpFormatter>();
+    app.formatter(help);
+    app.failure_message([](const CLI::App*, const CLI::Error& e) {
+        return std::string(kProgram) + ": " + e.what() + "\nRun with --help for more information.\n";
+    });
+    help->SetUsage(kProgram, std::string(kProgram) + " [OPTIONS] COMMAND ...");
     app.footer("Run `quillmark-cli COMMAND --help` for a command's options.\n"
                "Exit codes: 0 success; 1 failure (dump, build), a save would change the file (check), the "
                "archives differ (diff) or conflicts (merge); 2 check, diff, merge: a file cannot be read as an "
@@ -341,21 +429,25 @@ int Run(int argc, char** argv)
 
     CLI::App* dump = app.add_subcommand("dump", "Write the archive as JSON (default) or CSV.");
     dump->add_option("ARCHIVE", o.input, "The archive to read.")->required();
+    help->SetUsage("dump", std::string(kProgram) + " dump [OPTIONS] ARCHIVE");
     dump->add_option("-o,--output", o.output, "Where to write the text; - or none: standard output. "
-                                              "An existing file is replaced only once the text is complete.");
+                                              "An existing file is replaced only once the text is complete.")
+        ->type_name("FILE");
     dump->add_option("--format", o.format, "json or csv (default: csv for an output name ending in .csv, else json).")
         ->check(CLI::IsMember({"json", "csv"}));
-    dump->add_option("--codepage", o.codePage, codePageHelp);
+    dump->add_option("--codepage", o.codePage, codePageHelp)->type_name("PAGE");
     dump->footer("Exit codes: 0 written; 1 the archive cannot be read, the editor could not save it either, or the "
                  "output cannot be written; 64 wrong command line.");
 
     CLI::App* build = app.add_subcommand("build", "Write an archive from JSON or CSV, as the editor saves it.");
     build->add_option("TEXT", o.input, "The JSON or CSV file to read; - for standard input.")->required();
     build->add_option("-o,--output", o.output, "The archive to write (replaced atomically, as the editor saves).")
-        ->required();
+        ->required()
+        ->type_name("ARCHIVE");
+    help->SetUsage("build", std::string(kProgram) + " build [OPTIONS] TEXT -o ARCHIVE");
     build->add_option("--format", o.format, "json or csv (default: by the name's extension, else by the content).")
         ->check(CLI::IsMember({"json", "csv"}));
-    build->add_option("--codepage", o.codePage, codePageHelp);
+    build->add_option("--codepage", o.codePage, codePageHelp)->type_name("PAGE");
     build->footer("Exit codes: 0 written; 1 the text has an error (named by line and column) or the archive "
                   "cannot be written, and nothing was written; 64 wrong command line.");
 
@@ -363,6 +455,7 @@ int Run(int argc, char** argv)
         "check", "Report the archive's fonts and rows, and whether opening and saving it in the editor keeps it byte "
                  "for byte.");
     check->add_option("ARCHIVE", o.input, "The archive to check.")->required();
+    help->SetUsage("check", std::string(kProgram) + " check [OPTIONS] ARCHIVE");
     check->footer("Exit codes: 0 a save keeps the file byte for byte; 1 a save would change it (the report says "
                   "how) or fail; 2 the file cannot be read as an archive; 64 wrong command line.");
 
@@ -374,8 +467,9 @@ int Run(int argc, char** argv)
                      "OLD-MODE NEW-FILE NEW-HEX NEW-MODE).")
         ->required()
         ->expected(2, 7);
+    help->SetUsage("diff", std::string(kProgram) + " diff [OPTIONS] OLD NEW");
     diff->add_option("--format", o.format, "text or json (default: text).")->check(CLI::IsMember({"text", "json"}));
-    diff->add_option("--codepage", o.codePage, codePageHelp);
+    diff->add_option("--codepage", o.codePage, codePageHelp)->type_name("PAGE");
     diff->footer("Exit codes: 0 the archives save to the same bytes; 1 they differ (0 as a git diff driver); 2 an "
                  "archive cannot be read; 64 wrong command line.");
 
@@ -385,19 +479,31 @@ int Run(int argc, char** argv)
     merge->add_option("BASE OURS THEIRS", o.files, "The common ancestor and the two sides.")
         ->required()
         ->expected(3);
-    merge->add_option("-o,--output", o.output, "The merged archive (replaced atomically; may be OURS).")->required();
+    merge->add_option("-o,--output", o.output, "The merged archive (replaced atomically; may be OURS).")
+        ->required()
+        ->type_name("OUT");
+    help->SetUsage("merge", std::string(kProgram) + " merge [OPTIONS] BASE OURS THEIRS -o OUT");
     merge->add_option("--take", o.take, "ours or theirs: the side whose value the output takes for a conflict "
                                         "(default: ours).")
         ->check(CLI::IsMember({"ours", "theirs"}));
-    merge->add_option("--path", o.path, "The archive's name in the repository, for the messages (git's %P).");
-    merge->add_option("--codepage", o.codePage, codePageHelp);
+    merge->add_option("--path", o.path, "The archive's name in the repository, for the messages (git's %P).")
+        ->type_name("NAME");
+    merge->add_option("--codepage", o.codePage, codePageHelp)->type_name("PAGE");
     merge->footer("Exit codes: 0 merged; 1 conflicts, listed on standard error, with ours (or --take's side) for "
                   "each in the output; 2 nothing was written: an archive cannot be read, or OUT is BASE or THEIRS or "
                   "cannot be written; 64 wrong command line.");
 
+    for (CLI::App* command : {dump, build, check, diff, merge})
+        command->group("Commands");
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
+        if (e.get_exit_code() != 0 && app.get_subcommands().empty()) {
+            std::cerr << kProgram << ": " << NoCommandMessage(app, argc, argv)
+                      << "\nRun with --help for more information.\n";
+            return kUsage;
+        }
         const int code = app.exit(e);
         return code == 0 ? kOk : kUsage;
     }

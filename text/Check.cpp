@@ -342,10 +342,9 @@ private:
     std::uint32_t directorySize_ = 0;
 };
 
-Document Read(const std::uint8_t* data, std::size_t size)
+Document Read(const std::uint8_t* data, std::size_t size, const std::string& subject)
 {
-    ByteStream stream(data, size);
-    return ReadArchive(stream);
+    return ReadArchive(std::span<const std::uint8_t>(data, size), subject);
 }
 
 // The encoded document, or the save's error message.
@@ -366,18 +365,18 @@ bool SameBytes(const ByteStream& saved, const std::uint8_t* data, std::size_t si
 
 } // namespace
 
-CheckReport CheckArchive(const std::uint8_t* data, std::size_t size)
+CheckReport CheckArchive(const std::uint8_t* data, std::size_t size, const std::string& subject)
 {
     CheckReport report;
     report.size = size;
-    Document doc = Read(data, size);
+    Document doc = Read(data, size, subject);
     report.fonts = doc.FontCount();
     for (const Font& font : doc.Fonts)
         report.rows += font.Rows.size();
 
     // What dump and build give: the document as read, saved.
     {
-        Document plain = Read(data, size);
+        Document plain = Read(data, size, subject);
         std::string error;
         const auto saved = Encode(plain, error);
         report.textKeeps = saved && SameBytes(*saved, data, size);
@@ -397,7 +396,7 @@ CheckReport CheckArchive(const std::uint8_t* data, std::size_t size)
             std::mismatch(data, data + common, saved->Memory()).first - data);
     }
 
-    Document asRead = Read(data, size);
+    Document asRead = Read(data, size, subject);
     Audit audit(data, size, asRead);
     try {
         audit.Run();

@@ -1,5 +1,6 @@
 #include "TextInput.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/TextRoutines.h"
@@ -25,6 +26,24 @@ TextFormat FormatOfText(std::string_view text)
         text.remove_prefix(3);
     const auto first = text.find_first_not_of(" \t\r\n");
     return first != std::string_view::npos && text[first] == '{' ? TextFormat::Json : TextFormat::Csv;
+}
+
+FileKind KindOfFile(std::string_view head)
+{
+    if (head.starts_with("GAR3"))
+        return FileKind::Archive;
+    std::string_view text = head;
+    if (text.starts_with("\xEF\xBB\xBF"))
+        text.remove_prefix(3);
+    const std::string_view line = text.substr(0, text.find('\n'));
+    const bool control = std::any_of(line.begin(), line.end(), [](char c) {
+        return static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\r';
+    });
+    if (text.empty() || control)
+        return FileKind::Other;
+    if (FormatOfText(text) == TextFormat::Json)
+        return FileKind::JsonText;
+    return line.find(',') != std::string_view::npos ? FileKind::CsvText : FileKind::Other;
 }
 
 void RequireTextBytes(std::string_view text, TextFormat format)

@@ -21,6 +21,14 @@ inline constexpr std::size_t kStandardInputLimit = std::size_t(1) << 30;
 // mark) is "{", else CSV, whose header starts with a column name.
 TextFormat FormatOfText(std::string_view text);
 
+// What a file's first bytes say it is, for the message when a command is
+// given the other kind: an archive ("GAR3" at byte 0); JSON or CSV text,
+// whose first line (after a UTF-8 byte order mark) holds no control
+// character but tabs, and which FormatOfText tells apart, CSV's first line
+// naming columns between commas; or none of these.
+enum class FileKind { Archive, JsonText, CsvText, Other };
+FileKind KindOfFile(std::string_view head);
+
 // Fails with TextError where the bytes cannot be text of the form: a
 // UTF-16 byte order mark at the start (the text must be saved as UTF-8), a
 // NUL byte anywhere in JSON, or one in CSV's header line, which only names

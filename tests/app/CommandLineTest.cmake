@@ -1,8 +1,17 @@
 # quillmark's command line: --help and --version print and end the program
 # (no window opens: a run that waits fails by its time limit), and an
 # unknown option is refused.
-#   cmake -DPROGRAM=... -DVERSION=... -P CommandLineTest.cmake
-set(ENV{QT_QPA_PLATFORM} offscreen)
+# With -DNO_DISPLAY=ON there is no window system at all (no DISPLAY,
+# WAYLAND_DISPLAY or QT_QPA_PLATFORM, as over SSH or in a container):
+# --help and --version still print and end with 0.
+#   cmake -DPROGRAM=... -DVERSION=... [-DNO_DISPLAY=ON] -P CommandLineTest.cmake
+if(NO_DISPLAY)
+  unset(ENV{DISPLAY})
+  unset(ENV{WAYLAND_DISPLAY})
+  unset(ENV{QT_QPA_PLATFORM})
+else()
+  set(ENV{QT_QPA_PLATFORM} offscreen)
+endif()
 
 # Runs quillmark with the arguments that follow; it must end with
 # `expected_result` and print what matches `expected` on `stream` (OUT, the
@@ -23,4 +32,7 @@ run_quillmark(0 OUT "^Usage: [^\n]*quillmark[^\n]* \\[options\\] \\[archive\\]\n
 run_quillmark(0 OUT "^Usage:" -h)
 string(REPLACE "." "\\." version "${VERSION}")
 run_quillmark(0 OUT "^Quillmark ${version}\n$" --version)
-run_quillmark(1 ERR "Unknown option 'bogus'" --bogus)
+# (Without a display, a wrong option is left to the window system's start.)
+if(NOT NO_DISPLAY)
+  run_quillmark(1 ERR "Unknown option 'bogus'" --bogus)
+endif()

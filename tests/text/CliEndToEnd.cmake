@@ -5,11 +5,14 @@ file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 
 set(step 0)
-# run(CODE code [STDOUT regex|EMPTY] [STDERR regex|EMPTY] [INPUT file]
-#     [OUTPUT_FILE file: standard output, written there afterwards]
-#     [REDIRECT file: standard output goes there, as with > file] ARGS ...)
+# run(CODE code [STDOUT regex|EMPTY] [STDERR regex|EMPTY]
+#     [STDERR_IS variable: the name of one that holds the exact text]
+#     [INPUT file] [OUTPUT_FILE file: standard output, written there afterwards]
+#     [REDIRECT file: standard output goes there, as with > file]
+#     [DIR folder: the working folder] ARGS ...)
 function(run)
-  cmake_parse_arguments(R "" "CODE;STDOUT;STDERR;INPUT;OUTPUT_FILE;REDIRECT" "ARGS" ${ARGN})
+  # PARSE_ARGV keeps a pattern's ";" (with ${ARGN} it would split there).
+  cmake_parse_arguments(PARSE_ARGV 0 R "" "CODE;STDOUT;STDERR;STDERR_IS;INPUT;OUTPUT_FILE;REDIRECT;DIR" "ARGS")
   math(EXPR n "${step} + 1")
   set(step ${n} PARENT_SCOPE)
   set(extra)
@@ -18,6 +21,9 @@ function(run)
   endif()
   if(R_REDIRECT)
     list(APPEND extra OUTPUT_FILE "${R_REDIRECT}")
+  endif()
+  if(R_DIR)
+    list(APPEND extra WORKING_DIRECTORY "${R_DIR}")
   endif()
   execute_process(COMMAND ${EMULATOR} "${CLI}" ${R_ARGS} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err ${extra})
   set(what "step ${n}: quillmark-cli ${R_ARGS}")
@@ -40,6 +46,9 @@ function(run)
       endif()
     endif()
   endforeach()
+  if(R_STDERR_IS AND NOT err STREQUAL "${${R_STDERR_IS}}")
+    message(FATAL_ERROR "${what}: STDERR should be exactly\n${${R_STDERR_IS}}\nit is\n${err}")
+  endif()
   if(R_OUTPUT_FILE)
     file(WRITE "${R_OUTPUT_FILE}" "${out}")
   endif()
@@ -143,7 +152,7 @@ endif()
 
 # A cut archive: check and dump both say where it ends.
 execute_process(COMMAND head -c 1000 "${SAMPLE}" OUTPUT_FILE "${WORK}/cut.bin")
-run(CODE 2 STDOUT EMPTY STDERR "cut.bin is not an archive the editor can open: Stream read error: the archive ends at byte [0-9]+ of 1000, in .*font [1-9]"
+run(CODE 2 STDOUT EMPTY STDERR "cut.bin is not an archive the editor can open: Stream read error: \".*cut.bin\" ends at byte [0-9]+ of 1000, in .*font [1-9]"
     ARGS check "${WORK}/cut.bin")
 run(CODE 1 STDOUT EMPTY STDERR "cut.bin is not an archive the editor can open: Stream read error: \".*cut.bin\" ends at byte [0-9]+ of 1000, in .*font [1-9]"
     ARGS dump "${WORK}/cut.bin")
@@ -153,7 +162,7 @@ run(CODE 0 STDOUT "4 fonts, 10 rows.*keeps it byte for byte" STDERR EMPTY ARGS c
 file(COPY_FILE "${SAMPLE}" "${WORK}/trailing.bin")
 file(APPEND "${WORK}/trailing.bin" "tail")
 run(CODE 1 STDOUT "changes it.*4 bytes follow the last font object" STDERR EMPTY ARGS check "${WORK}/trailing.bin")
-run(CODE 2 STDOUT EMPTY STDERR "is not an archive the editor can open" ARGS check "${WORK}/sample.json")
+run(CODE 2 STDOUT EMPTY STDERR "sample.json looks like JSON text, not an archive" ARGS check "${WORK}/sample.json")
 run(CODE 2 STDOUT EMPTY STDERR "Cannot open file" ARGS check "${WORK}/missing.bin")
 
 # diff: 0 the same as a save writes them (trailing bytes are not saved), 1
@@ -166,7 +175,7 @@ run(CODE 1 STDOUT "\"RefPhysicalHeight\": \\[14, 15\\]" STDERR EMPTY ARGS diff -
 run(CODE 0 STDOUT "^--- a/fonts.bin\n\\+\\+\\+ b/fonts.bin\n" STDERR EMPTY
     ARGS diff fonts.bin "${SAMPLE}" 1111111 100644 "${WORK}/edited.bin" 2222222 100644)
 run(CODE 1 STDOUT "\\+ font 1 \"Quill Serif\"" ARGS diff /dev/null "${SAMPLE}")
-run(CODE 2 STDOUT EMPTY STDERR "sample.json is not an archive the editor can open" ARGS diff "${SAMPLE}" "${WORK}/sample.json")
+run(CODE 2 STDOUT EMPTY STDERR "sample.json looks like JSON text, not an archive" ARGS diff "${SAMPLE}" "${WORK}/sample.json")
 run(CODE 64 STDOUT EMPTY STDERR "two archives" ARGS diff "${SAMPLE}" "${SAMPLE}" "${SAMPLE}")
 
 # merge: one side's edit comes through; the same value edited on both sides
@@ -177,7 +186,7 @@ run(CODE 0 STDOUT EMPTY STDERR EMPTY ARGS build "${WORK}/other.json" -o "${WORK}
 run(CODE 0 STDOUT EMPTY STDERR EMPTY ARGS merge "${SAMPLE}" "${SAMPLE}" "${WORK}/edited.bin" -o "${WORK}/merged.bin")
 expect_same("${WORK}/edited.bin" "${WORK}/merged.bin")
 set(conflict "conflict: font 3 \"Mossy Mono\", row 1, RefPhysicalHeight: base 14, ours 15, theirs 16\n")
-run(CODE 1 STDOUT EMPTY STDERR "^${conflict}quillmark-cli: 1 conflict; .*merged.bin\" holds ours for it\n$"
+run(CODE 1 STDOUT EMPTY STDERR "^${conflict}quillmark-cli: 1 conflict; .*merged.bin holds ours for it\n$"
     ARGS merge "${SAMPLE}" "${WORK}/edited.bin" "${WORK}/other.bin" -o "${WORK}/merged.bin")
 expect_same("${WORK}/edited.bin" "${WORK}/merged.bin")
 run(CODE 1 STDOUT EMPTY STDERR "^${conflict}.* holds theirs for it"
@@ -203,11 +212,76 @@ run(CODE 1 STDOUT EMPTY
     ARGS merge "${WORK}/empty.bin" "${WORK}/edited.bin" "${WORK}/other.bin" -o "${WORK}/added.bin" --path compiled_fonts.bin)
 expect_same("${WORK}/edited.bin" "${WORK}/added.bin")
 run(CODE 2 STDOUT EMPTY
-    STDERR "^quillmark-cli: THEIRS of \"compiled_fonts.bin\" is not an archive the editor can open: Stream read error: THEIRS of \"compiled_fonts.bin\" ends at byte [0-9]+ of [0-9]+, in [^/\\]*\n$"
+    STDERR "^quillmark-cli: THEIRS of \"compiled_fonts.bin\" is not an archive the editor can open: Stream read error: THEIRS of \"compiled_fonts.bin\" ends at byte [0-9]+ of 1000, in [^/\\]*\n$"
+    ARGS merge "${SAMPLE}" "${SAMPLE}" "${WORK}/cut.bin" -o "${WORK}/m.bin" --path compiled_fonts.bin)
+run(CODE 2 STDOUT EMPTY
+    STDERR "^quillmark-cli: THEIRS of \"compiled_fonts.bin\" looks like JSON text, not an archive: build turns it into one\n$"
     ARGS merge "${SAMPLE}" "${SAMPLE}" "${WORK}/sample.json" -o "${WORK}/m.bin" --path compiled_fonts.bin)
 if(EXISTS "${WORK}/m.bin")
   message(FATAL_ERROR "a failed merge wrote m.bin")
 endif()
+
+# A new user's first mistakes: a mistyped command, a text given where an
+# archive belongs and the other way round, a cut archive, a missing
+# argument. Each message names the program, says what is wrong and what
+# takes the file. The files have plain names in the working folder, so
+# that the messages are the same on every system.
+file(COPY_FILE "${SAMPLE}" "${WORK}/compiled_fonts.bin")
+file(COPY_FILE "${WORK}/sample.json" "${WORK}/fonts.json")
+file(COPY_FILE "${WORK}/sample.csv" "${WORK}/fonts.csv")
+file(COPY_FILE "${WORK}/cut.bin" "${WORK}/cut-short.bin")
+# (The message goes by a variable: a semicolon in it would split it.)
+function(mistake code message)
+  set(expected "quillmark-cli: ${message}\n")
+  run(CODE ${code} STDOUT EMPTY STDERR_IS expected DIR "${WORK}" ARGS ${ARGN})
+endfunction()
+set(commands "the commands are dump, build, check, diff and merge\nRun with --help for more information.")
+set(text_json "fonts.json looks like JSON text, not an archive: build turns it into one")
+set(text_csv "fonts.csv looks like CSV text, not an archive: build turns it into one")
+set(archive "compiled_fonts.bin looks like an archive, not JSON or CSV text: dump turns it into text")
+set(cut "cut-short.bin is not an archive the editor can open: Stream read error: \"cut-short.bin\" ends at byte 981 of 1000, in the object of font 3 \"Mossy Mono\"")
+mistake(64 "unknown command \"dunp\"; ${commands}" dunp x)
+mistake(64 "unknown command \"fonts.json\"; ${commands}" fonts.json)
+mistake(64 "no command given; ${commands}")
+mistake(64 "ARCHIVE is required\nRun with --help for more information." check)
+mistake(64 "OLD NEW: At least 2 required but received 1\nRun with --help for more information." diff compiled_fonts.bin)
+mistake(2 "${text_json}" check fonts.json)
+mistake(2 "${text_csv}" check fonts.csv)
+mistake(1 "${text_json}" dump fonts.json)
+mistake(2 "${text_csv}" diff compiled_fonts.bin fonts.csv)
+mistake(2 "${text_json}" merge compiled_fonts.bin compiled_fonts.bin fonts.json -o merged-not.bin)
+mistake(1 "${archive}" build compiled_fonts.bin -o built-not.bin)
+mistake(1 "${archive}" build compiled_fonts.bin --format json -o built-not.bin)
+set(expected "quillmark-cli: standard input looks like an archive, not JSON or CSV text: dump turns it into text\n")
+run(CODE 1 STDOUT EMPTY STDERR_IS expected INPUT "${SAMPLE}" ARGS build - -o "${WORK}/built-not.bin")
+# check says where a cut archive ends as dump and diff do.
+mistake(2 "${cut}" check cut-short.bin)
+mistake(1 "${cut}" dump cut-short.bin)
+mistake(2 "${cut}" diff compiled_fonts.bin cut-short.bin)
+foreach(not_written merged-not.bin built-not.bin)
+  if(EXISTS "${WORK}/${not_written}")
+    message(FATAL_ERROR "a refused command wrote ${not_written}")
+  endif()
+endforeach()
+
+# Usage lines as a person reads them: every argument once, by its name, and
+# no type or count of CLI11's after a positional (`TEXT x 3 REQUIRED`).
+function(usage command line)
+  execute_process(COMMAND ${EMULATOR} "${CLI}" ${command} --help RESULT_VARIABLE code OUTPUT_VARIABLE out)
+  string(REGEX MATCH "Usage: [^\n]*" found "${out}")
+  if(NOT code EQUAL 0 OR NOT found STREQUAL "Usage: ${line}")
+    message(FATAL_ERROR "quillmark-cli ${command} --help (exit code ${code}): the usage line is\n${found}\nnot\nUsage: ${line}")
+  endif()
+  if(out MATCHES "\n  [A-Z][A-Z ]* (TEXT|x [0-9]|REQUIRED)|\\([0-9]x\\)")
+    message(FATAL_ERROR "quillmark-cli ${command} --help: a positional with CLI11's type or count (${CMAKE_MATCH_0}):\n${out}")
+  endif()
+endfunction()
+usage("" "quillmark-cli [OPTIONS] COMMAND ...")
+usage(dump "quillmark-cli dump [OPTIONS] ARCHIVE")
+usage(build "quillmark-cli build [OPTIONS] TEXT -o ARCHIVE")
+usage(check "quillmark-cli check [OPTIONS] ARCHIVE")
+usage(diff "quillmark-cli diff [OPTIONS] OLD NEW")
+usage(merge "quillmark-cli merge [OPTIONS] BASE OURS THEIRS -o OUT")
 
 file(REMOVE_RECURSE "${WORK}")
 message(STATUS "quillmark-cli end to end: ${step} steps passed")
