@@ -1,8 +1,8 @@
 #include "Merge.h"
 
 #include <algorithm>
+#include <list>
 #include <map>
-#include <unordered_map>
 #include <utility>
 
 #include "archive/RowSchema.h"
@@ -11,6 +11,35 @@
 #include "text/TextForms.h"
 
 namespace qm::merge {
+
+namespace {
+
+// Whether some of the last elements of `first` are the first elements of
+// `second`, in order (the longest such overlap, by the prefix function of
+// `second` run over `first`).
+bool EndMeetsStart(std::span<const std::uint32_t> first, std::span<const std::uint32_t> second)
+{
+    if (first.empty() || second.empty())
+        return false;
+    std::vector<std::size_t> border(second.size(), 0);
+    for (std::size_t k = 1, b = 0; k < second.size(); ++k) {
+        while (b > 0 && second[k] != second[b])
+            b = border[b - 1];
+        if (second[k] == second[b])
+            ++b;
+        border[k] = b;
+    }
+    std::size_t matched = 0;
+    for (const std::uint32_t x : first) {
+        while (matched > 0 && (matched == second.size() || x != second[matched]))
+            matched = border[matched - 1];
+        if (x == second[matched])
+            ++matched;
+    }
+    return matched > 0;
+}
+
+} // namespace
 
 std::vector<Region> MergeRegions(std::span<const std::uint32_t> base, std::span<const std::uint32_t> ours,
                                  std::span<const std::uint32_t> theirs)
@@ -39,22 +68,36 @@ std::vector<Region> MergeRegions(std::span<const std::uint32_t> base, std::span<
         if (end > start)
             regions.push_back({Region::Kind::Unchanged, start, end, at(start, 0), at(end, 0), at(start, 1), at(end, 1)});
     };
+    const std::span<const std::uint32_t> sides[2] = {ours, theirs};
+    const auto added = [&](const SideHunk& h) {
+        return sides[h.side].subspan(h.hunk.bStart, h.hunk.bEnd - h.hunk.bStart);
+    };
     std::size_t done = 0;
     for (std::size_t i = 0; i < hunks.size();) {
         // The hunks that overlap, on BASE: changes that share a row, or
         // insertions at the same place or inside a change. Changes that
-        // only touch do not overlap.
+        // only touch do not overlap, unless the rows that the first adds
+        // end as the rows that the second adds begin: then both sides may
+        // have added those rows, and taking both would add them twice.
         std::size_t lo = hunks[i].hunk.aStart;
         std::size_t hi = hunks[i].hunk.aEnd;
+        // Each side's hunk of the group that ends at hi.
+        const SideHunk* last[2] = {nullptr, nullptr};
+        last[hunks[i].side] = &hunks[i];
         std::size_t j = i + 1;
         for (; j < hunks.size(); ++j) {
-            const Hunk& next = hunks[j].hunk;
-            const bool overlaps = lo == hi ? next.aStart == lo && next.aEnd == lo
-                                : next.aStart == next.aEnd ? next.aStart > lo && next.aStart < hi
-                                                           : next.aStart < hi;
+            const SideHunk& next = hunks[j];
+            const Hunk& h = next.hunk;
+            const SideHunk* before = last[1 - next.side];
+            const bool overlaps = (lo == hi ? h.aStart == lo && h.aEnd == lo
+                                   : h.aStart == h.aEnd ? h.aStart > lo && h.aStart < hi
+                                                        : h.aStart < hi) ||
+                                  (h.aStart == hi && before && before->hunk.aEnd == hi &&
+                                   EndMeetsStart(added(*before), added(next)));
             if (!overlaps)
                 break;
-            hi = std::max(hi, next.aEnd);
+            hi = std::max(hi, h.aEnd);
+            last[next.side] = &next;
         }
         unchanged(done, lo);
         Region region;
@@ -248,7 +291,21 @@ std::vector<RowValues> Merger::MergeRows(std::size_t font, const std::vector<Row
             r.theirsEnd -= tail;
         }
         const std::size_t count = r.oursEnd - r.oursStart;
-        if (sameRows || (baseCount == 0 && count > 0 && r.theirsEnd - r.theirsStart == count)) {
+        // What is left of a side may be BASE's rows as they were (the side
+        // only added the rows that both added): the other side's then.
+        const auto asBase = [&](const std::vector<std::uint32_t>& side, std::size_t start, std::size_t end) {
+            return end - start == baseCount &&
+                   std::equal(side.begin() + static_cast<std::ptrdiff_t>(start),
+                              side.begin() + static_cast<std::ptrdiff_t>(end),
+                              b.begin() + static_cast<std::ptrdiff_t>(r.baseStart));
+        };
+        if (!sameRows && asBase(t, r.theirsStart, r.theirsEnd)) {
+            merged.insert(merged.end(), ours.begin() + static_cast<std::ptrdiff_t>(r.oursStart),
+                          ours.begin() + static_cast<std::ptrdiff_t>(r.oursEnd));
+        } else if (!sameRows && asBase(o, r.oursStart, r.oursEnd)) {
+            merged.insert(merged.end(), theirs.begin() + static_cast<std::ptrdiff_t>(r.theirsStart),
+                          theirs.begin() + static_cast<std::ptrdiff_t>(r.theirsEnd));
+        } else if (sameRows || (baseCount == 0 && count > 0 && r.theirsEnd - r.theirsStart == count)) {
             // The same rows changed on both sides, or as many rows added at
             // one place (with no base, any value that differs is a
             // conflict): value by value.
@@ -305,46 +362,15 @@ FontValues Merger::MergeFont(std::size_t font, const Versions& v)
 
 std::vector<std::uint32_t> Merger::MergeOrder()
 {
-    std::vector<std::uint32_t> ours = oursOrder_;
-    std::vector<std::uint32_t> theirs = theirsOrder_;
-    // The order merges over the fonts that the output has: a font that the
-    // merge drops is out of BASE's order and both sides', so that one
-    // side's deletion is no change of place on the other. A font that one
-    // side deleted and the merge keeps (changed on the other side) stands
-    // in that side's order after the font of BASE before it that the side
-    // has.
+    // Each side's order as it is: a font deleted is a change of the order
+    // as a row deleted is one of rows.
+    const std::vector<std::uint32_t>& ours = oursOrder_;
+    const std::vector<std::uint32_t>& theirs = theirsOrder_;
     const std::size_t baseFonts = base_.fonts.size();
-    const auto present = [&](std::uint32_t f) { return outcomes_[f].present; };
-    std::vector<std::uint32_t> base;
+    std::vector<std::uint32_t> base(baseFonts);
     for (std::uint32_t f = 0; f < baseFonts; ++f)
-        if (present(f))
-            base.push_back(f);
-    const auto settle = [&](std::vector<std::uint32_t>& side) {
-        std::erase_if(side, [&](std::uint32_t f) { return !present(f); });
-        std::vector<char> has(outcomes_.size(), 0);
-        for (std::uint32_t f : side)
-            has[f] = 1;
-        std::unordered_map<std::uint32_t, std::vector<std::uint32_t>> after;
-        std::vector<std::uint32_t> first;
-        const std::uint32_t* anchor = nullptr;
-        for (const std::uint32_t& f : base) {
-            if (has[f])
-                anchor = &f;
-            else
-                (anchor ? after[*anchor] : first).push_back(f);
-        }
-        if (after.empty() && first.empty())
-            return;
-        std::vector<std::uint32_t> settled = std::move(first);
-        for (std::uint32_t f : side) {
-            settled.push_back(f);
-            if (const auto found = after.find(f); found != after.end())
-                settled.insert(settled.end(), found->second.begin(), found->second.end());
-        }
-        side = std::move(settled);
-    };
-    settle(ours);
-    settle(theirs);
+        base[f] = f;
+    const auto present = [&](std::uint32_t f) { return outcomes_[f].present; };
 
     // The names of a stretch of fonts, as that side has them.
     const auto names = [&](const std::vector<std::uint32_t>& side, std::size_t start, std::size_t end,
@@ -352,10 +378,8 @@ std::vector<std::uint32_t> Merger::MergeOrder()
         if (start == end)
             return std::string("no fonts");
         std::string shown;
-        for (std::size_t k = start; k < end; ++k) {
-            const FontValues* font = versions_[side[k]].*version;
-            shown += (k == start ? "" : ", ") + Name(font ? font->name : outcomes_[side[k]].font.name);
-        }
+        for (std::size_t k = start; k < end; ++k)
+            shown += (k == start ? "" : ", ") + Name((versions_[side[k]].*version)->name);
         return shown;
     };
     const bool oursFirst = take_ == Side::Ours;
@@ -367,7 +391,25 @@ std::vector<std::uint32_t> Merger::MergeOrder()
     // Each font placed, with whether the taken side put it there.
     std::vector<std::uint32_t> order;
     std::vector<char> byTaken;
-    for (const Region& r : MergeRegions(base, ours, theirs)) {
+    for (Region r : MergeRegions(base, ours, theirs)) {
+        if (r.kind == Region::Kind::Conflict) {
+            // Fonts that the output does not have are no part of the
+            // conflict: of what is left, one side may have the order of
+            // BASE or of the other side.
+            const auto kept = [&](const std::vector<std::uint32_t>& side, std::size_t start, std::size_t end) {
+                std::vector<std::uint32_t> fonts;
+                std::copy_if(side.begin() + static_cast<std::ptrdiff_t>(start),
+                             side.begin() + static_cast<std::ptrdiff_t>(end), std::back_inserter(fonts), present);
+                return fonts;
+            };
+            const std::vector<std::uint32_t> b = kept(base, r.baseStart, r.baseEnd);
+            const std::vector<std::uint32_t> o = kept(ours, r.oursStart, r.oursEnd);
+            const std::vector<std::uint32_t> t = kept(theirs, r.theirsStart, r.theirsEnd);
+            if (o == t || t == b)
+                r.kind = Region::Kind::Ours;
+            else if (o == b)
+                r.kind = Region::Kind::Theirs;
+        }
         AppendRegion(order, r, base, ours, theirs, take_);
         const bool takenSide = r.kind == Region::Kind::Alike || r.kind == Region::Kind::Conflict ||
                                r.kind == (oursFirst ? Region::Kind::Ours : Region::Kind::Theirs);
@@ -386,6 +428,16 @@ std::vector<std::uint32_t> Merger::MergeOrder()
             names(ours, r.oursStart, r.oursEnd, &Versions::ours),
             names(theirs, r.theirsStart, r.theirsEnd, &Versions::theirs));
     }
+    // The fonts that the output has.
+    std::size_t kept = 0;
+    for (std::size_t k = 0; k < order.size(); ++k) {
+        if (present(order[k])) {
+            order[kept] = order[k];
+            byTaken[kept++] = byTaken[k];
+        }
+    }
+    order.resize(kept);
+    byTaken.resize(kept);
     // A font that the two sides moved to different places stands twice:
     // where the taken side put it, and the move is a conflict.
     std::vector<std::size_t> count(outcomes_.size(), 0);
@@ -412,11 +464,31 @@ std::vector<std::uint32_t> Merger::MergeOrder()
         placed[f] = 1;
         once.push_back(f);
     }
-    for (std::uint32_t f = 0; f < outcomes_.size(); ++f) {
-        if (present(f) && !placed[f])
-            once.push_back(f);
+    // A font that one side deleted and the merge keeps (the other side
+    // changed it) is not placed when the deleting side's stretch was
+    // taken: it comes after the font before it on the side that kept it.
+    bool allPlaced = true;
+    for (std::uint32_t f = 0; f < outcomes_.size(); ++f)
+        allPlaced = allPlaced && (!present(f) || placed[f]);
+    if (allPlaced)
+        return once;
+    std::list<std::uint32_t> all(once.begin(), once.end());
+    std::vector<std::list<std::uint32_t>::iterator> where(outcomes_.size(), all.end());
+    for (auto it = all.begin(); it != all.end(); ++it)
+        where[*it] = it;
+    for (const std::vector<std::uint32_t>* side : {&taken, &other}) {
+        std::size_t before = kNoFont;
+        for (const std::uint32_t f : *side) {
+            if (!present(f))
+                continue;
+            if (!placed[f]) {
+                where[f] = all.insert(before == kNoFont ? all.begin() : std::next(where[before]), f);
+                placed[f] = 1;
+            }
+            before = f;
+        }
     }
-    return once;
+    return {all.begin(), all.end()};
 }
 
 MergeResult Merger::Run()

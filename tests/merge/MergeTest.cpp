@@ -130,6 +130,10 @@ INSTANTIATE_TEST_SUITE_P(
                   "Sans: a/en/13 a b c", "Sans: a/en/13 a b c/en/99", "Sans: a/en/13 a b c/en/99"},
         MergeCase{"one of two equal rows deleted, the row after them changed", "Sans: a a b", "Sans: a b",
                   "Sans: a a b/de", "Sans: a b/de"},
+        MergeCase{"rows added alike, one side also deleting one of two equal rows after them", "Sans: a x x",
+                  "Sans: a n x", "Sans: a n x x", "Sans: a n x"},
+        MergeCase{"fonts added before a font and after it, which one side deletes", "M: m", "F5: f",
+                  "F1: o; F3: t; M: m", "F1: o; F3: t; F5: f"},
         MergeCase{"fonts of one name matched by their place among them", "Sans: a; Sans: b", "Sans: a; Sans: b/de",
                   "Sans: a/fr; Sans: b", "Sans: a/fr; Sans: b/de"}));
 
