@@ -117,7 +117,10 @@ fi
 echo "Building Qt $version for MinGW-w64 in $work/build: about 50 minutes on 2 cores"
 rm -rf "$work/build" "$work/stage"
 mkdir -p "$work/build"
-cp "$toolchain" "$work/build/"
+# The configure line names the toolchain file without a folder: CMake looks
+# for it in the build folder and then the source folder, Qt's configure in
+# the source folder only.
+cp "$toolchain" "$src/"
 (
   cd "$work/build"
   "$src/configure" "${configure_args[@]}"

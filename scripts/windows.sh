@@ -8,7 +8,7 @@
 
 win_dir="$root/build-test-windows"  # the build folder
 win_qt="$win_dir/qt6-mingw"         # the unpacked Qt
-win_tarball="$root/../shared/qt6-mingw/qt6-mingw-6.4.2.tar.xz"
+win_tarball="$(dirname "$root")/shared/qt6-mingw/qt6-mingw-6.4.2.tar.xz"
 win_cxx=x86_64-w64-mingw32-g++-posix
 # The cross compiler and the MinGW runtime (libstdc++, libgcc, winpthread),
 # Debian's Qt for moc, rcc and uic, GoogleTest's sources, wine, and the
