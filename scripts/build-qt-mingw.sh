@@ -11,7 +11,7 @@
 # archive that APT already uses
 # (/etc/apt/sources.list.d/quillmark-deb-src.sources or .list).
 #
-# The work is done in build-qt-mingw/ (about 3 GB; remove it afterwards).
+# The work is done in build-qt-mingw/, which can go afterwards.
 # The build takes about 50 minutes on 2 cores. Run it as root.
 #
 #   bash scripts/build-qt-mingw.sh                 source, patch, configure, build, tarball
