@@ -38,7 +38,7 @@ cp "$win_qt/plugins/styles/qwindowsvistastyle.dll" "$stage/styles/"
 cp "$root/samples/compiled_fonts.bin" "$stage/samples/"
 cp "$root/LICENSE" "$stage/LICENSE.txt"
 cp -r "$root/licenses/." "$stage/licenses/"
-cp "$win_qt_shared"/{qtbase-6.4.2-mingw-dfsg.patch,README.md,mingw-w64-x86_64.cmake} "$stage/licenses/qt-source/"
+cp "$root/packaging/qt6-mingw"/{qtbase-6.4.2-mingw-dfsg.patch,README.md,mingw-w64-x86_64.cmake} "$stage/licenses/qt-source/"
 sed 's/$/\r/' >"$stage/readme.txt" <<EOF
 Quillmark $version for 64-bit Windows
 

@@ -1,12 +1,14 @@
-# The Windows cross build, shared by scripts/test.sh and
-# scripts/package-windows.sh; source it with $root set. Debian has no Qt for
-# Windows: the build uses the prebuilt Qt for MinGW-w64 from
-# ../shared/qt6-mingw, unpacked into the build folder.
+# shellcheck shell=bash disable=SC2154  # root is the sourcing script's
+# The Windows cross build, shared by scripts/test.sh,
+# scripts/package-windows.sh and scripts/build-qt-mingw.sh; source it with
+# $root set. Debian has no Qt for Windows: the build uses the Qt for
+# MinGW-w64 of the tarball ../shared/qt6-mingw/qt6-mingw-6.4.2.tar.xz,
+# unpacked into the build folder; scripts/build-qt-mingw.sh builds that
+# tarball from Debian's source with packaging/qt6-mingw/.
 
 win_dir="$root/build-test-windows"  # the build folder
 win_qt="$win_dir/qt6-mingw"         # the unpacked Qt
-win_qt_shared="$root/../shared/qt6-mingw"  # the tarball, its patch and build notes
-win_tarball="$win_qt_shared/qt6-mingw-6.4.2.tar.xz"
+win_tarball="$(dirname "$root")/shared/qt6-mingw/qt6-mingw-6.4.2.tar.xz"
 win_cxx=x86_64-w64-mingw32-g++-posix
 # The cross compiler and the MinGW runtime (libstdc++, libgcc, winpthread),
 # Debian's Qt for moc, rcc and uic, GoogleTest's sources, wine, and the
