@@ -161,6 +161,37 @@ void AppendRegion(std::vector<T>& out, const Region& r, const std::vector<T>& ba
         append(theirs, r.theirsStart, r.theirsEnd);
 }
 
+// `order` with the fonts that are `kept` but not `placed` put in, each
+// after the font before it on the first of `sides` that has it (first of
+// all when none is before it there).
+std::vector<std::uint32_t> PlaceTheRest(std::vector<std::uint32_t> order, const std::vector<char>& kept,
+                                        std::vector<char>& placed,
+                                        std::initializer_list<const std::vector<std::uint32_t>*> sides)
+{
+    bool allPlaced = true;
+    for (std::size_t f = 0; f < kept.size(); ++f)
+        allPlaced = allPlaced && (!kept[f] || placed[f]);
+    if (allPlaced)
+        return order;
+    std::list<std::uint32_t> all(order.begin(), order.end());
+    std::vector<std::list<std::uint32_t>::iterator> where(kept.size(), all.end());
+    for (auto it = all.begin(); it != all.end(); ++it)
+        where[*it] = it;
+    for (const std::vector<std::uint32_t>* side : sides) {
+        std::size_t before = kNoFont;
+        for (const std::uint32_t f : *side) {
+            if (!kept[f])
+                continue;
+            if (!placed[f]) {
+                where[f] = all.insert(before == kNoFont ? all.begin() : std::next(where[before]), f);
+                placed[f] = 1;
+            }
+            before = f;
+        }
+    }
+    return {all.begin(), all.end()};
+}
+
 class Merger {
 public:
     Merger(const ArchiveValues& base, const ArchiveValues& ours, const ArchiveValues& theirs, Side take,
@@ -466,29 +497,11 @@ std::vector<std::uint32_t> Merger::MergeOrder()
     }
     // A font that one side deleted and the merge keeps (the other side
     // changed it) is not placed when the deleting side's stretch was
-    // taken: it comes after the font before it on the side that kept it.
-    bool allPlaced = true;
+    // taken.
+    std::vector<char> keptFonts(outcomes_.size(), 0);
     for (std::uint32_t f = 0; f < outcomes_.size(); ++f)
-        allPlaced = allPlaced && (!present(f) || placed[f]);
-    if (allPlaced)
-        return once;
-    std::list<std::uint32_t> all(once.begin(), once.end());
-    std::vector<std::list<std::uint32_t>::iterator> where(outcomes_.size(), all.end());
-    for (auto it = all.begin(); it != all.end(); ++it)
-        where[*it] = it;
-    for (const std::vector<std::uint32_t>* side : {&taken, &other}) {
-        std::size_t before = kNoFont;
-        for (const std::uint32_t f : *side) {
-            if (!present(f))
-                continue;
-            if (!placed[f]) {
-                where[f] = all.insert(before == kNoFont ? all.begin() : std::next(where[before]), f);
-                placed[f] = 1;
-            }
-            before = f;
-        }
-    }
-    return {all.begin(), all.end()};
+        keptFonts[f] = present(f);
+    return PlaceTheRest(std::move(once), keptFonts, placed, {&taken, &other});
 }
 
 MergeResult Merger::Run()
