@@ -843,6 +843,15 @@ bool FontTableView::eventFilter(QObject* watched, QEvent* event)
                 return true;
             return HandleNavigationKey(key, editor);
         }
+        case QEvent::MouseButtonPress: {
+            // A plain click on a cell ends the block, this cell's too: the
+            // click lands in its editor, which the view's own handling of
+            // clicks never sees. The editor then puts its cursor there.
+            const auto* click = static_cast<QMouseEvent*>(event);
+            if (click->button() == Qt::LeftButton && !(click->modifiers() & Qt::ShiftModifier))
+                CollapseBlock();
+            break;
+        }
         case QEvent::FocusIn:
             // Qt's view makes the cell of an editor that takes the focus
             // current, selecting it alone; the editor is the current cell's

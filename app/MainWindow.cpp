@@ -79,9 +79,6 @@ QList<QKeySequence> KeysOf(QKeySequence::StandardKey command, const QKeySequence
 // How a tooltip names a key: as the system writes it ("Ctrl+S", "⌘S").
 QString KeyText(const QList<QKeySequence>& keys) { return keys.value(0).toString(QKeySequence::NativeText); }
 
-// How long the note of a save in place stays.
-constexpr int kSaveNoticeMs = 4000;
-
 // Hands the events of the object it is made for to `filter` first (see
 // QObject::installEventFilter); true from `filter` stops an event.
 class EventFilter final : public QObject {
@@ -466,7 +463,7 @@ void MainWindow::showSaveNotice(const QString& text)
     saveNotice->setText(saveNotice->fontMetrics().elidedText(text, Qt::ElideMiddle, saveNotice->width()));
     saveNotice->setToolTip(text);
     saveNotice->show();
-    saveNoticeTimer_->start(kSaveNoticeMs);
+    saveNoticeTimer_->start(saveNoticeDuration);
 }
 
 void MainWindow::showOpenedPath()

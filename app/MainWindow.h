@@ -4,6 +4,7 @@
 // they make live in archive/ and table/.
 #include <QWidget>
 
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -60,6 +61,8 @@ public:
     // A short note beside Save Changes after Save (under the font list while
     // the find bar is there), gone after a few seconds.
     QLabel* saveNotice;
+    // How long saveNotice stays; tests shorten it.
+    std::chrono::milliseconds saveNoticeDuration{4000};
     PathCompleter* pathCompleter;
     FindBar* findBar;
     FileDialog openDialog{FileDialog::Kind::Open, kOpenFilter};

@@ -4,8 +4,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QStringListModel>
 #include <QTimer>
+#include <QWindow>
 
 namespace qm {
 namespace {
@@ -48,6 +50,7 @@ PathCompleter::PathCompleter(QLineEdit* box) : QCompleter(box), model_(new QStri
     // The line edit updates the popup right after it tells of the edit.
     connect(box, &QLineEdit::textEdited, this, &PathCompleter::Offer);
     connect(this, qOverload<const QString&>(&QCompleter::activated), this, &PathCompleter::Chosen);
+    list_ = popup();
 }
 
 void PathCompleter::Chosen(const QString& path)
@@ -60,6 +63,28 @@ void PathCompleter::Chosen(const QString& path)
         setCompletionPrefix(path);
         complete();
     });
+}
+
+bool PathCompleter::eventFilter(QObject* watched, QEvent* event)
+{
+    // (popup() would make the popup, which sends events of its own here.)
+    QWidget* list = list_;
+    if (!list)
+        return QCompleter::eventFilter(watched, event);
+    if (watched == list && event->type() == QEvent::Show) {
+        // Where the window system does not give the popup the mouse, a press
+        // beside it comes to the window, which hands it to the popup; the
+        // popup would close and drop it. Seen first here, the press closes
+        // the popup and then reaches the control it was aimed at.
+        if (QWindow* window = box_->window()->windowHandle())
+            window->installEventFilter(this);
+    } else if (watched != list && watched->isWindowType() && list->isVisible() &&
+               (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)) {
+        const QPoint at = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
+        if (!list->geometry().contains(at))
+            list->hide();
+    }
+    return QCompleter::eventFilter(watched, event);
 }
 
 bool PathCompleter::EnterChoosesFolder() const

@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QStringList>
 
+class QAbstractItemView;
 class QLineEdit;
 class QStringListModel;
 
@@ -29,6 +30,11 @@ public:
     // highlights), rather than asking for an open.
     bool EnterChoosesFolder() const;
 
+protected:
+    // A press on the window outside the popup closes the popup and goes on
+    // to the control under the mouse, as if the popup had not been there.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     // The folders and files of `folder` (a path that ends in a separator,
     // or empty for none), folders first, each with a separator at its end.
@@ -42,6 +48,7 @@ private:
     QStringList listed_;
     QElapsedTimer listedAt_;
     QLineEdit* box_;
+    QAbstractItemView* list_ = nullptr;  // the popup, once made
 };
 
 } // namespace qm

@@ -848,12 +848,12 @@ struct ChildResult {
     double seconds = 0;
 };
 
-ChildResult RunChild(const std::string& option)
+// What this program started again with the one argument `arg` printed.
+std::string ChildOutput(const std::string& arg)
 {
     int fds[2];
     if (::pipe(fds) != 0)
         throw std::runtime_error("pipe failed");
-    const std::string arg = option + "=" + g_files.archive.string();
     std::fflush(nullptr);
     const pid_t pid = ::fork();
     if (pid < 0)
@@ -874,11 +874,18 @@ ChildResult RunChild(const std::string& option)
     ::close(fds[0]);
     int status = 0;
     ::waitpid(pid, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        throw std::runtime_error("the child " + arg + " failed: " + out);
+    return out;
+}
+
+ChildResult RunChild(const std::string& option)
+{
+    const std::string out = ChildOutput(option + "=" + g_files.archive.string());
     ChildResult r;
     std::istringstream in(out);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 ||
-        !(in >> r.rssBeforeKb >> r.hwmBeforeKb >> r.hwmAfterKb >> r.seconds))
-        throw std::runtime_error("the child " + option + " failed: " + out);
+    if (!(in >> r.rssBeforeKb >> r.hwmBeforeKb >> r.hwmAfterKb >> r.seconds))
+        throw std::runtime_error("the child " + option + " printed: " + out);
     return r;
 }
 
@@ -1182,6 +1189,49 @@ void BM_DeleteRow1M(benchmark::State& state)
     ShowAfresh(b, 0);
 }
 
+// Add Row in a fresh process, right after the show of a font (as after an
+// open): the row index has never grown, and nothing the benchmarks before
+// did has warmed the heap or the pages. BM_AddRow1M above measures an Add
+// Row that finds room made by the rows added and deleted before it.
+constexpr int kRowsAdded = 10;
+
+// --add-rows=ROWS: shows a font of ROWS rows, then adds kRowsAdded rows one
+// by one as Add Row does; prints the seconds of the first and of the last.
+int AddRowsChild(const char* rows)
+{
+    BigFontData b;
+    b.doc.Fonts.push_back({"Font", {}, {}, bench::MakeRows(std::strtoull(rows, nullptr, 10), 97)});
+    ShowAfresh(b, 0);
+    double seconds[kRowsAdded] = {};
+    for (double& s : seconds) {
+        const auto t0 = Clock::now();
+        AddRow(b.grid);
+        s = SecondsBetween(t0, Clock::now());
+    }
+    std::printf("%.9f %.9f\n", seconds[0], seconds[kRowsAdded - 1]);
+    std::fflush(stdout);
+    std::_Exit(0);
+}
+
+// The first and the tenth Add Row after the show of a font of range(0) rows,
+// each iteration in a fresh process; counters first_ms and tenth_ms
+// (medians), the time the first.
+void BM_AddRowAfterShow(benchmark::State& state)
+{
+    SideBySide steps;
+    for (auto _ : state) {
+        const std::string out = ChildOutput("--add-rows=" + std::to_string(state.range(0)));
+        std::istringstream in(out);
+        double first = 0, tenth = 0;
+        if (!(in >> first >> tenth))
+            throw std::runtime_error("the child --add-rows printed: " + out);
+        steps.Add("first", first);
+        steps.Add("tenth", tenth);
+        state.SetIterationTime(first);
+    }
+    steps.Report(state);
+}
+
 // Statistics of the repetitions besides mean, median and deviation: their
 // spread.
 void WithSpread(benchmark::internal::Benchmark* b)
@@ -1234,6 +1284,7 @@ QM_BENCH(BM_SwitchFrom1MEdited)->MinTime(1.0);
 QM_BENCH(BM_SwitchFrom1MWider)->MinTime(1.0);
 QM_BENCH(BM_AddRow1M)->MinTime(1.0);
 QM_BENCH(BM_DeleteRow1M)->MinTime(1.0);
+QM_CHILD_BENCH(BM_AddRowAfterShow, 5)->ArgName("rows")->Arg(100)->Arg(1000000);
 
 // ---------------------------------------------------------------------------
 // Console output as usual, plus a summary: for every figure the median of
@@ -1371,7 +1422,14 @@ public:
         target("switch away, not edited (commit it)", figure("BM_SwitchFrom1M"), 100, "ms");
         target("switch away, one cell edited", figure("BM_SwitchFrom1MEdited"), 200, "ms");
         row("switch away, a fifth column (every row anew)", figure("BM_SwitchFrom1MWider"));
-        target("Add Row", figure("BM_AddRow1M"), 50, "ms");
+        target("Add Row, the first after the show (fresh process)",
+               figure("BM_AddRowAfterShow/rows:1000000", "first_ms"), 50, "ms");
+        row("  the tenth", figure("BM_AddRowAfterShow/rows:1000000", "tenth_ms"));
+        row("  the first, against the same on 100 rows",
+            quotient(figure("BM_AddRowAfterShow/rows:1000000", "first_ms"),
+                     figure("BM_AddRowAfterShow/rows:100", "first_ms")),
+            "x");
+        row("Add Row, more rows added and deleted before", figure("BM_AddRow1M"));
         target("Delete Row (the second row)", figure("BM_DeleteRow1M"), 50, "ms");
         out << "Find, the whole archive\n";
         target("a text found nowhere", figure("BM_FindAll/common:0"), 300, "ms");
@@ -1438,6 +1496,8 @@ int main(int argc, char** argv)
         return BaselineChild(argv[1] + 16);
     if (argc == 2 && std::strncmp(argv[1], "--peak-save=", 12) == 0)
         return PeakSaveChild(argv[1] + 12);
+    if (argc == 2 && std::strncmp(argv[1], "--add-rows=", 11) == 0)
+        return AddRowsChild(argv[1] + 11);
 
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

@@ -98,7 +98,11 @@ void TableGrid::SetRowCount(int count)
     }
     modified_ = true;
     if (count > old) {
-        rows_.reserve(front_ + static_cast<std::size_t>(count) - 1);
+        // Grown by half at least: a row added at a time (Add Row) copies
+        // the row index only now and then, not every time.
+        const std::size_t needed = front_ + static_cast<std::size_t>(count) - 1;
+        if (needed > rows_.capacity())
+            rows_.reserve(std::max(needed, rows_.capacity() + rows_.capacity() / 2));
         while (RowCount() < count)
             rows_.push_back(NewOwnRef());
     } else {
@@ -395,7 +399,9 @@ void TableGrid::SetSourceRows(int first, std::shared_ptr<const GridRowSource> so
     // kept row of the earlier source keeps the texts it read from it.
     std::map<std::uint64_t, std::u16string> texts;
     std::vector<RowRef> rows;
-    rows.reserve(total);
+    // Room for rows added after the show: the first Add Row on a long font
+    // does not copy the row index.
+    rows.reserve(total + total / 2 + 16);
     for (int r = 1; r < first; ++r) {
         const RowRef own = kOwn + static_cast<RowRef>(r);
         for (int c = 1; c < ColCount(); ++c) {

@@ -157,6 +157,55 @@ private slots:
         QCOMPARE(Block(w), (CellBlock{3, 2, 3, 2}));
     }
 
+    // A plain click on the current cell of a block, which lands in the
+    // cell's open editor, ends the block as a click on any other cell does:
+    // a paste then goes into the clicked cell on, and Delete is the editor's.
+    void aClickOnTheCurrentCellEndsTheBlock()
+    {
+        WindowFixture w;
+        w.OpenPath(w.WriteFile("compiled_fonts.bin", TwoFontArchive()));
+        FocusTable(w);
+        FontTableView* view = w.form->fontTable;
+        const auto clickCell = [&](int col, int row, Qt::KeyboardModifiers modifiers = {}) {
+            w.ClickInWindow(view->viewport(), CellCentre(w, col, row), modifiers);
+        };
+        clickCell(1, 1);
+        clickCell(2, 2, Qt::ShiftModifier);
+        QCOMPARE(Block(w), (CellBlock{1, 1, 2, 2}));
+        QVERIFY(view->CurrentEditor()->geometry().contains(CellCentre(w, 2, 2)));
+        clickCell(2, 2);
+        QCOMPARE(Block(w), (CellBlock{2, 2, 2, 2}));
+        QCOMPARE(Selected(w), (CellBlock{2, 2, 2, 2}));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(view->CurrentEditor()));
+
+        QGuiApplication::clipboard()->setText(QStringLiteral("P\tQ"));
+        Press(Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(w.GridRowTexts(1), QStringList({"1", "serif.ttf", "en", "20", "True"}));
+        QCOMPARE(w.GridRowTexts(2), QStringList({"2", "serif_ce.ttf", "P", "Q", "False"}));
+        QCOMPARE(Steps(w), 1);
+        Press(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(w.GridRowTexts(2), QStringList({"2", "serif_ce.ttf", "pl", "22", "False"}));
+
+        // The block the other way round: its current cell is (1, 1).
+        clickCell(2, 2);
+        clickCell(1, 1, Qt::ShiftModifier);
+        QCOMPARE(Block(w), (CellBlock{1, 1, 2, 2}));
+        // Clicked on its text, near its start: the cursor lands in the text.
+        const QRect first = view->visualRect(view->model()->index(0, 0));
+        w.ClickInWindow(view->viewport(), QPoint(first.left() + 6, first.center().y()));
+        QCOMPARE(Block(w), (CellBlock{1, 1, 1, 1}));
+        Press(Qt::Key_Delete);
+        QCOMPARE(w.Cell(1, 1).size(), QStringLiteral("serif.ttf").size() - 1);
+        QCOMPARE(w.Cell(2, 1), QStringLiteral("en"));
+        QCOMPARE(w.GridRowTexts(2), QStringList({"2", "serif_ce.ttf", "pl", "22", "False"}));
+
+        // Shift+click on the current cell keeps the block.
+        clickCell(2, 2, Qt::ShiftModifier);
+        QCOMPARE(Block(w), (CellBlock{1, 1, 2, 2}));
+        clickCell(2, 2, Qt::ShiftModifier);
+        QCOMPARE(Block(w), (CellBlock{1, 1, 2, 2}));
+    }
+
     // Ctrl+V of two rows of three cells at the last row adds a row; the
     // pasted values are marked as typed ones are; one Ctrl+Z undoes it all.
     void pastingTabSeparatedTextAddsRows()

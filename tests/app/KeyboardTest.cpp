@@ -122,6 +122,8 @@ private slots:
         QTRY_COMPARE(Focused(), static_cast<QWidget*>(f.fontTable->CurrentEditor()));
         QVERIFY(!f.saveNotice->isVisible());
 
+        // The note shown for a short time, so that the test need not wait long to see it go.
+        f.saveNoticeDuration = std::chrono::milliseconds(500);
         QTest::keyClick(Focused(), Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(w.dialogs.Kinds(), QString());
         const Bytes expected = SampleBytes([](std::vector<SampleFont>& fonts) {

@@ -50,6 +50,15 @@ struct WindowFixture {
         return Q(dir / name);
     }
     void Click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+    // A click at `at` in `widget` (its centre if none), given to the window
+    // as the window system gives it: the application routes it, past an open
+    // popup or into a child widget over the point, as it does a user's.
+    void ClickInWindow(QWidget* widget, QPoint at = {}, Qt::KeyboardModifiers modifiers = {})
+    {
+        if (at.isNull())
+            at = widget->rect().center();
+        QTest::mouseClick(form->windowHandle(), Qt::LeftButton, modifiers, widget->mapTo(form.get(), at));
+    }
     void OpenPath(const QString& path)
     {
         form->pathEdit->setText(path);
