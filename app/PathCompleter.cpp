@@ -1,6 +1,7 @@
 #include "PathCompleter.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -69,22 +70,30 @@ bool PathCompleter::eventFilter(QObject* watched, QEvent* event)
 {
     // (popup() would make the popup, which sends events of its own here.)
     QWidget* list = list_;
-    if (!list)
+    const bool press = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
+    if (!list || watched != list || !press || !list->isVisible())
         return QCompleter::eventFilter(watched, event);
-    if (watched == list && event->type() == QEvent::Show) {
-        // Where the window system does not give the popup the mouse, a press
-        // beside it comes to the window, which hands it to the popup; the
-        // popup would close and drop it. Seen first here, the press closes
-        // the popup and then reaches the control it was aimed at.
-        if (QWindow* window = box_->window()->windowHandle())
-            window->installEventFilter(this);
-    } else if (watched != list && watched->isWindowType() && list->isVisible() &&
-               (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)) {
-        const QPoint at = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
-        if (!list->geometry().contains(at))
-            list->hide();
+    // A press beside the popup comes to the popup (it has the mouse, or the
+    // window hands it on), which would close and drop it. It closes the
+    // popup and then goes to the control under the mouse, as if the popup
+    // had not been there: a click on Open opens.
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    const QPoint at = mouse->globalPosition().toPoint();
+    if (list->rect().contains(list->mapFromGlobal(at)))
+        return QCompleter::eventFilter(watched, event);
+    // Not passed on again by Qt, where the window system would have it so.
+    list->setAttribute(Qt::WA_NoMouseReplay);
+    list->hide();
+    QWidget* under = QApplication::widgetAt(at);
+    QWindow* window = under ? under->window()->windowHandle() : nullptr;
+    if (window && !QApplication::activeModalWidget()) {
+        // At once, before the release that may already be waiting.
+        const QPointF local = window->mapFromGlobal(mouse->globalPosition());
+        QMouseEvent passed(QEvent::MouseButtonPress, local, local, mouse->globalPosition(), mouse->button(),
+                           mouse->buttons(), mouse->modifiers());
+        QCoreApplication::sendEvent(window, &passed);
     }
-    return QCompleter::eventFilter(watched, event);
+    return true;
 }
 
 bool PathCompleter::EnterChoosesFolder() const

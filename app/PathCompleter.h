@@ -31,8 +31,8 @@ public:
     bool EnterChoosesFolder() const;
 
 protected:
-    // A press on the window outside the popup closes the popup and goes on
-    // to the control under the mouse, as if the popup had not been there.
+    // A press outside the popup closes the popup and goes on to the control
+    // under the mouse, as if the popup had not been there.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
