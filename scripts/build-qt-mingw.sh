@@ -128,6 +128,8 @@ cp "$toolchain" "$src/"
   DESTDIR="$work/stage" cmake --install .
 )
 find "$work/stage" -name '*.dll' -exec x86_64-w64-mingw32-strip --strip-unneeded {} +
+# The documentation's configuration files serve no build.
+rm -rf "$work/stage$prefix/doc"
 # The tarball holds the folder qt6-mingw/ with the toolchain file in it.
 mv "$work/stage$prefix" "$work/qt6-mingw"
 cp "$toolchain" "$work/qt6-mingw/"
