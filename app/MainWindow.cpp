@@ -813,7 +813,7 @@ void MainWindow::addShortcuts()
     saveAsAction = add(tr("Save &As\u2026"), saveAs, [this] { guarded([this] { saveChanges(); }); });
     addRowAction = add(tr("&Add Row"), addRowKeys, [this] { guarded([this] { addRow(); }); });
     deleteRowAction = add(tr("De&lete Row"), deleteRowKeys, [this] { guarded([this] { deleteRow(); }); });
-    quitAction = add(tr("&Quit"), QKeySequence::keyBindings(QKeySequence::Quit), [this] { close(); });
+    quitAction = add(tr("&Quit"), KeysOf(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)), [this] { close(); });
     // Find, from anywhere in the window; F3 and Shift+F3 open the bar too.
     findAction = add(tr("&Find\u2026"), QKeySequence::keyBindings(QKeySequence::Find),
                      [this] { guarded([this] { openFind(); }); });
