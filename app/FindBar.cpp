@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace qm {
 
 FindBar::FindBar(QWidget* parent) : QWidget(parent)
@@ -40,10 +42,16 @@ FindBar::FindBar(QWidget* parent) : QWidget(parent)
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(4);
     row->addWidget(label);
-    row->addWidget(findEdit, 1);
+    // The text box at most as wide as a font file's path; room beyond that
+    // goes between the arrows and the close button, at the right end.
+    findEdit->setMaximumWidth(std::max(findEdit->minimumWidth(),
+                                     findEdit->fontMetrics().horizontalAdvance(QStringLiteral("fonts/quill_serif_cyr.ttf")) +
+                                         findEdit->minimumSizeHint().width()));
+    row->addWidget(findEdit);
     row->addWidget(countLabel);
     row->addWidget(previousButton);
     row->addWidget(nextButton);
+    row->addStretch(1);
     row->addWidget(closeButton);
 
     connect(findEdit, &QLineEdit::textChanged, this, &FindBar::TextChanged);

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLineEdit>
@@ -23,6 +24,7 @@
 #include <QSettings>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTimer>
 #include <QUndoStack>
@@ -271,6 +273,13 @@ void MainWindow::layOut()
     tableColumn->setSpacing(kSpacing);
     tableColumn->addWidget(fontTable, 1);
     tableColumn->addWidget(buttons);
+
+    // At the smallest size the list shows a font's name, and the table its
+    // header and three rows, beside their scroll bars.
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, fontList);
+    fontList->setMinimumWidth(fontList->fontMetrics().averageCharWidth() * 16 + 2 * fontList->frameWidth() + scrollBar);
+    fontTable->setMinimumHeight(4 * fontTable->verticalHeader()->defaultSectionSize() + 2 * fontTable->frameWidth() +
+                                scrollBar);
 
     splitter->addWidget(listSide);
     splitter->addWidget(tableSide);
