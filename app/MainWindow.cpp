@@ -288,6 +288,7 @@ void MainWindow::layOut()
     splitter->setStretchFactor(0, 0);
     splitter->setStretchFactor(1, 1);
     splitter->setSizes({kDesignedListWidth, kDesignedArea.width() - 2 * kMargin - kListGap - kDesignedListWidth});
+    splitter->restoreState(remembered_.SplitterState());  // the list as wide as the user left it, if known
 
     auto* column = new QVBoxLayout(centralWidget());
     column->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
@@ -367,6 +368,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
     }
     closeArchive();
     remembered_.SetWindowSize(isMaximized() || isFullScreen() ? normalGeometry().size() : size());
+    remembered_.SetSplitterState(splitter->saveState());
     event->accept();
 }
 
