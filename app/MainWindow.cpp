@@ -909,6 +909,11 @@ void MainWindow::editCommand(void (MainWindow::*tableCommand)(), const std::func
         boxCommand(*box);
 }
 
+void MainWindow::editCopy() { editCommand(&MainWindow::copyCells, [](QLineEdit& box) { box.copy(); }); }
+void MainWindow::editCut() { editCommand(&MainWindow::cutCells, [](QLineEdit& box) { box.cut(); }); }
+void MainWindow::editPaste() { editCommand(&MainWindow::pasteCells, [](QLineEdit& box) { box.paste(); }); }
+void MainWindow::editDelete() { editCommand(&MainWindow::clearCells, [](QLineEdit& box) { box.del(); }); }
+
 void MainWindow::updateEditCommands()
 {
     QWidget* focused = focusWidget();

@@ -3,7 +3,6 @@
 // table, the three commands, the find bar, the menus and the status bar,
 // all placed by layouts. Its slots are the program's actions; the
 // decisions they make live in archive/ and table/.
-#include <QLineEdit>
 #include <QMainWindow>
 
 #include <chrono>
@@ -23,6 +22,7 @@
 #include "table/TableGrid.h"
 
 class QAction;
+class QLineEdit;
 class QListWidget;
 class QMenu;
 class QPushButton;
@@ -209,7 +209,7 @@ private:
     // Tab and Backtab out of the table: the next control of the focus chain
     // that takes the focus, on either side of the table.
     void focusBesideTable(bool forward);
-    // The controls in their layouts; the smallest size of the window.
+    // The controls in their layouts.
     void layOut();
     // The commands' actions with their keys, named in the buttons'
     // tooltips, and the menus.
@@ -220,10 +220,10 @@ private:
     // Cut, Copy, Paste or Delete chosen: the table's block with the focus
     // in the table, else the focused text box's own.
     void editCommand(void (MainWindow::*tableCommand)(), const std::function<void(QLineEdit&)>& boxCommand);
-    void editCopy() { editCommand(&MainWindow::copyCells, [](QLineEdit& box) { box.copy(); }); }
-    void editCut() { editCommand(&MainWindow::cutCells, [](QLineEdit& box) { box.cut(); }); }
-    void editPaste() { editCommand(&MainWindow::pasteCells, [](QLineEdit& box) { box.paste(); }); }
-    void editDelete() { editCommand(&MainWindow::clearCells, [](QLineEdit& box) { box.del(); }); }
+    void editCopy();
+    void editCut();
+    void editPaste();
+    void editDelete();
     // The edit commands can be chosen where the focus is in the table or in
     // a text box.
     void updateEditCommands();
