@@ -85,14 +85,6 @@ QList<QKeySequence> KeysOf(QKeySequence::StandardKey command, const QKeySequence
 // How a tooltip names a key: as the system writes it ("Ctrl+S", "⌘S").
 QString KeyText(const QList<QKeySequence>& keys) { return keys.value(0).toString(QKeySequence::NativeText); }
 
-// The frame around the window's client area, as far as the window system
-// tells it: none before the window is created, and on some systems none
-// until it is shown.
-QMargins FrameMargins(const QWidget& window)
-{
-    return window.windowHandle() ? window.windowHandle()->frameMargins() : QMargins();
-}
-
 // An empty space as tall as `other` would like to be: under the font list,
 // beside the buttons under the table, so that the list ends where the
 // table does.
@@ -141,6 +133,7 @@ MainWindow::MainWindow(IDialogs& dialogs, QSettings& settings, QWidget* parent)
       remembered_(settings)
 {
     setObjectName(QStringLiteral("mainWindow"));
+    windowFrame = [this] { return windowHandle() ? windowHandle()->frameMargins() : QMargins(); };
     setWindowTitle(tr("Corvane - Quillmark (compiled_fonts.bin)"));
     QFont font;
     font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif")});
@@ -349,7 +342,7 @@ bool MainWindow::event(QEvent* e)
     // (X11), the window is fitted again, once, with it.
     if (!frameFitted_ && activated_ &&
         (e->type() == QEvent::Move || e->type() == QEvent::Resize || e->type() == QEvent::WindowActivate) &&
-        !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) && !FrameMargins(*this).isNull())
+        !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) && !windowFrame().isNull())
         fitToScreen();
     if ((e->type() == QEvent::WindowActivate || e->type() == QEvent::Show) && !activated_) {
         activated_ = true;
@@ -937,10 +930,10 @@ void MainWindow::fitToScreen()
     QScreen* s = screen();
     if (!s)
         return;
-    const QMargins frame = FrameMargins(*this);
+    const QMargins frame = windowFrame();
     frameFitted_ = !frame.isNull();
     const QRect available = s->availableGeometry();
-    if (activated_ && available.contains(frameGeometry()))
+    if (activated_ && available.contains(geometry().marginsAdded(frame)))
         return;  // the window system placed it, and all of it is on the screen
     const QRect client = FitWindow(available, frame, size(), minimumSize());
     resize(client.size());

@@ -107,6 +107,10 @@ public:
     EditHistory* history;
     // How an archive file is read (LoadArchive); tests put a failing read here.
     std::function<Document(const Path&)> readArchiveFile;
+    // The frame around the window's client area, as far as the window
+    // system tells it (on X11 only once the window is up); tests put a
+    // frame that is told late here.
+    std::function<QMargins()> windowFrame;
 
     // The actions. Each may fail with an exception; the window's events
     // reach them through the error box (see guarded).

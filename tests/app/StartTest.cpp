@@ -287,6 +287,40 @@ private slots:
         QCOMPARE(FitWindow(available, frame, wanted, minimum), client);
     }
 
+    // Where the window system tells the frame only once the window is up,
+    // the window is fitted again, once, when it does: a window as large as
+    // the screen's free area makes room for its frame and title bar.
+    void aFrameToldLateIsFittedAgain()
+    {
+        TempDir dir;
+        QSettings settings(Q(dir / "settings.ini"), QSettings::IniFormat);
+        FakeDialogs dialogs;
+        QRect available;
+        {
+            MainWindow probe(dialogs, settings);
+            available = probe.screen()->availableGeometry();
+        }
+        Remembered(settings).SetWindowSize(available.size());
+        MainWindow f(dialogs, settings);
+        QMargins frame;  // not told yet
+        f.windowFrame = [&frame] { return frame; };
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        QCOMPARE(f.size(), available.size());
+
+        // Told as the window system puts the frame around it (and moves it).
+        frame = QMargins(8, 31, 8, 8);
+        f.move(f.pos() + QPoint(0, 1));
+        QTRY_COMPARE(f.size(), available.size().shrunkBy(frame));
+        CheckArrangement(f);
+
+        // Once: a later change of the frame is the window system's affair.
+        frame = QMargins(20, 60, 20, 20);
+        f.move(f.pos() + QPoint(0, 1));
+        QTest::qWait(50);
+        QCOMPARE(f.size(), available.size().shrunkBy(QMargins(8, 31, 8, 8)));
+    }
+
     // A remembered size as large as the screen or larger: the whole
     // window, frame included, in the free area.
     void aLargeSizeFitsWithItsFrame()
