@@ -99,6 +99,11 @@ bool QtDialogs::YesNo(QWidget* owner, const QString& caption, const QString& tex
     return box.exec() == QMessageBox::Yes;
 }
 
+void QtDialogs::About(QWidget* owner, const QString& caption, const QString& text)
+{
+    QMessageBox::about(owner, caption, text);
+}
+
 SaveAnswer QtDialogs::SaveQuestion(QWidget* owner, const QString& caption, const QString& text)
 {
     QMessageBox box(QMessageBox::Warning, caption, text, QMessageBox::NoButton, owner);

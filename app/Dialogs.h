@@ -26,6 +26,8 @@ public:
     virtual void Error(QWidget* owner, const QString& caption, const QString& text) = 0;
     virtual void Information(QWidget* owner, const QString& caption, const QString& text) = 0;
     virtual bool YesNo(QWidget* owner, const QString& caption, const QString& text) = 0;
+    // The program's About box: the application's icon and `text` (rich text).
+    virtual void About(QWidget* owner, const QString& caption, const QString& text) = 0;
     // A question with Save, Don't Save and Cancel; Cancel is the default.
     virtual SaveAnswer SaveQuestion(QWidget* owner, const QString& caption, const QString& text) = 0;
 };
@@ -38,6 +40,7 @@ public:
     void Error(QWidget* owner, const QString& caption, const QString& text) override;
     void Information(QWidget* owner, const QString& caption, const QString& text) override;
     bool YesNo(QWidget* owner, const QString& caption, const QString& text) override;
+    void About(QWidget* owner, const QString& caption, const QString& text) override;
     SaveAnswer SaveQuestion(QWidget* owner, const QString& caption, const QString& text) override;
 };
 

@@ -10,17 +10,10 @@
 #include <algorithm>
 
 namespace qm {
-namespace {
 
-constexpr int kGap = 8;
-
-} // namespace
-
-FindBar::FindBar(QWidget* left, QWidget* right, QWidget* parent) : QWidget(parent), left_(left), right_(right)
+FindBar::FindBar(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("findBar"));
-    setAutoFillBackground(true);
-    setBackgroundRole(QPalette::Window);
 
     auto* label = new QLabel(tr("Find:"), this);
     findEdit = new QLineEdit(this);
@@ -30,7 +23,9 @@ FindBar::FindBar(QWidget* left, QWidget* right, QWidget* parent) : QWidget(paren
     countLabel = new QLabel(this);
     countLabel->setObjectName(QStringLiteral("findCount"));
     countLabel->setMinimumWidth(countLabel->fontMetrics().horizontalAdvance(QStringLiteral("88888 of 88888")));
-    findEdit->setMinimumWidth(findEdit->fontMetrics().horizontalAdvance(QStringLiteral("fonts/latin/")));
+    // Room for a path's first folders beside the frame and the clear button.
+    findEdit->setMinimumWidth(findEdit->fontMetrics().horizontalAdvance(QStringLiteral("fonts/latin/")) +
+                              findEdit->minimumSizeHint().width());
     const auto button = [this](const QString& text, const QString& tip, const char* name) {
         auto* b = new QToolButton(this);
         b->setText(text);
@@ -47,10 +42,16 @@ FindBar::FindBar(QWidget* left, QWidget* right, QWidget* parent) : QWidget(paren
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(4);
     row->addWidget(label);
-    row->addWidget(findEdit, 1);
+    // The text box at most as wide as a font file's path; room beyond that
+    // goes between the arrows and the close button, at the right end.
+    findEdit->setMaximumWidth(std::max(findEdit->minimumWidth(),
+                                     findEdit->fontMetrics().horizontalAdvance(QStringLiteral("fonts/quill_serif_cyr.ttf")) +
+                                         findEdit->minimumSizeHint().width()));
+    row->addWidget(findEdit);
     row->addWidget(countLabel);
     row->addWidget(previousButton);
     row->addWidget(nextButton);
+    row->addStretch(1);
     row->addWidget(closeButton);
 
     connect(findEdit, &QLineEdit::textChanged, this, &FindBar::TextChanged);
@@ -58,8 +59,6 @@ FindBar::FindBar(QWidget* left, QWidget* right, QWidget* parent) : QWidget(paren
     connect(nextButton, &QToolButton::clicked, this, &FindBar::Next);
     connect(closeButton, &QToolButton::clicked, this, &FindBar::Closed);
     findEdit->installEventFilter(this);
-    left_->installEventFilter(this);
-    right_->installEventFilter(this);
     hide();
 }
 
@@ -67,9 +66,7 @@ QString FindBar::Text() const { return findEdit->text(); }
 
 void FindBar::Open()
 {
-    Place();
     show();
-    raise();
     findEdit->setFocus(Qt::ShortcutFocusReason);
     findEdit->selectAll();
 }
@@ -86,8 +83,6 @@ void FindBar::ShowCount(qsizetype place, qsizetype count)
 
 bool FindBar::eventFilter(QObject* watched, QEvent* event)
 {
-    if ((watched == left_ || watched == right_) && (event->type() == QEvent::Resize || event->type() == QEvent::Move))
-        Place();
     if (watched == findEdit && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
@@ -100,16 +95,6 @@ bool FindBar::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QWidget::eventFilter(watched, event);
-}
-
-void FindBar::Place()
-{
-    // Centred on the line of the two, in the room between them.
-    const QRect left = left_->geometry();
-    const QRect right = right_->geometry();
-    const int height = std::max(sizeHint().height(), left.height());
-    const int x = left.right() + 1 + kGap;
-    setGeometry(x, left.center().y() - height / 2, std::max(0, right.left() - kGap - x), height);
 }
 
 } // namespace qm

@@ -1,8 +1,8 @@
 #pragma once
 // The find bar: a text box, where the current place stands among all
-// ("3 of 17"), previous and next, and a close button. It lies on the line
-// of two other widgets (buttons), in the room between them, and takes no
-// space when hidden. The window does the finding.
+// ("3 of 17"), previous and next, and a close button, in a row of its own
+// that the window's layout places; hidden, it takes no room. The window
+// does the finding.
 #include <QWidget>
 
 class QLabel;
@@ -14,8 +14,7 @@ namespace qm {
 class FindBar final : public QWidget {
     Q_OBJECT
 public:
-    // Lies between `left` and `right`, siblings, following them as they move.
-    FindBar(QWidget* left, QWidget* right, QWidget* parent);
+    explicit FindBar(QWidget* parent);
 
     QLineEdit* findEdit;
     QLabel* countLabel;
@@ -24,7 +23,9 @@ public:
     QToolButton* closeButton;
 
     QString Text() const;
-    // Shows the bar and puts the keyboard into its text box, all of it selected.
+    // Shows the bar and puts the keyboard into its text box, all of it
+    // selected, so that what is typed next replaces it; also when the bar
+    // is already open.
     void Open();
     // "3 of 17"; "Not found" for none; nothing for no text.
     void ShowCount(qsizetype place, qsizetype count);
@@ -38,11 +39,6 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    void Place();
-    QWidget* left_;
-    QWidget* right_;
 };
 
 } // namespace qm

@@ -8,22 +8,28 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
-#include <QMimeData>
 #include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QKeySequence>
-#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
-#include <QShortcut>
-#include <QApplication>
-#include <QTimer>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QStyle>
 #include <QStyledItemDelegate>
+#include <QTimer>
 #include <QUndoStack>
+#include <QVBoxLayout>
+#include <QWindow>
 
 #include <algorithm>
 #include <limits>
@@ -31,6 +37,7 @@
 #include <utility>
 
 #include "PathCompleter.h"
+#include "WindowFit.h"
 
 #include "archive/Format.h"
 #include "archive/SaveName.h"
@@ -57,10 +64,9 @@ Path ToPath(const QString& text) { return Path(text.toStdU16String()); }
 // Paths in the path box and in messages have the system's separators.
 QString ToQString(const Path& path) { return QDir::toNativeSeparators(QString::fromStdU16String(path.u16string())); }
 
-QPushButton* MakeButton(QWidget* parent, const QString& caption, QRect geometry)
+QPushButton* MakeButton(QWidget* parent, const QString& caption)
 {
     auto* button = new QPushButton(caption, parent);
-    button->setGeometry(geometry);
     button->setAutoDefault(false);
     button->setDefault(false);
     return button;
@@ -79,6 +85,33 @@ QList<QKeySequence> KeysOf(QKeySequence::StandardKey command, const QKeySequence
 // How a tooltip names a key: as the system writes it ("Ctrl+S", "⌘S").
 QString KeyText(const QList<QKeySequence>& keys) { return keys.value(0).toString(QKeySequence::NativeText); }
 
+// An empty space as tall as `other` would like to be: under the font list,
+// beside the buttons under the table, so that the list ends where the
+// table does.
+class AsTallAs final : public QWidget {
+public:
+    AsTallAs(QWidget* other, QWidget* parent) : QWidget(parent), other_(other)
+    {
+        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        other->installEventFilter(this);
+    }
+    QSize sizeHint() const override { return {0, other_->sizeHint().height()}; }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    // The other's layout asks to be done again (its buttons were polished,
+    // or their font changed): this one's height may have changed too.
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == other_ && event->type() == QEvent::LayoutRequest)
+            updateGeometry();
+        return false;
+    }
+
+private:
+    QWidget* other_;
+};
+
 // Hands the events of the object it is made for to `filter` first (see
 // QObject::installEventFilter); true from `filter` stops an event.
 class EventFilter final : public QObject {
@@ -96,17 +129,16 @@ private:
 } // namespace
 
 MainWindow::MainWindow(IDialogs& dialogs, QSettings& settings, QWidget* parent)
-    : QWidget(parent), readArchiveFile([](const Path& path) { return LoadArchive(path); }), dialogs_(dialogs),
+    : QMainWindow(parent), readArchiveFile([](const Path& path) { return LoadArchive(path); }), dialogs_(dialogs),
       remembered_(settings)
 {
     setObjectName(QStringLiteral("mainWindow"));
+    windowFrame = [this] { return windowHandle() ? windowHandle()->frameMargins() : QMargins(); };
     setWindowTitle(tr("Corvane - Quillmark (compiled_fonts.bin)"));
     QFont font;
     font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif")});
     font.setPointSize(8);
     setFont(font);
-    setMinimumSize(kMinimumSize);
-    resize(remembered_.WindowSize().isValid() ? remembered_.WindowSize() : kDesignedSize);
 
     // Before any open, the table shows four empty rows of four empty
     // columns, its first cell current.
@@ -116,35 +148,27 @@ MainWindow::MainWindow(IDialogs& dialogs, QSettings& settings, QWidget* parent)
     grid_.SetCol(1);
     grid_.SetModified(false);
 
-    openButton = MakeButton(this, tr("Open"), {726, 8, 75, 25});
-    fontTable = new FontTableView(grid_, this);
-    fontTable->setGeometry(216, 35, 586, 557);
+    auto* central = new QWidget(this);
+    setCentralWidget(central);
+    openButton = MakeButton(central, tr("Open"));
     const QString lastArchive = remembered_.LastArchive();
-    pathEdit = new QLineEdit(lastArchive.isEmpty() ? kDefaultPath : lastArchive, this);
-    pathEdit->setGeometry(8, 8, 712, 21);
+    pathEdit = new QLineEdit(lastArchive.isEmpty() ? kDefaultPath : lastArchive, central);
     pathEdit->setMaxLength(std::numeric_limits<int>::max());
-    fontList = new QListWidget(this);
-    fontList->setGeometry(8, 35, 201, 557);
+    splitter = new QSplitter(Qt::Horizontal, central);
+    fontList = new QListWidget(central);
     fontList->setSelectionMode(QAbstractItemView::SingleSelection);
     fontList->setSortingEnabled(false);
     fontList->setUniformItemSizes(true);
     fontList->setItemDelegate(new FixedHeightItems(fontList));
-    saveButton = MakeButton(this, tr("Save Changes"), {704, 598, 98, 25});
-    deleteRowButton = MakeButton(this, tr("Delete Row"), {215, 598, 74, 25});
-    addRowButton = MakeButton(this, tr("Add Row"), {312, 598, 75, 25});
-    saveNotice = new QLabel(this);
-    saveNotice->setGeometry(395, 598, 302, 25);
-    saveNotice->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    saveNotice->hide();
-    saveNoticeTimer_ = new QTimer(this);
-    saveNoticeTimer_->setSingleShot(true);
-    connect(saveNoticeTimer_, &QTimer::timeout, saveNotice, &QWidget::hide);
+    fontTable = new FontTableView(grid_, central);
+    saveButton = MakeButton(central, tr("Save Changes"));
+    deleteRowButton = MakeButton(central, tr("Delete Row"));
+    addRowButton = MakeButton(central, tr("Add Row"));
     pathCompleter = new PathCompleter(pathEdit);
     pathCompleter->SetRecentArchives(remembered_.RecentArchives());
     if (!lastArchive.isEmpty())
         openDialog.FileName = QDir::toNativeSeparators(QFileInfo(lastArchive).absolutePath());
-
-    findBar = new FindBar(addRowButton, saveButton, this);
+    findBar = new FindBar(central);
 
     openButton->setObjectName(QStringLiteral("openButton"));
     fontTable->setObjectName(QStringLiteral("fontTable"));
@@ -153,7 +177,8 @@ MainWindow::MainWindow(IDialogs& dialogs, QSettings& settings, QWidget* parent)
     saveButton->setObjectName(QStringLiteral("saveButton"));
     deleteRowButton->setObjectName(QStringLiteral("deleteRowButton"));
     addRowButton->setObjectName(QStringLiteral("addRowButton"));
-    saveNotice->setObjectName(QStringLiteral("saveNotice"));
+    splitter->setObjectName(QStringLiteral("splitter"));
+    layOut();
 
     // Tab goes from the font list into the table, and on from there to the buttons.
     QWidget::setTabOrder(openButton, pathEdit);
@@ -162,34 +187,27 @@ MainWindow::MainWindow(IDialogs& dialogs, QSettings& settings, QWidget* parent)
     QWidget::setTabOrder(fontTable, saveButton);
     QWidget::setTabOrder(saveButton, deleteRowButton);
     QWidget::setTabOrder(deleteRowButton, addRowButton);
+    QWidget::setTabOrder(addRowButton, findBar->findEdit);
 
     createEditActions();
+    addShortcuts();
+    createMenus();
     updateControls();
 
     // Open, and Enter in the path box, open the path in the path box.
-    const auto open = [this] { guarded([this] { openArchive(pathEdit->text()); }); };
-    connect(openButton, &QPushButton::clicked, this, open);
-    connect(pathEdit, &QLineEdit::returnPressed, this, [this, open] {
+    connect(openButton, &QPushButton::clicked, openAction, &QAction::trigger);
+    connect(pathEdit, &QLineEdit::returnPressed, this, [this] {
         if (!pathCompleter->EnterChoosesFolder())
-            open();
+            openAction->trigger();
     });
-    connect(saveButton, &QPushButton::clicked, this, [this] { guarded([this] { saveChanges(); }); });
-    connect(deleteRowButton, &QPushButton::clicked, this, [this] { guarded([this] { deleteRow(); }); });
-    connect(addRowButton, &QPushButton::clicked, this, [this] { guarded([this] { addRow(); }); });
+    connect(saveButton, &QPushButton::clicked, saveAsAction, &QAction::trigger);
+    connect(deleteRowButton, &QPushButton::clicked, deleteRowAction, &QAction::trigger);
+    connect(addRowButton, &QPushButton::clicked, addRowAction, &QAction::trigger);
     // Raised by the user's selection only: the program fills and selects
     // the list with its signals blocked.
     connect(fontList, &QListWidget::currentRowChanged, this,
             [this](int index) { guarded([this, index] { fontPicked(index); }); });
     watchFontList();
-    // Find, from anywhere in the window.
-    const auto shortcut = [this](QKeySequence keys, auto action) {
-        auto* s = new QShortcut(keys, this);
-        s->setContext(Qt::WindowShortcut);
-        connect(s, &QShortcut::activated, this, [this, action] { guarded([this, action] { action(); }); });
-    };
-    shortcut(QKeySequence::Find, [this] { openFind(); });
-    shortcut(QKeySequence::FindNext, [this] { find(FindStep::Next); });
-    shortcut(QKeySequence::FindPrevious, [this] { find(FindStep::Previous); });
     connect(findBar, &FindBar::TextChanged, this, [this] { guarded([this] { find(FindStep::Here); }); });
     connect(findBar, &FindBar::Next, this, [this] { guarded([this] { find(FindStep::Next); }); });
     connect(findBar, &FindBar::Previous, this, [this] { guarded([this] { find(FindStep::Previous); }); });
@@ -201,12 +219,95 @@ MainWindow::MainWindow(IDialogs& dialogs, QSettings& settings, QWidget* parent)
     pathEdit->setAcceptDrops(false);
     setAcceptDrops(true);
     connect(fontTable, &FontTableView::TabOut, this, &MainWindow::focusBesideTable);
-    addShortcuts();
-    anchorControls();
+    connect(qApp, &QApplication::focusChanged, this, &MainWindow::updateEditCommands);
+
+    // The smallest size: what the layouts need, with the find bar shown.
+    findBar->show();  // not yet shown on the screen: counted by the layout
+    centralWidget()->layout()->invalidate();
+    layout()->invalidate();
+    setMinimumSize(layout()->totalMinimumSize());  // the menu bar's height included
+    findBar->hide();
+    resize(remembered_.WindowSize().isValid() ? remembered_.WindowSize() : designedSize());
 }
+
+void MainWindow::layOut()
+{
+    // At the designed size the controls have the places of the original
+    // design: 8 pixels from the edges, the path box and Open in a row, the
+    // list and the table 7 apart, the buttons under the table.
+    constexpr int kMargin = 8;
+    constexpr int kSpacing = 6;
+    constexpr int kListGap = 7;
+    auto* pathRow = new QHBoxLayout;
+    pathRow->setSpacing(kSpacing);
+    pathRow->addWidget(pathEdit, 1);
+    pathRow->addWidget(openButton);
+
+    // The buttons belong to the table's side of the splitter and follow it.
+    auto* buttons = new QWidget;
+    auto* buttonRow = new QHBoxLayout(buttons);
+    buttonRow->setContentsMargins(0, 0, 0, 0);
+    buttonRow->setSpacing(kSpacing);
+    buttonRow->addWidget(deleteRowButton);
+    buttonRow->addWidget(addRowButton);
+    buttonRow->addStretch(1);
+    buttonRow->addWidget(saveButton);
+
+    auto* listSide = new QWidget;
+    auto* listColumn = new QVBoxLayout(listSide);
+    listColumn->setContentsMargins(0, 0, 0, 0);
+    listColumn->setSpacing(kSpacing);
+    listColumn->addWidget(fontList, 1);
+    listColumn->addWidget(new AsTallAs(buttons, listSide));
+
+    auto* tableSide = new QWidget;
+    auto* tableColumn = new QVBoxLayout(tableSide);
+    tableColumn->setContentsMargins(0, 0, 0, 0);
+    tableColumn->setSpacing(kSpacing);
+    tableColumn->addWidget(fontTable, 1);
+    tableColumn->addWidget(buttons);
+
+    // At the smallest size the list shows a font's name, and the table its
+    // header and three rows, beside their scroll bars.
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, fontList);
+    fontList->setMinimumWidth(fontList->fontMetrics().averageCharWidth() * 16 + 2 * fontList->frameWidth() + scrollBar);
+    fontTable->setMinimumHeight(4 * fontTable->verticalHeader()->defaultSectionSize() + 2 * fontTable->frameWidth() +
+                                scrollBar);
+
+    splitter->addWidget(listSide);
+    splitter->addWidget(tableSide);
+    splitter->setHandleWidth(kListGap);
+    splitter->setChildrenCollapsible(false);
+    splitter->setStretchFactor(0, 0);
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({kDesignedListWidth, kDesignedArea.width() - 2 * kMargin - kListGap - kDesignedListWidth});
+    splitter->restoreState(remembered_.SplitterState());  // the list as wide as the user left it, if known
+
+    auto* column = new QVBoxLayout(centralWidget());
+    column->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
+    column->setSpacing(kSpacing);
+    column->addLayout(pathRow);
+    column->addWidget(findBar);
+    column->addWidget(splitter, 1);
+
+    // The status bar's notes, whole, at the smallest size too.
+    statusBar()->setSizeGripEnabled(true);
+    statusBar()->setMinimumWidth(statusBar()->fontMetrics().horizontalAdvance(
+                                     tr("Saved \"%1\"").arg(QStringLiteral("compiled_fonts.bin"))) +
+                                 statusBar()->fontMetrics().averageCharWidth() * 8);
+}
+
+QSize MainWindow::designedSize() const
+{
+    return kDesignedArea + QSize(0, menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
+}
+
+QString MainWindow::saveNotice() const { return statusBar()->currentMessage(); }
 
 MainWindow::~MainWindow()
 {
+    // The focus moves as the window goes; the commands need not follow it.
+    disconnect(qApp, nullptr, this, nullptr);
     // The table view watches grid_, which is gone before QWidget deletes
     // the children.
     delete fontTable;
@@ -234,18 +335,15 @@ void MainWindow::guarded(Action&& action)
 
 bool MainWindow::event(QEvent* e)
 {
-    if (e->type() == QEvent::Show && !activated_) {
+    if (e->type() == QEvent::Show && !activated_)
+        fitToScreen();  // centred on the desktop when first shown, its title bar on it
+    const bool result = QMainWindow::event(e);
+    // Where the window system tells the frame only once the window is up
+    // (X11), the window is fitted again, once, with it.
+    if (!frameFitted_ && activated_ &&
+        (e->type() == QEvent::Move || e->type() == QEvent::Resize || e->type() == QEvent::WindowActivate) &&
+        !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) && !windowFrame().isNull())
         fitToScreen();
-        // Centred on the desktop when first shown, its title bar on it.
-        if (QScreen* s = screen()) {
-            const QRect available = s->availableGeometry();
-            QRect frame = frameGeometry();
-            frame.moveCenter(available.center());
-            frame.moveTopLeft({std::max(frame.left(), available.left()), std::max(frame.top(), available.top())});
-            move(frame.topLeft());  // a window's position is its frame's
-        }
-    }
-    const bool result = QWidget::event(e);
     if ((e->type() == QEvent::WindowActivate || e->type() == QEvent::Show) && !activated_) {
         activated_ = true;
         openButton->setFocus(Qt::ActiveWindowFocusReason);
@@ -263,6 +361,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
     }
     closeArchive();
     remembered_.SetWindowSize(isMaximized() || isFullScreen() ? normalGeometry().size() : size());
+    remembered_.SetSplitterState(splitter->saveState());
     event->accept();
 }
 
@@ -332,10 +431,13 @@ void MainWindow::updateControls()
     fontList->setEnabled(asked_);
     fontTable->setEnabled(asked_);
     const bool open = !openedPath_.isEmpty();
-    saveButton->setEnabled(open);
-    deleteRowButton->setEnabled(open);
-    addRowButton->setEnabled(open);
+    for (QWidget* button : {static_cast<QWidget*>(saveButton), static_cast<QWidget*>(deleteRowButton),
+                            static_cast<QWidget*>(addRowButton)})
+        button->setEnabled(open);
+    for (QAction* action : {saveAction, saveAsAction, deleteRowAction, addRowAction})
+        action->setEnabled(open);
     updateEditActions();
+    updateEditCommands();
 }
 
 void MainWindow::fillFontList()
@@ -456,14 +558,12 @@ void MainWindow::saveInPlace()
 
 void MainWindow::showSaveNotice(const QString& text)
 {
-    // Beside the buttons; while the find bar is there, under the font list.
-    layOutControls();
-    if (findBar->isVisible())
-        saveNotice->setGeometry(fontList->x(), saveNotice->y(), fontList->width(), saveNotice->height());
-    saveNotice->setText(saveNotice->fontMetrics().elidedText(text, Qt::ElideMiddle, saveNotice->width()));
-    saveNotice->setToolTip(text);
-    saveNotice->show();
-    saveNoticeTimer_->start(saveNoticeDuration);
+    // Shortened in the middle where the status bar is too narrow for it
+    // (a long file name).
+    const QFontMetrics metrics = statusBar()->fontMetrics();
+    const int room = statusBar()->contentsRect().width() - 2 * metrics.averageCharWidth();
+    statusBar()->showMessage(metrics.horizontalAdvance(text) <= room ? text : metrics.elidedText(text, Qt::ElideMiddle, room),
+                             static_cast<int>(saveNoticeDuration.count()));
 }
 
 void MainWindow::showOpenedPath()
@@ -505,18 +605,19 @@ void MainWindow::addRow()
 
 void MainWindow::openFind()
 {
-    saveNotice->hide();  // where the bar goes
-    findBar->Open();
+    findBar->show();
     find(FindStep::Here);
+    // Last: going to a place in another font moves the keyboard, and with
+    // it the text's selection.
+    findBar->Open();
 }
 
 void MainWindow::find(FindStep step)
 {
     if (!findBar->isVisible()) {
         // F3 before any find opens the bar.
-        saveNotice->hide();
-        findBar->Open();
-        step = FindStep::Here;
+        openFind();
+        return;
     }
     found_ = FindAll(document, grid_, findBar->Text().toStdU16String());
     if (found_.empty()) {
@@ -606,10 +707,10 @@ void MainWindow::createEditActions()
     };
     undoAction = makeAction(this, QKeySequence::keyBindings(QKeySequence::Undo), &MainWindow::undo);
     redoAction = makeAction(this, RedoKeys(), &MainWindow::redo);
-    copyAction = makeAction(fontTable, QKeySequence::keyBindings(QKeySequence::Copy), &MainWindow::copyCells);
-    cutAction = makeAction(fontTable, QKeySequence::keyBindings(QKeySequence::Cut), &MainWindow::cutCells);
-    pasteAction = makeAction(fontTable, QKeySequence::keyBindings(QKeySequence::Paste), &MainWindow::pasteCells);
-    clearAction = makeAction(fontTable, QKeySequence::keyBindings(QKeySequence::Delete), &MainWindow::clearCells);
+    copyAction = makeAction(fontTable, QKeySequence::keyBindings(QKeySequence::Copy), &MainWindow::editCopy);
+    cutAction = makeAction(fontTable, QKeySequence::keyBindings(QKeySequence::Cut), &MainWindow::editCut);
+    pasteAction = makeAction(fontTable, QKeySequence::keyBindings(QKeySequence::Paste), &MainWindow::editPaste);
+    clearAction = makeAction(fontTable, QKeySequence::keyBindings(QKeySequence::Delete), &MainWindow::editDelete);
     undoAction->setText(tr("Undo"));
     redoAction->setText(tr("Redo"));
     connect(&history->Stack(), &QUndoStack::canUndoChanged, this, &MainWindow::updateEditActions);
@@ -697,93 +798,153 @@ void MainWindow::focusBesideTable(bool forward)
 
 void MainWindow::addShortcuts()
 {
-    const auto add = [this](const QList<QKeySequence>& keys, auto&& run) {
-        auto* action = new QAction(this);
+    const auto add = [this](const QString& text, const QList<QKeySequence>& keys, auto&& run) {
+        auto* action = new QAction(text, this);
         action->setShortcuts(keys);
         action->setShortcutContext(Qt::WindowShortcut);
         connect(action, &QAction::triggered, this, std::forward<decltype(run)>(run));
         addAction(action);
+        return action;
     };
     // A button's command runs as its click does, and not while it is disabled.
     const QList<QKeySequence> open = KeysOf(QKeySequence::Open, QKeySequence(Qt::CTRL | Qt::Key_O));
     const QList<QKeySequence> save = KeysOf(QKeySequence::Save, QKeySequence(Qt::CTRL | Qt::Key_S));
     const QList<QKeySequence> saveAs = KeysOf(QKeySequence::SaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
-    const QList<QKeySequence> addRow = {QKeySequence(Qt::CTRL | Qt::Key_Plus)};
-    const QList<QKeySequence> deleteRow = {QKeySequence(Qt::CTRL | Qt::Key_Minus)};
-    add(open, [this] { openButton->click(); });
-    add(save, [this] {
-        if (saveButton->isEnabled())
-            guarded([this] { saveInPlace(); });
-    });
-    add(saveAs, [this] { saveButton->click(); });
-    add(addRow, [this] { addRowButton->click(); });
-    add(deleteRow, [this] { deleteRowButton->click(); });
+    const QList<QKeySequence> addRowKeys = {QKeySequence(Qt::CTRL | Qt::Key_Plus)};
+    const QList<QKeySequence> deleteRowKeys = {QKeySequence(Qt::CTRL | Qt::Key_Minus)};
+    openAction = add(tr("&Open\u2026"), open, [this] { guarded([this] { openArchive(pathEdit->text()); }); });
+    saveAction = add(tr("&Save"), save, [this] { guarded([this] { saveInPlace(); }); });
+    saveAsAction = add(tr("Save &As\u2026"), saveAs, [this] { guarded([this] { saveChanges(); }); });
+    addRowAction = add(tr("&Add Row"), addRowKeys, [this] { guarded([this] { addRow(); }); });
+    deleteRowAction = add(tr("De&lete Row"), deleteRowKeys, [this] { guarded([this] { deleteRow(); }); });
+    quitAction = add(tr("&Quit"), KeysOf(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)), [this] { close(); });
+    // Find, from anywhere in the window; F3 and Shift+F3 open the bar too.
+    findAction = add(tr("&Find\u2026"), QKeySequence::keyBindings(QKeySequence::Find),
+                     [this] { guarded([this] { openFind(); }); });
+    add(tr("Find Next"), QKeySequence::keyBindings(QKeySequence::FindNext),
+        [this] { guarded([this] { find(FindStep::Next); }); });
+    add(tr("Find Previous"), QKeySequence::keyBindings(QKeySequence::FindPrevious),
+        [this] { guarded([this] { find(FindStep::Previous); }); });
+    aboutAction = new QAction(tr("&About Quillmark"), this);
+    connect(aboutAction, &QAction::triggered, this, &MainWindow::showAbout);
 
+    openAction->setStatusTip(tr("Open the archive named in the path box"));
+    saveAction->setStatusTip(tr("Save the archive to its own file"));
+    saveAsAction->setStatusTip(tr("Save the archive to a file you choose"));
+    addRowAction->setStatusTip(tr("Add an empty row at the end"));
+    deleteRowAction->setStatusTip(tr("Delete the current row"));
     openButton->setToolTip(tr("Open the archive named in the path box (%1)").arg(KeyText(open)));
     saveButton->setToolTip(tr("Save the archive to a file you choose (%1).\nSave it to its own file: %2")
                                .arg(KeyText(saveAs), KeyText(save)));
-    deleteRowButton->setToolTip(tr("Delete the current row (%1)").arg(KeyText(deleteRow)));
-    addRowButton->setToolTip(tr("Add an empty row at the end (%1)").arg(KeyText(addRow)));
+    deleteRowButton->setToolTip(tr("Delete the current row (%1)").arg(KeyText(deleteRowKeys)));
+    addRowButton->setToolTip(tr("Add an empty row at the end (%1)").arg(KeyText(addRowKeys)));
 }
 
-void MainWindow::anchorControls()
+void MainWindow::createMenus()
 {
-    const Qt::Edges all = Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge;
-    anchored_ = {
-        {pathEdit, pathEdit->geometry(), Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge},
-        {openButton, openButton->geometry(), Qt::TopEdge | Qt::RightEdge},
-        {fontList, fontList->geometry(), Qt::LeftEdge | Qt::TopEdge | Qt::BottomEdge},
-        {fontTable, fontTable->geometry(), all},
-        {deleteRowButton, deleteRowButton->geometry(), Qt::LeftEdge | Qt::BottomEdge},
-        {addRowButton, addRowButton->geometry(), Qt::LeftEdge | Qt::BottomEdge},
-        {saveNotice, saveNotice->geometry(), Qt::LeftEdge | Qt::RightEdge | Qt::BottomEdge},
-        {saveButton, saveButton->geometry(), Qt::RightEdge | Qt::BottomEdge},
-    };
-    layOutControls();
+    QMenu* file = menuBar()->addMenu(tr("&File"));
+    file->addAction(openAction);
+    file->addAction(saveAction);
+    file->addAction(saveAsAction);
+    file->addSeparator();
+    recentMenu = file->addMenu(tr("&Recent Archives"));
+    fillRecentMenu();
+    file->addSeparator();
+    file->addAction(quitAction);
+
+    QMenu* edit = menuBar()->addMenu(tr("&Edit"));
+    undoAction->setText(tr("&Undo"));
+    redoAction->setText(tr("&Redo"));
+    cutAction->setText(tr("Cu&t"));
+    copyAction->setText(tr("&Copy"));
+    pasteAction->setText(tr("&Paste"));
+    clearAction->setText(tr("&Delete"));
+    edit->addAction(undoAction);
+    edit->addAction(redoAction);
+    edit->addSeparator();
+    edit->addAction(cutAction);
+    edit->addAction(copyAction);
+    edit->addAction(pasteAction);
+    edit->addAction(clearAction);
+    edit->addSeparator();
+    edit->addAction(findAction);
+    edit->addSeparator();
+    edit->addAction(addRowAction);
+    edit->addAction(deleteRowAction);
+
+    QMenu* help = menuBar()->addMenu(tr("&Help"));
+    help->addAction(aboutAction);
 }
 
-void MainWindow::layOutControls()
+void MainWindow::fillRecentMenu()
 {
-    // A control anchored to both edges of a direction stretches with the
-    // window; anchored to the right or bottom edge alone, it moves with it.
-    const QSize grown = size() - kDesignedSize;
-    for (const Anchored& a : anchored_) {
-        QRect r = a.designed;
-        if (a.edges & Qt::RightEdge) {
-            r.setRight(r.right() + grown.width());
-            if (!(a.edges & Qt::LeftEdge))
-                r.setLeft(r.left() + grown.width());
-        }
-        if (a.edges & Qt::BottomEdge) {
-            r.setBottom(r.bottom() + grown.height());
-            if (!(a.edges & Qt::TopEdge))
-                r.setTop(r.top() + grown.height());
-        }
-        a.widget->setGeometry(r);
+    recentMenu->clear();
+    const QStringList recent = remembered_.RecentArchives();
+    for (int i = 0; i < recent.size(); ++i) {
+        // "&1 path": the number picks it; an & of the path is shown as one.
+        QString name = recent.at(i);
+        name.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        QAction* entry = recentMenu->addAction(i < 9 ? QStringLiteral("&%1 %2").arg(i + 1).arg(name) : name);
+        entry->setData(recent.at(i));
+        connect(entry, &QAction::triggered, this, [this, path = recent.at(i)] { openPath(path); });
     }
+    recentMenu->setEnabled(!recent.isEmpty());
 }
 
-void MainWindow::resizeEvent(QResizeEvent* event)
+void MainWindow::editCommand(void (MainWindow::*tableCommand)(), const std::function<void(QLineEdit&)>& boxCommand)
 {
-    QWidget::resizeEvent(event);
-    layOutControls();
+    QWidget* focused = focusWidget();
+    if (focused && (focused == fontTable || fontTable->isAncestorOf(focused))) {
+        (this->*tableCommand)();
+        return;
+    }
+    if (auto* box = qobject_cast<QLineEdit*>(focused))
+        boxCommand(*box);
+}
+
+void MainWindow::editCopy() { editCommand(&MainWindow::copyCells, [](QLineEdit& box) { box.copy(); }); }
+void MainWindow::editCut() { editCommand(&MainWindow::cutCells, [](QLineEdit& box) { box.cut(); }); }
+void MainWindow::editPaste() { editCommand(&MainWindow::pasteCells, [](QLineEdit& box) { box.paste(); }); }
+void MainWindow::editDelete() { editCommand(&MainWindow::clearCells, [](QLineEdit& box) { box.del(); }); }
+
+void MainWindow::updateEditCommands()
+{
+    QWidget* focused = focusWidget();
+    const bool inTable = fontTable->isEnabled() && focused && (focused == fontTable || fontTable->isAncestorOf(focused));
+    const bool inBox = qobject_cast<QLineEdit*>(focused) != nullptr;
+    for (QAction* action : {copyAction, cutAction, pasteAction, clearAction})
+        action->setEnabled(inTable || inBox);
+}
+
+void MainWindow::showAbout()
+{
+    dialogs_.About(this, tr("About Quillmark"),
+                   tr("<p><b>Quillmark</b> %1</p>"
+                      "<p>An editor of the compiled fonts archive of Corvane (compiled_fonts.bin).</p>"
+                      "<p>Licence: MIT, see LICENSE.</p>")
+                       .arg(QCoreApplication::applicationVersion().toHtmlEscaped()));
 }
 
 void MainWindow::fitToScreen()
 {
-    QSize fitted = size();
-    if (QScreen* s = screen()) {
-        // The frame, where the system already tells it, fits too.
-        const QSize frame = frameGeometry().size() - geometry().size();
-        fitted = fitted.boundedTo(s->availableGeometry().size() - frame);
-    }
-    resize(fitted.expandedTo(minimumSize()));
+    QScreen* s = screen();
+    if (!s)
+        return;
+    const QMargins frame = windowFrame();
+    frameFitted_ = !frame.isNull();
+    const QRect available = s->availableGeometry();
+    if (activated_ && available.contains(geometry().marginsAdded(frame)))
+        return;  // the window system placed it, and all of it is on the screen
+    const QRect client = FitWindow(available, frame, size(), minimumSize());
+    resize(client.size());
+    move(client.topLeft() - QPoint(frame.left(), frame.top()));  // a window's position is its frame's
 }
 
 void MainWindow::archiveOpened()
 {
     remembered_.ArchiveOpened(openedPath_);
     pathCompleter->SetRecentArchives(remembered_.RecentArchives());
+    fillRecentMenu();
     openDialog.FileName = QDir::toNativeSeparators(QFileInfo(openedPath_).absolutePath());
     saveDialog.FileName = QDir::toNativeSeparators(QFileInfo(openedPath_).absoluteFilePath());
 }

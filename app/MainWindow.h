@@ -1,8 +1,9 @@
 #pragma once
-// The main window: the path box, "Open", the font list, the font table and
-// the three commands. Its slots are the program's actions; the decisions
-// they make live in archive/ and table/.
-#include <QWidget>
+// The main window: the path box, "Open", the font list beside the font
+// table, the three commands, the find bar, the menus and the status bar,
+// all placed by layouts. Its slots are the program's actions; the
+// decisions they make live in archive/ and table/.
+#include <QMainWindow>
 
 #include <chrono>
 #include <functional>
@@ -20,13 +21,13 @@
 #include "table/FontTable.h"
 #include "table/TableGrid.h"
 
-class QLabel;
 class QAction;
 class QLineEdit;
 class QListWidget;
+class QMenu;
 class QPushButton;
 class QSettings;
-class QTimer;
+class QSplitter;
 
 namespace qm {
 
@@ -36,14 +37,16 @@ inline const QString kDefaultPath =
 inline const QString kOpenFilter = QStringLiteral("*compiled_fonts*.bin (*compiled_fonts*.bin);;*.bin (*.bin)");
 inline const QString kSaveFilter =
     QStringLiteral("*compiled_fonts*.bin (*compiled_fonts*.bin);;*.bin (*.bin);;*.* (*.*)");
-// The window's size as designed (at 100 %), where every control has its
-// designed place; and the smallest size, where every control is still usable.
-inline constexpr QSize kDesignedSize(810, 641);
-inline constexpr QSize kMinimumSize(520, 320);
+// The room of the window's controls as designed (at 100 %): the window
+// between its menu bar and its status bar. The window starts as large as
+// that and the two bars, where the screen has room for it.
+inline constexpr QSize kDesignedArea(810, 641);
+// The font list's width as designed; the table takes the rest.
+inline constexpr int kDesignedListWidth = 201;
 
 class PathCompleter;
 
-class MainWindow final : public QWidget {
+class MainWindow final : public QMainWindow {
     Q_OBJECT
 public:
     // `settings`: where the window remembers what it remembers between runs
@@ -58,20 +61,38 @@ public:
     QPushButton* saveButton;
     QPushButton* deleteRowButton;
     QPushButton* addRowButton;
-    // A short note beside Save Changes after Save (under the font list while
-    // the find bar is there), gone after a few seconds.
-    QLabel* saveNotice;
-    // How long saveNotice stays; tests shorten it.
+    // The font list | the table (with Delete Row, Add Row and Save Changes
+    // under it); the user drags the line between them.
+    QSplitter* splitter;
+    // The short note in the status bar after Save ('Saved "name"'), empty
+    // once it has gone, after saveNoticeDuration.
+    QString saveNotice() const;
+    // How long the note stays; tests shorten it.
     std::chrono::milliseconds saveNoticeDuration{4000};
     PathCompleter* pathCompleter;
     FindBar* findBar;
     FileDialog openDialog{FileDialog::Kind::Open, kOpenFilter};
     FileDialog saveDialog{FileDialog::Kind::Save, kSaveFilter};
 
+    // The commands, each in the menus with its keys (see addShortcuts and
+    // createEditActions); each enabled when its button is.
+    // File: Open... (the path box's Open), Save (in place), Save As...
+    // (Save Changes), the recent archives, Quit. Edit: Undo ... Delete,
+    // Find..., Add Row, Delete Row. Help: About Quillmark.
+    QAction* openAction;
+    QAction* saveAction;
+    QAction* saveAsAction;
+    QMenu* recentMenu;
+    QAction* quitAction;
+    QAction* findAction;
+    QAction* addRowAction;
+    QAction* deleteRowAction;
+    QAction* aboutAction;
     // Undo and Redo of the document's edit history (anywhere in the window),
     // and Copy, Cut, Paste and Delete of the table's block of cells (with
     // the focus in the table); each with Qt's standard keys (Redo also
-    // Ctrl+Y).
+    // Ctrl+Y). Chosen in the menu with the focus in a text box (the path
+    // box, the find bar's), Cut, Copy, Paste and Delete are that box's own.
     QAction* undoAction;
     QAction* redoAction;
     QAction* copyAction;
@@ -86,6 +107,10 @@ public:
     EditHistory* history;
     // How an archive file is read (LoadArchive); tests put a failing read here.
     std::function<Document(const Path&)> readArchiveFile;
+    // The frame around the window's client area, as far as the window
+    // system tells it (on X11 only once the window is up); tests put a
+    // frame that is told late here.
+    std::function<QMargins()> windowFrame;
 
     // The actions. Each may fail with an exception; the window's events
     // reach them through the error box (see guarded).
@@ -137,10 +162,13 @@ public:
     // "quillmark PATH": opens PATH (arguments[1]) once the window is up.
     void openArguments(const QStringList& arguments);
 
+    // The window's size as designed: kDesignedArea with the menu bar and
+    // the status bar.
+    QSize designedSize() const;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
@@ -185,17 +213,31 @@ private:
     // Tab and Backtab out of the table: the next control of the focus chain
     // that takes the focus, on either side of the table.
     void focusBesideTable(bool forward);
-    // Keyboard shortcuts of the commands, named in the buttons' tooltips.
+    // The controls in their layouts.
+    void layOut();
+    // The commands' actions with their keys, named in the buttons'
+    // tooltips, and the menus.
     void addShortcuts();
-    // Every control keeps its distance to the edges it is anchored to
-    // (see layOutControls).
-    void anchorControls();
-    void layOutControls();
+    void createMenus();
+    // The recent archives' menu, from what is remembered.
+    void fillRecentMenu();
+    // Cut, Copy, Paste or Delete chosen: the table's block with the focus
+    // in the table, else the focused text box's own.
+    void editCommand(void (MainWindow::*tableCommand)(), const std::function<void(QLineEdit&)>& boxCommand);
+    void editCopy();
+    void editCut();
+    void editPaste();
+    void editDelete();
+    // The edit commands can be chosen where the focus is in the table or in
+    // a text box.
+    void updateEditCommands();
+    void showAbout();
     // Before the window is first shown: its remembered or designed size,
-    // within the screen's available area.
+    // within the screen's available area, frame included; and again once
+    // the window system tells the frame, where it did not before the show.
     void fitToScreen();
-    // An archive was opened: remembered, offered by the path box, and the
-    // file dialogs start at it.
+    // An archive was opened: remembered, offered by the path box and the
+    // recent archives' menu, and the file dialogs start at it.
     void archiveOpened();
     void showSaveNotice(const QString& text);
     // The edit history and its actions (see undoAction).
@@ -206,23 +248,16 @@ private:
     void showFontForHistory(int font);
     QString applicationTitle() const { return tr("Corvane - Quillmark"); }
 
-    struct Anchored {
-        QWidget* widget;
-        QRect designed;  // its place at kDesignedSize
-        Qt::Edges edges;  // the window's edges it keeps its distance to
-    };
-
     IDialogs& dialogs_;
     Remembered remembered_;
-    std::vector<Anchored> anchored_;
     TableGrid grid_;
     QString openedPath_;  // the file the document was read from; empty when none is open
     std::vector<Found> found_;  // the places of the find bar's text, when last looked for
     std::optional<Found> foundAt_;  // the place gone to last
     bool asked_ = false;  // an archive has been asked for: the list and the table are enabled
-    QTimer* saveNoticeTimer_;
     bool mouseInFontList_ = false;  // a mouse button is down in the font list
     bool activated_ = false;
+    bool frameFitted_ = false;  // fitted to the screen with the frame the window system tells
     bool reopeningSaved_ = false;  // the next open reads the file just saved: the history goes on
 };
 

@@ -11,6 +11,7 @@ namespace {
 
 const QString kRecentKey = QStringLiteral("recentArchives");
 const QString kWindowSizeKey = QStringLiteral("window/size");
+const QString kSplitterKey = QStringLiteral("window/splitter");
 
 #ifdef Q_OS_WIN
 constexpr Qt::CaseSensitivity kPathCase = Qt::CaseInsensitive;
@@ -49,5 +50,9 @@ QSize Remembered::WindowSize() const
 }
 
 void Remembered::SetWindowSize(QSize size) { store_.setValue(kWindowSizeKey, size); }
+
+QByteArray Remembered::SplitterState() const { return store_.value(kSplitterKey).toByteArray(); }
+
+void Remembered::SetSplitterState(const QByteArray& state) { store_.setValue(kSplitterKey, state); }
 
 } // namespace qm

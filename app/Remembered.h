@@ -1,7 +1,9 @@
 #pragma once
 // What the editor remembers between runs, kept in a QSettings store that the
 // program gives the window (tests give one of their own): the archives
-// opened last, most recent first, and the window's size.
+// opened last, most recent first, the window's size and the width of its
+// font list.
+#include <QByteArray>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -30,6 +32,10 @@ public:
     // The window's size when it was last closed; invalid when none is known.
     QSize WindowSize() const;
     void SetWindowSize(QSize size);
+    // How the window's list and table share its width (QSplitter::saveState);
+    // empty when none is known.
+    QByteArray SplitterState() const;
+    void SetSplitterState(const QByteArray& state);
 
 private:
     QSettings& store_;

@@ -66,8 +66,8 @@ int main(int argc, char* argv[])
     QSettings settings(QSettings::IniFormat, QSettings::UserScope, QApplication::organizationName(),
                        QApplication::applicationName());
     qm::QtDialogs dialogs;
-    qm::MainWindow form(dialogs, settings);
-    form.show();
-    form.openArguments(QStringList{QApplication::applicationFilePath()} + parser.positionalArguments());
+    qm::MainWindow window(dialogs, settings);
+    window.show();
+    window.openArguments(QStringList{QApplication::applicationFilePath()} + parser.positionalArguments());
     return QApplication::exec();
 }

@@ -55,6 +55,7 @@ public:
     }
     void Information(QWidget*, const QString&, const QString&) override {}
     bool YesNo(QWidget*, const QString&, const QString&) override { return true; }
+    void About(QWidget*, const QString&, const QString&) override {}
     SaveAnswer SaveQuestion(QWidget*, const QString&, const QString&) override { return SaveAnswer::DontSave; }
 };
 

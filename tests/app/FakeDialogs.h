@@ -15,7 +15,7 @@ namespace qm::test {
 class FakeDialogs final : public IDialogs {
 public:
     struct Shown {
-        QString kind;  // "open", "save", "error", "information", "question", "unsaved"
+        QString kind;  // "open", "save", "error", "information", "question", "unsaved", "about"
         QString caption;
         QString text;  // the message, or the file name a file dialog offered
         QString filter;
@@ -61,6 +61,11 @@ public:
         const bool answer = questionAnswers.front();
         questionAnswers.pop_front();
         return answer;
+    }
+
+    void About(QWidget*, const QString& caption, const QString& text) override
+    {
+        shown.push_back({"about", caption, text, {}});
     }
 
     SaveAnswer SaveQuestion(QWidget*, const QString& caption, const QString& text) override

@@ -1,6 +1,7 @@
 // Find, as a user drives it from the keyboard: Ctrl+F, typing, Enter, F3,
 // Shift+F3 and Escape.
 #include <QLabel>
+#include <QStatusBar>
 #include <QTest>
 
 #include "WindowFixture.h"
@@ -85,18 +86,57 @@ private slots:
         QCOMPARE(w.Cell(2, 2), QStringLiteral("xx"));  // finding changes nothing
     }
 
-    void theSaveNoteMakesRoomForTheBar()
+    // The note after Ctrl+S is in the status bar, the find bar in its own
+    // row: both can be read at once.
+    void theSaveNoteAndTheBarShowTogether()
     {
         WindowFixture w;
+        MainWindow& f = *w.form;
         w.OpenPath(w.WriteFile("compiled_fonts.bin", Fonts()));
         Press(Qt::Key_F, Qt::ControlModifier);
-        QTest::keyClicks(w.form->findBar->findEdit, QStringLiteral("sans"));
+        QTest::keyClicks(f.findBar->findEdit, QStringLiteral("sans"));
         Press(Qt::Key_S, Qt::ControlModifier);
-        QVERIFY(w.form->saveNotice->isVisible());
-        QVERIFY(w.form->findBar->isVisible());
-        QVERIFY(!w.form->saveNotice->geometry().intersects(w.form->findBar->geometry()));
-        Press(Qt::Key_F, Qt::ControlModifier);  // the bar again: the note goes
-        QVERIFY(!w.form->saveNotice->isVisible());
+        QCOMPARE(f.saveNotice(), QStringLiteral("Saved \"compiled_fonts.bin\""));
+        QVERIFY(f.findBar->isVisible() && f.statusBar()->isVisible());
+        const QRect bar(f.findBar->mapTo(&f, QPoint()), f.findBar->size());
+        QVERIFY(!bar.intersects(f.statusBar()->geometry()));
+        Press(Qt::Key_F, Qt::ControlModifier);  // the bar again: the note stays
+        QCOMPARE(f.saveNotice(), QStringLiteral("Saved \"compiled_fonts.bin\""));
+        QCOMPARE(f.findBar->Text(), QStringLiteral("sans"));
+    }
+
+    // Ctrl+F with the bar open puts the keyboard into it with its text
+    // selected, also where the first place found is in another font (which
+    // takes the keyboard away while that font is shown): what is typed
+    // next replaces the text.
+    void ctrlFAgainSelectsTheText()
+    {
+        WindowFixture w;
+        MainWindow& f = *w.form;
+        w.OpenPath(w.WriteFile("compiled_fonts.bin", Fonts()));
+        Press(Qt::Key_F, Qt::ControlModifier);
+        QTest::keyClicks(f.findBar->findEdit, QStringLiteral("sans"));
+        QCOMPARE(f.fontList->currentRow(), 1);
+
+        // Back to the first font with the mouse: the keyboard is in the table.
+        w.ClickFont(0);
+        QTRY_VERIFY(f.fontTable->isAncestorOf(QApplication::focusWidget()));
+        Press(Qt::Key_F, Qt::ControlModifier);
+        QCOMPARE(f.fontList->currentRow(), 1);  // "sans" from the first font on
+        QCOMPARE(QApplication::focusWidget(), f.findBar->findEdit);
+        QCOMPARE(f.findBar->findEdit->selectedText(), QStringLiteral("sans"));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("serif_ce"));
+        QCOMPARE(f.findBar->Text(), QStringLiteral("serif_ce"));
+        QCOMPARE(f.findBar->countLabel->text(), QStringLiteral("1 of 1"));
+        QCOMPARE(f.fontList->currentRow(), 0);
+
+        // And with the keyboard in the bar already.
+        Press(Qt::Key_F, Qt::ControlModifier);
+        QCOMPARE(f.findBar->findEdit->selectedText(), QStringLiteral("serif_ce"));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("ja"));
+        QCOMPARE(f.findBar->Text(), QStringLiteral("ja"));
+        QCOMPARE(f.findBar->countLabel->text(), QStringLiteral("1 of 1"));
+        QCOMPARE(f.fontList->currentRow(), 1);
     }
 };
 

@@ -2,7 +2,7 @@
 // the commands' shortcuts, each sent as the key events a user's keys make.
 #include <QApplication>
 #include <QDir>
-#include <QLabel>
+#include <QStatusBar>
 #include <QTest>
 
 #include <filesystem>
@@ -120,7 +120,7 @@ private slots:
         w.TypeInto(3, 4, " 45 ");
         w.TypeInto(2, 2, "es");
         QTRY_COMPARE(Focused(), static_cast<QWidget*>(f.fontTable->CurrentEditor()));
-        QVERIFY(!f.saveNotice->isVisible());
+        QCOMPARE(f.saveNotice(), QString());
 
         // The note shown for a short time, so that the test need not wait long to see it go.
         f.saveNoticeDuration = std::chrono::milliseconds(500);
@@ -141,15 +141,16 @@ private slots:
         QCOMPARE(w.Grid().Row(), 2);
         QCOMPARE(w.Grid().Col(), 2);
         QTRY_COMPARE(Focused(), static_cast<QWidget*>(f.fontTable->CurrentEditor()));
-        QVERIFY(f.saveNotice->isVisible());
-        QCOMPARE(f.saveNotice->text(), QStringLiteral("Saved \"compiled_fonts.bin\""));
-        QTRY_VERIFY_WITH_TIMEOUT(!f.saveNotice->isVisible(), 10000);
+        // In the status bar, for its time.
+        QVERIFY(f.statusBar()->isVisible());
+        QCOMPARE(f.saveNotice(), QStringLiteral("Saved \"compiled_fonts.bin\""));
+        QTRY_COMPARE_WITH_TIMEOUT(f.saveNotice(), QString(), 10000);
 
         // Pressed in the font list, the focus stays there.
         w.ClickFont(3);
         QCOMPARE(Focused(), static_cast<QWidget*>(f.fontList));
         QTest::keyClick(f.fontList, Qt::Key_S, Qt::ControlModifier);
-        QVERIFY(f.saveNotice->isVisible());
+        QCOMPARE(f.saveNotice(), QStringLiteral("Saved \"compiled_fonts.bin\""));
         QCOMPARE(f.document.ShownFont, 3);
         QCOMPARE(Focused(), static_cast<QWidget*>(f.fontList));
         QCOMPARE(w.dialogs.Kinds(), QString());
@@ -175,7 +176,7 @@ private slots:
         QCOMPARE(w.dialogs.Last().text, QStringLiteral("Cannot create file \"%1\". The file is read-only.").arg(path));
         QCOMPARE(ReadBytes(w.dir / "compiled_fonts.bin"), SampleBytes().b);
         QVERIFY(f.changes.Any(w.Grid()));
-        QVERIFY(!f.saveNotice->isVisible());
+        QCOMPARE(f.saveNotice(), QString());
     }
 
     // Ctrl+Shift+S is Save Changes; Ctrl+O is the path box's Open.
@@ -249,7 +250,7 @@ private slots:
             QTest::keyClick(Focused(), key, modifiers);
         QCOMPARE(w.dialogs.Kinds(), QString());
         QCOMPARE(w.Grid().RowCount(), 5);
-        QVERIFY(!f.saveNotice->isVisible());
+        QCOMPARE(f.saveNotice(), QString());
     }
 
     // Each button's tooltip names its keys as the system writes them.

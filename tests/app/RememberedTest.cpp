@@ -1,10 +1,11 @@
 // What the editor remembers between runs: the archives opened last (the
 // path box starts with the last one, and offers them as it is typed in),
-// where the file dialogs start, and the window's size.
+// where the file dialogs start, the window's size and its list's width.
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QDir>
 #include <QScreen>
+#include <QSplitter>
 #include <QTest>
 
 #include <filesystem>
@@ -66,7 +67,8 @@ private slots:
     }
 
     // The next run starts with the archive opened last in the path box, its
-    // dialogs in its folder, and the window as large as it was.
+    // dialogs in its folder, the window as large as it was and the list as
+    // wide.
     void theNextRunStartsWhereThisOneEnded()
     {
         WindowFixture w;
@@ -76,6 +78,13 @@ private slots:
         w.OpenPath(first);
         w.OpenPath(second);
         w.form->resize(900, 700);
+        // The list widened by 60 with the mouse.
+        QSplitterHandle* handle = w.form->splitter->handle(1);
+        const int listWidth = w.form->fontList->width();
+        QTest::mousePress(handle, Qt::LeftButton, {}, handle->rect().center());
+        QTest::mouseMove(handle, handle->rect().center() + QPoint(60, 0));
+        QTest::mouseRelease(handle, Qt::LeftButton, {}, handle->rect().center() + QPoint(60, 0));
+        QCOMPARE(w.form->fontList->width(), listWidth + 60);
         QVERIFY(w.form->close());
 
         FakeDialogs dialogs;
@@ -84,6 +93,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&next));
         QCOMPARE(next.pathEdit->text(), QDir::toNativeSeparators(second));
         QCOMPARE(next.size(), QSize(900, 700));
+        QCOMPARE(next.fontList->width(), listWidth + 60);
         QCOMPARE(next.openDialog.FileName, Native(w.dir / "mod"));
         QCOMPARE(next.fontList->count(), 0);  // nothing is opened by itself
         next.openButton->click();

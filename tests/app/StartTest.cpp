@@ -1,15 +1,80 @@
 #include <QApplication>
 #include <QHeaderView>
+#include <QLabel>
+#include <QMenuBar>
 #include <QScreen>
+#include <QSplitter>
+#include <QStatusBar>
 #include <QTest>
+#include <QToolButton>
 
 #include <algorithm>
-#include <map>
 
+#include "FindBar.h"
+#include "WindowFit.h"
 #include "WindowFixture.h"
 
 using namespace qm;
 using namespace qm::test;
+
+namespace {
+
+// A widget's place in the window's coordinates.
+QRect InWindow(const QWidget* w) { return QRect(w->mapTo(w->window(), QPoint()), w->size()); }
+
+QString Name(const QWidget* w) { return w->objectName(); }
+
+// What a user sees of the window at its present size: every control shown,
+// whole, in the window, none over another, and in its arrangement: the menu
+// bar on top; the path box left of Open in one row; under them the font
+// list left of the table, side by side, as tall as each other; under the
+// table Delete Row and Add Row at its left and Save Changes at its right;
+// the status bar at the bottom. Each button as large as its text needs.
+void CheckArrangement(MainWindow& f)
+{
+    const QRect window = f.rect();
+    QWidget* const controls[] = {f.menuBar(),  f.pathEdit,       f.openButton,   f.fontList, f.fontTable,
+                                 f.saveButton, f.deleteRowButton, f.addRowButton, f.statusBar()};
+    for (QWidget* c : controls) {
+        QVERIFY2(c->isVisible(), qPrintable(Name(c)));
+        QVERIFY2(window.contains(InWindow(c)), qPrintable(Name(c)));
+        QVERIFY2(c->width() >= c->minimumSizeHint().width() && c->height() >= c->minimumSizeHint().height(),
+                 qPrintable(Name(c)));
+        for (QWidget* other : controls)
+            QVERIFY2(c == other || !InWindow(c).intersects(InWindow(other)), qPrintable(Name(c) + " " + Name(other)));
+    }
+    for (QPushButton* b : {f.openButton, f.saveButton, f.deleteRowButton, f.addRowButton})
+        QVERIFY2(b->width() >= b->sizeHint().width() && b->height() >= b->sizeHint().height(), qPrintable(Name(b)));
+
+    const QRect menu = InWindow(f.menuBar()), path = InWindow(f.pathEdit), open = InWindow(f.openButton),
+                list = InWindow(f.fontList), table = InWindow(f.fontTable), save = InWindow(f.saveButton),
+                del = InWindow(f.deleteRowButton), add = InWindow(f.addRowButton), status = InWindow(f.statusBar());
+    QCOMPARE(menu.top(), 0);
+    QVERIFY(path.top() > menu.bottom());
+    // One row: each one's middle within the other's height.
+    QVERIFY(path.right() < open.left());
+    QVERIFY(open.top() <= path.center().y() && path.center().y() <= open.bottom());
+    QVERIFY(path.width() > 3 * open.width());  // the path box takes the row's room
+    QVERIFY(list.top() > std::max(path.bottom(), open.bottom()));
+    QVERIFY(list.right() < table.left());
+    QCOMPARE(list.top(), table.top());
+    QCOMPARE(list.bottom(), table.bottom());
+    QVERIFY(table.width() > list.width());
+    // Under the table: Delete Row, Add Row at its left, Save Changes at its right.
+    for (const QRect& button : {del, add, save}) {
+        QVERIFY(button.top() > table.bottom());
+        QVERIFY(button.bottom() < status.top());
+        QVERIFY(button.left() >= table.left() && button.right() <= table.right());
+    }
+    QVERIFY(del.left() - table.left() <= 1);
+    QVERIFY(del.right() < add.left() && add.right() < save.left());
+    QCOMPARE(del.top(), save.top());
+    QCOMPARE(save.right(), table.right());
+    QVERIFY(status.top() > save.bottom());
+    QCOMPARE(status.bottom(), window.bottom());
+}
+
+} // namespace
 
 class StartTest : public QObject {
     Q_OBJECT
@@ -19,43 +84,69 @@ private slots:
         WindowFixture w;
         MainWindow& f = *w.form;
         QCOMPARE(f.windowTitle(), QStringLiteral("Corvane - Quillmark (compiled_fonts.bin)"));
-        // 810 x 641 where the screen has room for it (at 100 % on a desktop);
-        // on a smaller or more scaled screen, as large as it has room for,
-        // its title bar on the screen.
+        // As designed where the screen has room for it (at 100 % on a
+        // desktop); on a smaller or more scaled screen, as large as it has
+        // room for; the whole window, frame and title bar, on the screen.
         const QRect available = f.screen()->availableGeometry();
-        const QSize frame = f.frameGeometry().size() - f.size();
-        QCOMPARE(f.size(), QSize(810, 641).boundedTo(available.size() - frame));
+        const QMargins frame = f.windowHandle()->frameMargins();
+        QCOMPARE(f.size(), f.designedSize().boundedTo(available.size().shrunkBy(frame)).expandedTo(f.minimumSize()));
         QVERIFY(available.contains(f.frameGeometry()));
         QVERIFY(f.maximumSize().width() > 810 && f.maximumSize().height() > 641);  // a sizing frame
-        f.resize(810, 641);
-        QCOMPARE(f.size(), QSize(810, 641));
+        CheckArrangement(f);
 
+        // As designed: the controls have the room of 810 x 641 between the
+        // menu bar and the status bar, and the list its designed width.
+        f.resize(f.designedSize());
+        QCOMPARE(f.size(), f.designedSize());
+        QCOMPARE(f.centralWidget()->size(), QSize(810, 641));
+        QCOMPARE(f.menuBar()->geometry().bottom() + 1, f.centralWidget()->geometry().top());
+        QCOMPARE(f.centralWidget()->geometry().bottom() + 1, f.statusBar()->geometry().top());
+        CheckArrangement(f);
+        QCOMPARE(f.fontList->width(), 201);
+        QVERIFY(f.fontTable->width() >= 580);
+        QVERIFY(f.fontTable->height() >= 550);
+        QCOMPARE(f.fontList->height(), f.fontTable->height());
+
+        QCOMPARE(f.font().family(), QStringLiteral("Tahoma"));
+        QCOMPARE(f.font().pointSize(), 8);
+        for (QWidget* c : {static_cast<QWidget*>(f.pathEdit), static_cast<QWidget*>(f.fontTable),
+                           static_cast<QWidget*>(f.saveButton), static_cast<QWidget*>(f.statusBar())})
+            QCOMPARE(c->font(), f.font());
         struct Control {
-            QWidget* widget;
-            QRect geometry;
+            QPushButton* button;
             QString text;
-            bool enabled;
         };
-        const Control controls[] = {
-            {f.openButton, {726, 8, 75, 25}, "Open", true},
-            {f.fontTable, {216, 35, 586, 557}, {}, false},
-            {f.pathEdit, {8, 8, 712, 21}, kDefaultPath, true},
-            {f.fontList, {8, 35, 201, 557}, {}, false},
-            {f.saveButton, {704, 598, 98, 25}, "Save Changes", false},
-            {f.deleteRowButton, {215, 598, 74, 25}, "Delete Row", false},
-            {f.addRowButton, {312, 598, 75, 25}, "Add Row", false},
-        };
-        for (const auto& c : controls) {
-            QCOMPARE(c.widget->geometry(), c.geometry);
-            QCOMPARE(c.widget->isEnabled(), c.enabled);
-            if (auto* b = qobject_cast<QPushButton*>(c.widget))
-                QCOMPARE(b->text(), c.text);
-        }
+        for (const auto& [button, text] : {Control{f.openButton, "Open"}, Control{f.saveButton, "Save Changes"},
+                                           Control{f.deleteRowButton, "Delete Row"}, Control{f.addRowButton, "Add Row"}})
+            QCOMPARE(button->text(), text);
+        QVERIFY(f.openButton->isEnabled() && f.pathEdit->isEnabled());
+        for (QWidget* c : {static_cast<QWidget*>(f.fontList), static_cast<QWidget*>(f.fontTable),
+                           static_cast<QWidget*>(f.saveButton), static_cast<QWidget*>(f.deleteRowButton),
+                           static_cast<QWidget*>(f.addRowButton)})
+            QVERIFY2(!c->isEnabled(), qPrintable(Name(c)));
+        QVERIFY(!f.findBar->isVisible());
         QCOMPARE(f.pathEdit->text(),
                  QStringLiteral("D:\\Games\\Steam\\steamapps\\common\\corvane\\data\\compiled\\raw\\library\\compiled_fonts.bin"));
         QCOMPARE(f.fontList->count(), 0);
         QCOMPARE(f.openDialog.FileName, QString());
         QCOMPARE(f.saveDialog.FileName, QString());
+
+        // The menus, in the menu bar.
+        QStringList menus;
+        for (QAction* a : f.menuBar()->actions())
+            menus << a->text();
+        QCOMPARE(menus, QStringList({"&File", "&Edit", "&Help"}));
+
+        // The tab order: Open, the path box, the list, the table, Save
+        // Changes, Delete Row, Add Row.
+        const QWidget* const order[] = {f.openButton, f.pathEdit, f.fontList, f.fontTable,
+                                        f.saveButton, f.deleteRowButton, f.addRowButton};
+        for (std::size_t i = 0; i + 1 < std::size(order); ++i) {
+            QWidget* next = order[i]->nextInFocusChain();
+            while (next != order[i + 1] && (next->focusPolicy() & Qt::TabFocus) == 0)
+                next = next->nextInFocusChain();
+            QCOMPARE(next, order[i + 1]);
+        }
 
         // The focus is on "Open" once the window is active.
         QVERIFY(QTest::qWaitForWindowActive(&f));
@@ -86,45 +177,169 @@ private slots:
         QCOMPARE(f.fontTable->CurrentEditor()->toolTip(), QString());
     }
 
-    // Resized, the list and the table grow with the window, the path box
-    // widens, and every control keeps its distance to the edges it is
-    // anchored to; the smallest size leaves every control usable.
+    // The list's items are 13 pixels high, as designed.
+    void listItemsAsDesigned()
+    {
+        WindowFixture w;
+        w.OpenPath(w.WriteFile("a.bin", TwoFontArchive()));
+        QListWidget* list = w.form->fontList;
+        QCOMPARE(list->visualItemRect(list->item(0)).height(), 13);
+        QCOMPARE(list->visualItemRect(list->item(1)).top(), list->visualItemRect(list->item(0)).top() + 13);
+    }
+
+    // Resized, the list and the table grow with the window (the table takes
+    // the width), the path box widens, and the arrangement stays; the user
+    // can widen the list by dragging the line between the two.
     void theWindowResizes()
     {
         WindowFixture w;
         MainWindow& f = *w.form;
-        f.resize(kDesignedSize);
-        QWidget* const controls[] = {f.pathEdit, f.openButton, f.fontList, f.fontTable,
-                                     f.deleteRowButton, f.addRowButton, f.saveButton};
-        std::map<QWidget*, QRect> designed;
-        for (QWidget* c : controls)
-            designed[c] = c->geometry();
-
+        f.resize(f.designedSize());
+        const QSize list = f.fontList->size(), table = f.fontTable->size(), path = f.pathEdit->size();
         const QSize grown(300, 200);
-        f.resize(kDesignedSize + grown);
-        QCOMPARE(f.size(), kDesignedSize + grown);
-        const int dx = grown.width(), dy = grown.height();
-        QCOMPARE(f.pathEdit->geometry(), designed[f.pathEdit].adjusted(0, 0, dx, 0));
-        QCOMPARE(f.openButton->geometry(), designed[f.openButton].translated(dx, 0));
-        QCOMPARE(f.fontList->geometry(), designed[f.fontList].adjusted(0, 0, 0, dy));
-        QCOMPARE(f.fontTable->geometry(), designed[f.fontTable].adjusted(0, 0, dx, dy));
-        QCOMPARE(f.deleteRowButton->geometry(), designed[f.deleteRowButton].translated(0, dy));
-        QCOMPARE(f.addRowButton->geometry(), designed[f.addRowButton].translated(0, dy));
-        QCOMPARE(f.saveButton->geometry(), designed[f.saveButton].translated(dx, dy));
+        f.resize(f.designedSize() + grown);
+        QCOMPARE(f.size(), f.designedSize() + grown);
+        CheckArrangement(f);
+        QCOMPARE(f.fontList->size(), list + QSize(0, grown.height()));
+        QCOMPARE(f.fontTable->size(), table + grown);
+        QCOMPARE(f.pathEdit->size(), path + QSize(grown.width(), 0));
 
-        f.resize(100, 100);
-        QCOMPARE(f.size(), kMinimumSize);
-        for (QWidget* c : controls) {
-            QVERIFY2(f.rect().contains(c->geometry()), qPrintable(c->objectName()));
-            QVERIFY2(c->width() >= std::min(designed[c].width(), 200), qPrintable(c->objectName()));
-            QVERIFY2(c->height() >= std::min(designed[c].height(), 200), qPrintable(c->objectName()));
-            for (QWidget* other : controls)
-                QVERIFY2(c == other || !c->geometry().intersects(other->geometry()),
-                         qPrintable(c->objectName() + " " + other->objectName()));
+        // The line between the list and the table, dragged 100 to the right.
+        QSplitterHandle* handle = f.splitter->handle(1);
+        const QPoint from = handle->rect().center();
+        QTest::mousePress(handle, Qt::LeftButton, {}, from);
+        QTest::mouseMove(handle, from + QPoint(100, 0));
+        QTest::mouseRelease(handle, Qt::LeftButton, {}, from + QPoint(100, 0));
+        QCOMPARE(f.fontList->width(), list.width() + 100);
+        QCOMPARE(f.fontTable->width(), table.width() + grown.width() - 100);
+        CheckArrangement(f);
+    }
+
+    // At the smallest size the window allows, every control is whole and
+    // usable, the find bar's text box has room for a path's first folders,
+    // and the note after a save can be read whole.
+    void theSmallestSize()
+    {
+        WindowFixture w;
+        MainWindow& f = *w.form;
+        f.resize(1, 1);
+        QCOMPARE(f.size(), f.minimumSize());
+        CheckArrangement(f);
+        QVERIFY(f.fontTable->viewport()->height() >= 2 * f.fontTable->rowHeight(0));
+
+        w.OpenPath(w.WriteFile("compiled_fonts.bin", TwoFontArchive()));
+        CheckArrangement(f);
+        Press(Qt::Key_F, Qt::ControlModifier);
+        QVERIFY(f.findBar->isVisible());
+        QCoreApplication::sendPostedEvents();  // the layout's request
+        QCOMPARE(f.size(), f.minimumSize());  // the bar has its room within it
+        CheckArrangement(f);
+        QWidget* const bar[] = {f.findBar->findEdit, f.findBar->countLabel, f.findBar->previousButton,
+                                f.findBar->nextButton, f.findBar->closeButton};
+        for (QWidget* c : bar) {
+            QVERIFY2(c->isVisible() && c->width() >= c->minimumSizeHint().width(), qPrintable(Name(c)));
+            QVERIFY2(!InWindow(c).intersects(InWindow(f.pathEdit)) && !InWindow(c).intersects(InWindow(f.fontTable)),
+                     qPrintable(Name(c)));
         }
-        f.resize(kDesignedSize);
-        for (QWidget* c : controls)
-            QCOMPARE(c->geometry(), designed[c]);
+        const QFontMetrics editText = f.findBar->findEdit->fontMetrics();
+        QVERIFY(f.findBar->findEdit->width() >= editText.horizontalAdvance(QStringLiteral("fonts/latin/")));
+        QVERIFY(f.findBar->countLabel->width() >=
+                f.findBar->countLabel->fontMetrics().horizontalAdvance(QStringLiteral("88888 of 88888")));
+
+        Press(Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(f.saveNotice(), QStringLiteral("Saved \"compiled_fonts.bin\""));
+        QVERIFY(f.statusBar()->contentsRect().width() >
+                f.statusBar()->fontMetrics().horizontalAdvance(f.saveNotice()));
+    }
+
+    // Where the window goes: all of it, frame and title bar, in the screen's
+    // free area, centred, as large as wanted where there is room.
+    void fitWindow_data()
+    {
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<QMargins>("frame");
+        QTest::addColumn<QSize>("wanted");
+        QTest::addColumn<QSize>("minimum");
+        QTest::addColumn<QRect>("client");
+        const QMargins frame(8, 31, 8, 8);
+        QTest::newRow("room") << QRect(0, 0, 1280, 1024) << frame << QSize(810, 681) << QSize(400, 300)
+                              << QRect(235, 183, 810, 681);
+        QTest::newRow("no frame") << QRect(0, 0, 1280, 1024) << QMargins() << QSize(810, 681) << QSize(400, 300)
+                                  << QRect(235, 171, 810, 681);
+        // 1280 x 900 at 150 %: 853 x 600, less a task bar of 40.
+        QTest::newRow("150 %") << QRect(0, 0, 853, 573) << frame << QSize(810, 681) << QSize(400, 300)
+                               << QRect(22, 31, 810, 534);
+        QTest::newRow("larger than the screen") << QRect(0, 0, 1280, 1024) << frame << QSize(5000, 4000)
+                                                << QSize(400, 300) << QRect(8, 31, 1264, 985);
+        QTest::newRow("task bar at the top, second screen") << QRect(1280, 40, 1920, 1040) << frame
+                                                            << QSize(1920, 1080) << QSize(400, 300)
+                                                            << QRect(1288, 71, 1904, 1001);
+        QTest::newRow("minimum larger than the room") << QRect(0, 0, 640, 480) << frame << QSize(810, 681)
+                                                      << QSize(700, 500) << QRect(8, 31, 700, 500);
+    }
+    void fitWindow()
+    {
+        QFETCH(QRect, available);
+        QFETCH(QMargins, frame);
+        QFETCH(QSize, wanted);
+        QFETCH(QSize, minimum);
+        QFETCH(QRect, client);
+        QCOMPARE(FitWindow(available, frame, wanted, minimum), client);
+    }
+
+    // Where the window system tells the frame only once the window is up,
+    // the window is fitted again, once, when it does: a window as large as
+    // the screen's free area makes room for its frame and title bar.
+    void aFrameToldLateIsFittedAgain()
+    {
+        TempDir dir;
+        QSettings settings(Q(dir / "settings.ini"), QSettings::IniFormat);
+        FakeDialogs dialogs;
+        QRect available;
+        {
+            MainWindow probe(dialogs, settings);
+            available = probe.screen()->availableGeometry();
+        }
+        Remembered(settings).SetWindowSize(available.size());
+        MainWindow f(dialogs, settings);
+        QMargins frame;  // not told yet
+        f.windowFrame = [&frame] { return frame; };
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        QCOMPARE(f.size(), available.size());
+
+        // Told as the window system puts the frame around it (and moves it).
+        frame = QMargins(8, 31, 8, 8);
+        f.move(f.pos() + QPoint(0, 1));
+        QTRY_COMPARE(f.size(), available.size().shrunkBy(frame));
+        CheckArrangement(f);
+
+        // Once: a later change of the frame is the window system's affair.
+        frame = QMargins(20, 60, 20, 20);
+        f.move(f.pos() + QPoint(0, 1));
+        QTest::qWait(50);
+        QCOMPARE(f.size(), available.size().shrunkBy(QMargins(8, 31, 8, 8)));
+    }
+
+    // A remembered size as large as the screen or larger: the whole
+    // window, frame included, in the free area.
+    void aLargeSizeFitsWithItsFrame()
+    {
+        TempDir dir;
+        QSettings settings(Q(dir / "settings.ini"), QSettings::IniFormat);
+        FakeDialogs dialogs;
+        MainWindow probe(dialogs, settings);
+        const QRect available = probe.screen()->availableGeometry();
+        for (const QSize remembered : {available.size(), QSize(5000, 4000)}) {
+            Remembered(settings).SetWindowSize(remembered);
+            MainWindow f(dialogs, settings);
+            f.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&f));
+            QVERIFY(f.frameGeometry().top() >= available.top());
+            QVERIFY(available.contains(f.frameGeometry()));
+            QCOMPARE(f.frameGeometry().size(), available.size());
+            CheckArrangement(f);
+        }
     }
 
     void errorsReachTheErrorBoxWithTheirFullStop()

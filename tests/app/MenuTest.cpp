@@ -1,0 +1,270 @@
+// The menus: each entry is a command with its keys, enabled as its button,
+// and does what the button does, chosen with the mouse, with the keyboard in
+// the menus, or by its keys.
+#include <QClipboard>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTest>
+
+#include "FindBar.h"
+#include "WindowFixture.h"
+#include "tests/support/SampleBytes.h"
+
+using namespace qm;
+using namespace qm::test;
+
+namespace {
+
+QMenu* Menu(MainWindow& f, int index) { return f.menuBar()->actions().at(index)->menu(); }
+
+// A click on the menu bar's entry `title`, then on the entry `action` of
+// the menu that opens, as the user clicks them.
+void ChooseInMenu(MainWindow& f, int title, QAction* action)
+{
+    QMenuBar* bar = f.menuBar();
+    QMenu* menu = Menu(f, title);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(bar->actions().at(title)).center());
+    QTRY_VERIFY(menu->isVisible());
+    QVERIFY(menu->actionGeometry(action).isValid());
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+    QTRY_VERIFY(!menu->isVisible());
+}
+
+QWidget* Focused() { return QApplication::focusWidget(); }
+
+} // namespace
+
+class MenuTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QCoreApplication::setApplicationVersion(QStringLiteral("1.0.0.0")); }
+
+    // Each entry's text and keys, in its menu, in order.
+    void entriesAndTheirKeys()
+    {
+        WindowFixture w;
+        MainWindow& f = *w.form;
+        const auto entries = [&](int index) {
+            QStringList texts;
+            for (QAction* a : Menu(f, index)->actions())
+                if (!a->isSeparator())
+                    texts << a->text() + " " + a->shortcut().toString(QKeySequence::PortableText);
+            return texts;
+        };
+        const auto keys = [](QKeySequence::StandardKey key) {
+            return QKeySequence(key).toString(QKeySequence::PortableText);
+        };
+        QCOMPARE(entries(0), QStringList({"&Open\u2026 " + keys(QKeySequence::Open), "&Save " + keys(QKeySequence::Save),
+                                          "Save &As\u2026 Ctrl+Shift+S", "&Recent Archives ",
+                                          "&Quit Ctrl+Q"}));
+        QCOMPARE(entries(1),
+                 QStringList({"&Undo " + keys(QKeySequence::Undo), "&Redo " + keys(QKeySequence::Redo),
+                              "Cu&t " + keys(QKeySequence::Cut), "&Copy " + keys(QKeySequence::Copy),
+                              "&Paste " + keys(QKeySequence::Paste), "&Delete " + keys(QKeySequence::Delete),
+                              "&Find\u2026 " + keys(QKeySequence::Find), "&Add Row Ctrl++", "De&lete Row Ctrl+-"}));
+        QCOMPARE(entries(2), QStringList({"&About Quillmark "}));
+        QVERIFY(f.redoAction->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_Y)));
+    }
+
+    // Enabled as their buttons: Save, Save As, Add Row and Delete Row once
+    // an archive is open; the recent archives once there are any.
+    void enabledAsTheButtons()
+    {
+        WindowFixture w;
+        MainWindow& f = *w.form;
+        const auto check = [&](bool open) {
+            QCOMPARE(f.saveButton->isEnabled(), open);
+            for (QAction* a : {f.saveAction, f.saveAsAction, f.addRowAction, f.deleteRowAction})
+                QVERIFY2(a->isEnabled() == open, qPrintable(a->text()));
+            QCOMPARE(f.addRowAction->isEnabled(), f.addRowButton->isEnabled());
+            QCOMPARE(f.deleteRowAction->isEnabled(), f.deleteRowButton->isEnabled());
+            QVERIFY(f.openAction->isEnabled() && f.quitAction->isEnabled() && f.findAction->isEnabled());
+            QCOMPARE(f.recentMenu->menuAction()->isEnabled(), open);
+        };
+        check(false);
+        // Open with no file and the dialog cancelled changes nothing.
+        w.OpenPath(Q(w.dir / "missing.bin"));
+        check(false);
+        w.OpenPath(w.WriteFile("compiled_fonts.bin", SampleBytes()));
+        check(true);
+    }
+
+    // The keys of the commands, pressed where the focus is, do what the
+    // buttons do.
+    void keysDoWhatTheButtonsDo()
+    {
+        struct Case {
+            const char* name;
+            Qt::Key key;
+            Qt::KeyboardModifiers modifiers;
+            int rows;  // the table's rows afterwards (5 before: 4 and the header)
+            const char* dialogs;
+        };
+        const Case cases[] = {
+            {"Add Row", Qt::Key_Plus, Qt::ControlModifier, 5, ""},
+            {"Delete Row", Qt::Key_Minus, Qt::ControlModifier, 3, "question"},
+            {"Save As", Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier, 4, "save"},
+            {"Open", Qt::Key_O, Qt::ControlModifier, 4, ""},
+        };
+        for (const Case& c : cases) {
+            WindowFixture w;
+            MainWindow& f = *w.form;
+            w.OpenPath(w.WriteFile("compiled_fonts.bin", SampleBytes()));
+            FocusTable(w);
+            w.dialogs.questionAnswers = {true};
+            w.Grid().SetRow(2);
+            Press(c.key, c.modifiers);
+            QVERIFY2(w.Grid().RowCount() == c.rows, c.name);
+            QVERIFY2(w.dialogs.Kinds() == QLatin1String(c.dialogs), c.name);
+            QVERIFY2(f.isVisible(), c.name);
+        }
+        // Undo and Redo of a row added, from the path box too.
+        WindowFixture w;
+        w.OpenPath(w.WriteFile("compiled_fonts.bin", SampleBytes()));
+        FocusTable(w);
+        Press(Qt::Key_Plus, Qt::ControlModifier);
+        QCOMPARE(w.Grid().RowCount(), 5);
+        w.form->fontList->setFocus(Qt::OtherFocusReason);
+        Press(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(w.Grid().RowCount(), 4);
+        Press(Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(w.Grid().RowCount(), 5);
+        // Quit closes the window, after asking about the unsaved row.
+        w.dialogs.saveQuestionAnswers = {SaveAnswer::DontSave};
+        Press(Qt::Key_Q, Qt::ControlModifier);
+        QCOMPARE(w.dialogs.Kinds(), QStringLiteral("unsaved"));
+        QVERIFY(!w.form->isVisible());
+    }
+
+    // Edit > Add Row, clicked with the mouse, adds a row as the button does.
+    void aMenuEntryClicked()
+    {
+        WindowFixture w;
+        MainWindow& f = *w.form;
+        w.OpenPath(w.WriteFile("compiled_fonts.bin", SampleBytes()));
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        ChooseInMenu(f, 1, f.addRowAction);
+        QCOMPARE(w.Grid().RowCount(), 5);
+        QCOMPARE(w.Grid().Row(), 4);
+        QTRY_COMPARE(Focused(), static_cast<QWidget*>(f.fontTable->CurrentEditor()));
+        // File > Save: saved in place, said in the status bar.
+        ChooseInMenu(f, 0, f.saveAction);
+        QCOMPARE(f.saveNotice(), QStringLiteral("Saved \"compiled_fonts.bin\""));
+        QCOMPARE(w.dialogs.Kinds(), QString());
+        QVERIFY(!f.changes.Any(w.Grid()));
+    }
+
+    // Edit's Cut, Copy, Paste and Delete: the table's block with the focus
+    // in the table, the text box's own with the focus in the path box or
+    // the find bar, chosen in the menu or by their keys.
+    void editCommandsFollowTheFocus()
+    {
+        WindowFixture w;
+        MainWindow& f = *w.form;
+        const QString path = w.WriteFile("compiled_fonts.bin", SampleBytes());
+        w.OpenPath(path);
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        QClipboard* clipboard = QGuiApplication::clipboard();
+
+        // The table: a block of two cells, copied.
+        FocusTable(w);
+        w.Grid().SetRow(1);
+        w.Grid().SetCol(2);
+        Press(Qt::Key_Down, Qt::ShiftModifier);
+        ChooseInMenu(f, 1, f.copyAction);
+        QCOMPARE(clipboard->text(), QStringLiteral("en\npl\n"));
+
+        // The path box: its own text, by the menu and by the keys; the
+        // table is left as it was.
+        f.pathEdit->setFocus(Qt::MouseFocusReason);
+        QTRY_COMPARE(Focused(), static_cast<QWidget*>(f.pathEdit));
+        f.pathEdit->selectAll();
+        ChooseInMenu(f, 1, f.copyAction);
+        QCOMPARE(clipboard->text(), path);
+        clipboard->setText(QStringLiteral("a\tb\nc\td\n"));  // cells, as a spreadsheet copies them
+        f.pathEdit->clear();
+        Press(Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(f.pathEdit->text(), clipboard->text());
+        f.pathEdit->setText(path);
+        f.pathEdit->setCursorPosition(0);
+        ChooseInMenu(f, 1, f.clearAction);
+        QCOMPARE(f.pathEdit->text(), path.mid(1));
+        QCOMPARE(w.Cell(2, 1), QStringLiteral("en"));
+        QCOMPARE(w.Cell(2, 3), QStringLiteral("ru"));
+        QVERIFY(!f.changes.Any(w.Grid()));
+
+        // The find bar's text box: Delete is its own.
+        Press(Qt::Key_F, Qt::ControlModifier);
+        QTest::keyClicks(f.findBar->findEdit, QStringLiteral("quill"));
+        f.findBar->findEdit->setCursorPosition(0);
+        Press(Qt::Key_Delete);
+        QCOMPARE(f.findBar->Text(), QStringLiteral("uill"));
+        clipboard->setText(QStringLiteral("x"));
+        ChooseInMenu(f, 1, f.pasteAction);
+        QCOMPARE(f.findBar->Text(), QStringLiteral("xuill"));
+        QVERIFY(!f.changes.Any(w.Grid()));
+
+        // In the font list there is nothing to cut or copy.
+        f.fontList->setFocus(Qt::MouseFocusReason);
+        QTRY_COMPARE(Focused(), static_cast<QWidget*>(f.fontList));
+        for (QAction* a : {f.copyAction, f.cutAction, f.pasteAction, f.clearAction})
+            QVERIFY2(!a->isEnabled(), qPrintable(a->text()));
+    }
+
+    // File > Recent Archives lists the archives opened last, most recent
+    // first; choosing one opens it as Open does, asking first about edits.
+    void recentArchives()
+    {
+        WindowFixture w;
+        MainWindow& f = *w.form;
+        const QString first = w.WriteFile("first.bin", SampleBytes());
+        const QString second = w.WriteFile("second.bin", TwoFontArchive());
+        w.OpenPath(first);
+        w.OpenPath(second);
+        QStringList listed;
+        for (QAction* a : f.recentMenu->actions())
+            listed << a->text();
+        QCOMPARE(listed, QStringList({"&1 " + QDir::toNativeSeparators(second), "&2 " + QDir::toNativeSeparators(first)}));
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+
+        // With the keyboard: Alt+F, R, 2.
+        const auto chooseSecondRecent = [&] {
+            Press(Qt::Key_F, Qt::AltModifier);
+            QTRY_VERIFY(Menu(f, 0)->isVisible());
+            QTest::keyClick(Menu(f, 0), Qt::Key_R);
+            QTRY_VERIFY(f.recentMenu->isVisible());
+            QTest::keyClick(f.recentMenu, Qt::Key_2);
+            QTRY_VERIFY(!Menu(f, 0)->isVisible());
+        };
+        w.TypeInto(1, 1, "edited.ttf");
+        chooseSecondRecent();
+        QCOMPARE(w.dialogs.Kinds(), QStringLiteral("unsaved"));  // Cancel: nothing changes
+        QCOMPARE(f.pathEdit->text(), QDir::toNativeSeparators(second));
+        QCOMPARE(f.fontList->count(), 3);
+        QCOMPARE(w.Cell(1, 1), QStringLiteral("edited.ttf"));
+
+        w.dialogs.saveQuestionAnswers = {SaveAnswer::DontSave};
+        chooseSecondRecent();
+        QCOMPARE(f.pathEdit->text(), QDir::toNativeSeparators(first));
+        QCOMPARE(f.fontList->count(), 4);
+        QCOMPARE(f.recentMenu->actions().at(0)->text(), "&1 " + QDir::toNativeSeparators(first));
+    }
+
+    // Help > About Quillmark names the version and the licence.
+    void about()
+    {
+        WindowFixture w;
+        MainWindow& f = *w.form;
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        ChooseInMenu(f, 2, f.aboutAction);
+        QCOMPARE(w.dialogs.Kinds(), QStringLiteral("about"));
+        QCOMPARE(w.dialogs.Last().caption, QStringLiteral("About Quillmark"));
+        QVERIFY2(w.dialogs.Last().text.contains(QStringLiteral("1.0.0.0")), qPrintable(w.dialogs.Last().text));
+        QVERIFY2(w.dialogs.Last().text.contains(QStringLiteral("MIT")), qPrintable(w.dialogs.Last().text));
+        QVERIFY2(w.dialogs.Last().text.contains(QStringLiteral("LICENSE")), qPrintable(w.dialogs.Last().text));
+    }
+};
+
+QTEST_MAIN(MenuTest)
+#include "MenuTest.moc"
