@@ -26,7 +26,7 @@ namespace {
 // The table's sizes at 100 %, in pixels.
 constexpr int kRowHeight = 24;
 constexpr int kDefaultColumnWidth = 64;
-constexpr int kNumberColumnWidth = 20;
+constexpr int kRowNumbersWidth = 20;
 constexpr int kWideColumnWidth = 150;  // the first and third properties (FileName, RefPhysicalHeight)
 
 } // namespace
@@ -149,7 +149,7 @@ void FontTableView::FitRowNumbers()
         for (int r : {0, rows - 1})
             widest = std::max(widest, metrics.horizontalAdvance(model_->headerData(r, Qt::Vertical, Qt::DisplayRole).toString()));
     const int margin = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, verticalHeader()) + 2;
-    const int numbers = ShowsFont(Table()) ? kNumberColumnWidth : kDefaultColumnWidth;
+    const int numbers = ShowsFont(Table()) ? kRowNumbersWidth : kDefaultColumnWidth;
     const int width = std::max(numbers, widest + margin);
     if (width == verticalHeader()->minimumWidth() && width == verticalHeader()->maximumWidth())
         return;

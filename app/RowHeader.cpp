@@ -2,16 +2,19 @@
 
 #include <QPointer>
 
+#include <algorithm>
 #include <array>
 
 namespace qm {
 
-// The rows of a model as sections at the end: rows inserted or removed
-// anywhere are told as rows inserted or removed at the end; a reset as a
-// reset. Its header data is the model's.
+// The rows of a model as the header's sections. Only the header reads it,
+// and the header lays its sections out itself when rows come or go
+// (initializeSections, at the end): so the count follows the model's rows
+// without row signals, to which Qt's header answers by going over every
+// section. A reset is told as a reset; the header data is the model's.
 class RowHeader::Sections final : public QAbstractTableModel {
 public:
-    using QAbstractTableModel::QAbstractTableModel;
+    explicit Sections(RowHeader* header) : QAbstractTableModel(header), header_(header) {}
 
     void Follow(QAbstractItemModel* source)
     {
@@ -20,7 +23,11 @@ public:
             disconnect(c);
         source_ = source;
         count_ = source_ ? source_->rowCount() : 0;
-        if (source_)
+        if (source_) {
+            const auto followRows = [this](const QModelIndex& parent) {
+                if (!parent.isValid())
+                    FollowRowCount();
+            };
             connections_ = {
                 connect(source, &QAbstractItemModel::modelAboutToBeReset, this, [this] { beginResetModel(); }),
                 connect(source, &QAbstractItemModel::modelReset, this,
@@ -28,28 +35,15 @@ public:
                             count_ = source_->rowCount();
                             endResetModel();
                         }),
-                connect(source, &QAbstractItemModel::rowsInserted, this,
-                        [this](const QModelIndex& parent, int first, int last) {
-                            if (parent.isValid())
-                                return;
-                            beginInsertRows({}, count_, count_ + last - first);
-                            count_ += last - first + 1;
-                            endInsertRows();
-                        }),
-                connect(source, &QAbstractItemModel::rowsRemoved, this,
-                        [this](const QModelIndex& parent, int first, int last) {
-                            if (parent.isValid())
-                                return;
-                            beginRemoveRows({}, count_ - (last - first + 1), count_ - 1);
-                            count_ -= last - first + 1;
-                            endRemoveRows();
-                        }),
+                connect(source, &QAbstractItemModel::rowsInserted, this, followRows),
+                connect(source, &QAbstractItemModel::rowsRemoved, this, followRows),
                 connect(source, &QAbstractItemModel::headerDataChanged, this,
                         [this](Qt::Orientation orientation, int first, int last) {
                             if (orientation == Qt::Vertical)
                                 emit headerDataChanged(orientation, first, last);
                         }),
             };
+        }
         endResetModel();
     }
 
@@ -62,6 +56,18 @@ public:
     }
 
 private:
+    // The sections added or taken away at the end, as many as the rows that
+    // came or went.
+    void FollowRowCount()
+    {
+        const int rows = source_->rowCount();
+        if (rows == count_)
+            return;
+        count_ = rows;
+        header_->FollowSectionCount();
+    }
+
+    RowHeader* header_;
     QPointer<QAbstractItemModel> source_;
     int count_ = 0;
     std::array<QMetaObject::Connection, 5> connections_;
@@ -80,6 +86,15 @@ void RowHeader::setSelectionModel(QItemSelectionModel* selectionModel)
 {
     if (selectionModel && selectionModel->model() == sections_)
         QHeaderView::setSelectionModel(selectionModel);
+}
+
+void RowHeader::FollowSectionCount()
+{
+    const int rows = sections_->rowCount();
+    if (rows == 0)
+        initializeSections();
+    else if (rows != count())
+        initializeSections(std::min(count(), rows - 1), rows - 1);
 }
 
 QSize RowHeader::sizeHint() const

@@ -7,9 +7,9 @@ namespace qm {
 
 // Since the sections are all alike, a row inserted or removed anywhere is,
 // to the header, a section added or taken away at the end: the header reads
-// the table's model through a model of its own that tells it so. Qt's
-// handling of sections inserted or removed in the middle goes over every
-// section after them, as many as the font has rows.
+// the table's model through a model of its own (Sections) and changes only
+// its count. Qt's handling of sections inserted or removed goes over every
+// section, as many as the font has rows.
 class RowHeader final : public QHeaderView {
 public:
     explicit RowHeader(QWidget* parent);
@@ -28,6 +28,8 @@ public:
 
 private:
     class Sections;
+    // The sections as many as the rows, added or taken away at the end.
+    void FollowSectionCount();
     Sections* sections_;
 };
 

@@ -79,7 +79,7 @@ bool IsBool(const Property& property) { return !property.IsBlank() && property.T
 // shows the display value of the row's last property of that name.
 class FontRowsSource final : public RowSource {
 public:
-    // Reads `rows`, which stay alive and unchanged while a grid shows them.
+    // Reads `rows`, which stay alive and unchanged while a table shows them.
     static std::shared_ptr<FontRowsSource> Borrowing(const FontRows& rows, HeaderIndex index)
     {
         return std::shared_ptr<FontRowsSource>(new FontRowsSource(&rows, nullptr, std::move(index)));

@@ -183,13 +183,15 @@ CursorPlace RowDeletion::Apply(RowTable& table)
     for (int p = 0; p < table.PropertyCount(); ++p)
         texts_.push_back(table.Cell(row_, p));
     taken_ = table.TakeRow(row_);
+    removed_ = true;
     return RowNear(table, row_);
 }
 
 CursorPlace RowDeletion::Revert(RowTable& table)
 {
-    if (row_ < 1 || row_ > table.RowCount())
+    if (!removed_ || row_ > table.RowCount())
         return {};
+    removed_ = false;
     if (table.CanPutBack(taken_)) {
         table.PutRow(row_, std::move(taken_));
     } else {

@@ -121,11 +121,12 @@ public:
     // Removes the row; the cursor stays on its row number, or goes to the
     // new last row.
     CursorPlace Apply(RowTable& table);
-    // Puts the row back; the cursor goes to it.
+    // Puts the row back (if Apply removed it); the cursor goes to it.
     CursorPlace Revert(RowTable& table);
 
 private:
     int row_;
+    bool removed_ = false;  // Apply removed the row, and Revert has not put it back
     RowTable::TakenRow taken_;
     std::vector<std::u16string> texts_;  // as the row showed them
 };
