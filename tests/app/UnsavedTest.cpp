@@ -36,7 +36,7 @@ private slots:
         QTest::addColumn<int>("questions");
         QTest::addColumn<bool>("closed");     // the window closed at the end
         QTest::addColumn<QString>("shown");   // the font list's first item at the end
-        QTest::addColumn<QString>("cell");    // grid cell (1, 1) at the end, if still open
+        QTest::addColumn<QString>("cell");    // the first cell (row 0, property 0) at the end, if still open
         QTest::addColumn<bool>("fileEdited"); // the opened file holds the edit at the end
         // What the path box names at the end, if still open: the file
         // opened first, the other one, or the broken one.

@@ -57,15 +57,15 @@ TEST(Find, TextsNumbersAndSwitchesAsTheTableShowsThem)
 TEST(Find, TheShownFontIsSearchedAsTheTableHoldsIt)
 {
     Document doc = TwoFonts();
-    RowTable grid;
-    SelectFont(doc, grid, 1);
-    Type(grid, 0, 0, "renamed.ttf");  // mossy.ttf is gone, renamed.ttf not yet committed
-    grid.SetRowCount(3);
-    Type(grid, 2, 1, "xx-mossy");
-    EXPECT_EQ(FindAll(doc, grid, u"mossy"), (std::vector<Found>{N(1), C(1, 2, 1)}));
-    EXPECT_EQ(FindAll(doc, grid, u"renamed"), (std::vector<Found>{C(1, 0, 0)}));
+    RowTable table;
+    SelectFont(doc, table, 1);
+    Type(table, 0, 0, "renamed.ttf");  // mossy.ttf is gone, renamed.ttf not yet committed
+    table.SetRowCount(3);
+    Type(table, 2, 1, "xx-mossy");
+    EXPECT_EQ(FindAll(doc, table, u"mossy"), (std::vector<Found>{N(1), C(1, 2, 1)}));
+    EXPECT_EQ(FindAll(doc, table, u"renamed"), (std::vector<Found>{C(1, 0, 0)}));
     // The other font is searched in the document.
-    EXPECT_EQ(FindAll(doc, grid, u"kestrel"), (std::vector<Found>{N(0), C(0, 0, 0)}));
+    EXPECT_EQ(FindAll(doc, table, u"kestrel"), (std::vector<Found>{N(0), C(0, 0, 0)}));
 }
 
 TEST(Find, NextAndPreviousGoRoundTheEnds)
