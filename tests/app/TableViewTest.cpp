@@ -1,5 +1,6 @@
 #include <QAbstractItemModelTester>
 #include <QApplication>
+#include <QClipboard>
 #include <QHeaderView>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -209,6 +210,56 @@ private slots:
         QCOMPARE(w.CurrentRow(), 1);
         QCOMPARE(f.fontTable->currentIndex(), model->index(1, 0));
         QCOMPARE(f.fontTable->CurrentEditor()->text(), QStringLiteral("f4.ttf"));
+    }
+
+    // A paste and its undo tell the view of the rows they add or take away
+    // and of exactly the block of cells they change, in one notice each.
+    void pastesTellTheViewOfTheirBlock()
+    {
+        WindowFixture w;
+        MainWindow& f = *w.form;
+        w.OpenPath(w.WriteFile("a.bin", ThreeFonts()));
+        FocusTable(w);
+        QAbstractItemModel* model = f.fontTable->model();
+        QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        struct Case {
+            const char* what;
+            int row, property;  // the cell current before the paste
+            QString clipboard;
+            QString toldPaste, toldUndo;
+            QModelIndex topLeft, bottomRight;
+        };
+        const Case cases[] = {
+            {"a block inside the rows", 1, 1, "a\tb\nc\td\n", "data x1", "data x1", model->index(1, 1),
+             model->index(2, 2)},
+            {"a block past the last row", 4, 0, "x\ny\nz\n", "inserted 5-6 data x1", "removed 5-6 data x1",
+             model->index(4, 0), model->index(4, 0)},
+        };
+        for (const Case& c : cases) {
+            const auto nameOnFailure = qScopeGuard([&] {
+                if (QTest::currentTestFailed())
+                    qWarning("in the case: %s", c.what);
+            });
+            w.MakeCurrent(c.row, c.property);
+            QGuiApplication::clipboard()->setText(c.clipboard);
+            {
+                ModelSignals told(model);
+                Press(Qt::Key_V, Qt::ControlModifier);
+                QCOMPARE(told.Told(), c.toldPaste);
+                const QList<QVariant> changed = told.data.front();
+                QCOMPARE(changed.at(0).toModelIndex(), c.topLeft);
+                if (c.toldPaste.startsWith("data"))
+                    QCOMPARE(changed.at(1).toModelIndex(), c.bottomRight);
+            }
+            {
+                ModelSignals told(model);
+                Press(Qt::Key_Z, Qt::ControlModifier);
+                QCOMPARE(told.Told(), c.toldUndo);
+                const QList<QVariant> changed = told.data.front();
+                QCOMPARE(changed.at(0).toModelIndex(), c.topLeft);
+                QCOMPARE(changed.at(1).toModelIndex(), c.bottomRight);
+            }
+        }
     }
 
     // The row header has a section of one row's height for every row, however
