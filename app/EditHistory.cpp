@@ -7,59 +7,52 @@
 
 namespace qm {
 
-// A step of the history: a change of the grid that shows font `font`.
+// A step of the history: a change of the table that shows font `font`.
 class EditHistory::Step : public QUndoCommand {
 public:
     Step(EditHistory& history, int font) : history_(history), font_(font) {}
 
-    // The change itself, on the grid that shows the step's font.
-    virtual void Make(TableGrid& grid) = 0;
-    virtual void Unmake(TableGrid& grid) = 0;
-    // Whether the change, made the first time, selects what it changed (a
-    // typed edit leaves the selection to the typing).
+    // The change itself, on the table that shows the step's font; where the
+    // cursor goes.
+    virtual CursorPlace Make(RowTable& table) = 0;
+    virtual CursorPlace Unmake(RowTable& table) = 0;
+    // Whether the change, made the first time, puts the cursor where it
+    // sends it (a typed edit leaves the cursor to the typing).
     virtual bool ShowsWhenPushed() const { return true; }
-    // The block the change touched, as it stands now.
-    virtual CellBlock Where(const TableGrid& grid) const { return Current(grid); }
+
+    // The first change, made as the step is pushed (see Push), and where
+    // it sends the cursor.
+    void MakeFirst() { place_ = Make(history_.table_); }
+    void ShowFirst() const
+    {
+        if (ShowsWhenPushed())
+            history_.window_.showPlace(place_);
+    }
 
     void redo() override
     {
         if (std::exchange(pushed_, false)) {
-            // The push: the change is made already (see Push).
-            if (ShowsWhenPushed())
-                Show();
+            ShowFirst();
             return;
         }
         if (!history_.Bring(font_))
             return;
-        Make(history_.grid_);
-        Show();
+        history_.window_.showPlace(Make(history_.table_));
     }
     void undo() override
     {
         if (!history_.Bring(font_))
             return;
-        Unmake(history_.grid_);
-        Show();
+        history_.window_.showPlace(Unmake(history_.table_));
     }
 
 protected:
-    static CellBlock Current(const TableGrid& grid)
-    {
-        return DataCellsOf(grid, {grid.Col(), grid.Row(), grid.Col(), grid.Row()});
-    }
-    void Show()
-    {
-        CellBlock block = Where(history_.grid_);
-        if (block.Empty())
-            block = Current(history_.grid_);
-        history_.window_.showBlock(block);
-    }
-
     EditHistory& history_;
     const int font_;
 
 private:
     bool pushed_ = true;  // the first redo is the push
+    CursorPlace place_;  // where the first change sent the cursor
 };
 
 // A cell edit typed: one step for the keystrokes typed into one cell in a row.
@@ -80,10 +73,9 @@ public:
         setObsolete(!edit_.Changes());  // typed back to what it was: no step
         return true;
     }
-    void Make(TableGrid& grid) override { edit_.Apply(grid); }
-    void Unmake(TableGrid& grid) override { edit_.Revert(grid); }
+    CursorPlace Make(RowTable& table) override { return edit_.Apply(table); }
+    CursorPlace Unmake(RowTable& table) override { return edit_.Revert(table); }
     bool ShowsWhenPushed() const override { return false; }
-    CellBlock Where(const TableGrid& grid) const override { return DataCellsOf(grid, edit_.Block()); }
 
 private:
     const int session_;
@@ -94,9 +86,8 @@ private:
 class EditHistory::CellsStep final : public Step {
 public:
     CellsStep(EditHistory& history, int font, CellsEdit edit) : Step(history, font), edit_(std::move(edit)) {}
-    void Make(TableGrid& grid) override { edit_.Apply(grid); }
-    void Unmake(TableGrid& grid) override { edit_.Revert(grid); }
-    CellBlock Where(const TableGrid& grid) const override { return DataCellsOf(grid, edit_.Block()); }
+    CursorPlace Make(RowTable& table) override { return edit_.Apply(table); }
+    CursorPlace Unmake(RowTable& table) override { return edit_.Revert(table); }
 
 private:
     CellsEdit edit_;
@@ -104,9 +95,9 @@ private:
 
 class EditHistory::AddRowStep final : public Step {
 public:
-    AddRowStep(EditHistory& history, int font, const TableGrid& grid) : Step(history, font), addition_(grid) {}
-    void Make(TableGrid& grid) override { addition_.Apply(grid); }
-    void Unmake(TableGrid& grid) override { addition_.Revert(grid); }
+    AddRowStep(EditHistory& history, int font, const RowTable& table) : Step(history, font), addition_(table) {}
+    CursorPlace Make(RowTable& table) override { return addition_.Apply(table); }
+    CursorPlace Unmake(RowTable& table) override { return addition_.Revert(table); }
 
 private:
     RowAddition addition_;
@@ -115,15 +106,15 @@ private:
 class EditHistory::DeleteRowStep final : public Step {
 public:
     DeleteRowStep(EditHistory& history, int font, int row) : Step(history, font), deletion_(row) {}
-    void Make(TableGrid& grid) override { deletion_.Apply(grid); }
-    void Unmake(TableGrid& grid) override { deletion_.Revert(grid); }
+    CursorPlace Make(RowTable& table) override { return deletion_.Apply(table); }
+    CursorPlace Unmake(RowTable& table) override { return deletion_.Revert(table); }
 
 private:
     RowDeletion deletion_;
 };
 
-EditHistory::EditHistory(TableGrid& grid, Window window, QObject* parent)
-    : QObject(parent), grid_(grid), window_(std::move(window)), stack_(new QUndoStack(this))
+EditHistory::EditHistory(RowTable& table, Window window, QObject* parent)
+    : QObject(parent), table_(table), window_(std::move(window)), stack_(new QUndoStack(this))
 {
 }
 
@@ -137,23 +128,26 @@ void EditHistory::Push(Step* step)
     // Made before the stack takes it, so that a failure (too many rows, out
     // of memory) leaves the stack as it was.
     std::unique_ptr<Step> owned(step);
-    owned->Make(grid_);
-    if (window_.shownFont() < 0)
-        return;  // a grid that shows no font: no document to change, no step
+    owned->MakeFirst();
+    if (window_.shownFont() < 0) {
+        owned->ShowFirst();
+        return;  // a table that shows no font: no document to change, no step
+    }
     stack_->push(owned.release());
 }
 
-void EditHistory::EditCell(int col, int row, std::u16string text)
+void EditHistory::EditCell(int row, int property, std::u16string text)
 {
-    if (grid_.Cell(col, row) == text)
+    if (table_.Cell(row, property) == text)
         return;
-    Push(new CellStep(*this, window_.shownFont(), session_, CellsEdit::SetCell(grid_, col, row, std::move(text))));
+    Push(new CellStep(*this, window_.shownFont(), session_,
+                      CellsEdit::SetCell(table_, row, property, std::move(text))));
 }
 
-void EditHistory::Paste(int col, int row, const CellTexts& texts)
+void EditHistory::Paste(int row, int property, const CellTexts& texts)
 {
     EndCellEdit();
-    CellsEdit edit = CellsEdit::Paste(grid_, col, row, texts);
+    CellsEdit edit = CellsEdit::Paste(table_, row, property, texts);
     if (edit.Changes())
         Push(new CellsStep(*this, window_.shownFont(), std::move(edit)));
 }
@@ -161,7 +155,7 @@ void EditHistory::Paste(int col, int row, const CellTexts& texts)
 void EditHistory::Clear(CellBlock block)
 {
     EndCellEdit();
-    CellsEdit edit = CellsEdit::Clear(grid_, block);
+    CellsEdit edit = CellsEdit::Clear(table_, block);
     if (edit.Changes())
         Push(new CellsStep(*this, window_.shownFont(), std::move(edit)));
 }
@@ -169,12 +163,12 @@ void EditHistory::Clear(CellBlock block)
 void EditHistory::AddRow()
 {
     EndCellEdit();
-    Push(new AddRowStep(*this, window_.shownFont(), grid_));
+    Push(new AddRowStep(*this, window_.shownFont(), table_));
 }
 
 void EditHistory::DeleteRow(int row)
 {
-    if (row < 2 || row >= grid_.RowCount())
+    if (!CanDeleteRow(table_, row))
         return;
     EndCellEdit();
     Push(new DeleteRowStep(*this, window_.shownFont(), row));

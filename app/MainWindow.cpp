@@ -45,6 +45,7 @@
 #include "platform/Errors.h"
 #include "table/FontTable.h"
 #include "table/TabSeparated.h"
+#include "table/TableEdits.h"
 
 namespace qm {
 namespace {
@@ -140,13 +141,10 @@ MainWindow::MainWindow(IDialogs& dialogs, QSettings& settings, QWidget* parent)
     font.setPointSize(8);
     setFont(font);
 
-    // Before any open, the table shows four empty rows of four empty
-    // columns, its first cell current.
-    grid_.SetColCount(5);
-    grid_.SetRowCount(5);
-    grid_.SetRow(1);
-    grid_.SetCol(1);
-    grid_.SetModified(false);
+    // Before any open, the table shows four empty rows of four unnamed
+    // properties, its first cell current.
+    table_.SetPropertyCount(4);
+    table_.SetRowCount(4);
 
     auto* central = new QWidget(this);
     setCentralWidget(central);
@@ -160,7 +158,7 @@ MainWindow::MainWindow(IDialogs& dialogs, QSettings& settings, QWidget* parent)
     fontList->setSortingEnabled(false);
     fontList->setUniformItemSizes(true);
     fontList->setItemDelegate(new FixedHeightItems(fontList));
-    fontTable = new FontTableView(grid_, central);
+    fontTable = new FontTableView(table_, central);
     saveButton = MakeButton(central, tr("Save Changes"));
     deleteRowButton = MakeButton(central, tr("Delete Row"));
     addRowButton = MakeButton(central, tr("Add Row"));
@@ -308,7 +306,7 @@ MainWindow::~MainWindow()
 {
     // The focus moves as the window goes; the commands need not follow it.
     disconnect(qApp, nullptr, this, nullptr);
-    // The table view watches grid_, which is gone before QWidget deletes
+    // The table view watches table_, which is gone before QWidget deletes
     // the children.
     delete fontTable;
     fontTable = nullptr;
@@ -412,7 +410,7 @@ void MainWindow::openArguments(const QStringList& arguments)
 
 bool MainWindow::confirmUnsaved()
 {
-    if (!changes.Any(grid_))
+    if (!changes.Any())
         return true;
     const QString name = QFileInfo(openedPath_).fileName();
     switch (dialogs_.SaveQuestion(this, applicationTitle(), tr("Save changes to \"%1\"?").arg(name))) {
@@ -481,14 +479,14 @@ void MainWindow::openArchive(const QString& requested)
     // The whole file is read into a new document first: a file that cannot
     // be read leaves the open document, the list and the table as they were.
     Document loaded = readArchiveFile(path);
-    CloseShownFont(document, grid_);  // the grid reads the shown font where it is
+    CloseShownFont(document, table_);  // the table reads the shown font where it is
     document = std::move(loaded);
     if (!reopening)
         history->Restart();
     openedPath_ = ToQString(path);
     fillFontList();
     showFont(fontList->currentRow());
-    changes.Clear(grid_);
+    changes.Clear();
     updateControls();
     archiveOpened();
 }
@@ -496,7 +494,7 @@ void MainWindow::openArchive(const QString& requested)
 void MainWindow::showFont(int index)
 {
     fontList->setEnabled(false);
-    SelectFont(document, grid_, index, changes);
+    SelectFont(document, table_, index);
     focusTable();
     fontList->setEnabled(true);
 }
@@ -518,7 +516,7 @@ bool MainWindow::saveChanges()
 void MainWindow::saveArchiveTo(const QString& path)
 {
     SaveArchive(document, ToPath(path));
-    changes.Clear(grid_);  // marks the edit history saved (EditHistory::MarkSaved)
+    changes.Clear();  // marks the edit history saved (EditHistory::MarkSaved)
     const QString saved = QDir::toNativeSeparators(path);
     pathEdit->setText(saved);
     // The saved file is read back into a new document, and the old one goes
@@ -536,8 +534,8 @@ void MainWindow::saveInPlace()
         return;
     const QString path = openedPath_;
     const int font = fontList->currentRow();
-    const int row = grid_.Row();
-    const int col = grid_.Col();
+    const int row = fontTable->CurrentRow();
+    const int property = fontTable->CurrentProperty();
     const QPointer<QWidget> focused = focusWidget();
     showFontKeepingFocus(font);  // the commit
     saveArchiveTo(path);
@@ -549,8 +547,7 @@ void MainWindow::saveInPlace()
         }
         showFont(font);
     }
-    grid_.SetRow(row);
-    grid_.SetCol(col);
+    fontTable->SetCurrentCell(row, property);
     if (focused && (focused == fontList || focused == pathEdit))
         focused->setFocus(Qt::OtherFocusReason);
     showSaveNotice(tr("Saved \"%1\"").arg(QFileInfo(path).fileName()));
@@ -574,7 +571,7 @@ void MainWindow::showOpenedPath()
 
 void MainWindow::closeDocument()
 {
-    CloseDocument(document, grid_);
+    CloseDocument(document, table_);
     openedPath_.clear();
     {
         const QSignalBlocker block(fontList);
@@ -585,8 +582,8 @@ void MainWindow::closeDocument()
 
 void MainWindow::deleteRow()
 {
-    const int row = RowToDelete(grid_);
-    if (row == 0) {
+    const int row = fontTable->CurrentRow();
+    if (!CanDeleteRow(table_, row)) {
         focusTable();
         return;
     }
@@ -619,7 +616,7 @@ void MainWindow::find(FindStep step)
         openFind();
         return;
     }
-    found_ = FindAll(document, grid_, findBar->Text().toStdU16String());
+    found_ = FindAll(document, table_, findBar->Text().toStdU16String());
     if (found_.empty()) {
         foundAt_.reset();
         findBar->ShowCount(0, 0);
@@ -628,10 +625,14 @@ void MainWindow::find(FindStep step)
     // From the place gone to last while the table is still there, else
     // from the current cell.
     const int shown = document.ShownFont;
-    Found from{static_cast<std::uint32_t>(std::max(shown, 0)), static_cast<std::uint32_t>(std::max(grid_.Row(), 0)),
-               static_cast<std::uint32_t>(std::max(grid_.Col(), 0))};
+    const auto shownFont = static_cast<std::uint32_t>(std::max(shown, 0));
+    const Found current = fontTable->CurrentRow() >= 0
+                              ? Found::Cell(shownFont, static_cast<std::uint32_t>(fontTable->CurrentRow()),
+                                            static_cast<std::uint32_t>(fontTable->CurrentProperty()))
+                              : Found::Name(shownFont);
+    Found from = current;
     if (foundAt_ && static_cast<int>(foundAt_->font) == shown &&
-        (foundAt_->row == 0 || (static_cast<int>(foundAt_->row) == grid_.Row() && static_cast<int>(foundAt_->col) == grid_.Col())))
+        (foundAt_->place == Found::Place::Name || *foundAt_ == current))
         from = *foundAt_;
     std::size_t index = 0;
     if (step == FindStep::Here) {
@@ -647,10 +648,8 @@ void MainWindow::find(FindStep step)
     const bool keyboardInBar = findBar->isAncestorOf(QApplication::focusWidget());
     if (static_cast<int>(place.font) != document.ShownFont)
         fontList->setCurrentRow(static_cast<int>(place.font));  // shows it
-    if (place.row > 0) {
-        grid_.SetRow(static_cast<int>(place.row));
-        grid_.SetCol(static_cast<int>(place.col));
-    }
+    if (place.place == Found::Place::Cell)
+        fontTable->SetCurrentCell(static_cast<int>(place.row), static_cast<int>(place.property));
     if (keyboardInBar)
         findBar->findEdit->setFocus(Qt::OtherFocusReason);
 }
@@ -664,7 +663,7 @@ void MainWindow::copyCells()
     const CellBlock block = fontTable->Block();
     if (block.Empty())
         return;
-    QGuiApplication::clipboard()->setText(QString::fromStdU16String(FormatTabSeparated(ReadCells(grid_, block))));
+    QGuiApplication::clipboard()->setText(QString::fromStdU16String(FormatTabSeparated(ReadCells(table_, block))));
 }
 
 void MainWindow::cutCells()
@@ -678,23 +677,23 @@ void MainWindow::pasteCells()
     const CellTexts cells = ParseTabSeparated(QGuiApplication::clipboard()->text().toStdU16String());
     // A font without rows takes the paste from its first row on.
     const CellBlock block = fontTable->Block();
-    history->Paste(block.Empty() ? 1 : block.left, block.Empty() ? 1 : block.top, cells);
+    history->Paste(block.Empty() ? 0 : block.top, block.Empty() ? 0 : block.left, cells);
 }
 
 void MainWindow::clearCells() { history->Clear(fontTable->Block()); }
 
 void MainWindow::createEditActions()
 {
-    history = new EditHistory(grid_,
+    history = new EditHistory(table_,
                               {[this] { return document.ShownFont; }, [this](int font) { showFontForHistory(font); },
-                               [this](CellBlock block) {
-                                   fontTable->SelectBlock(block);
+                               [this](const CursorPlace& place) {
+                                   fontTable->ShowPlace(place);
                                    focusTable();
                                }},
                               this);
     changes.Follow(history);
     fontTable->SetCellEditHandler(
-        [this](int col, int row, std::u16string text) { history->EditCell(col, row, std::move(text)); });
+        [this](int row, int property, std::u16string text) { history->EditCell(row, property, std::move(text)); });
     connect(fontTable, &FontTableView::CellEditEnded, history, &EditHistory::EndCellEdit);
 
     const auto makeAction = [this](QWidget* owner, const QList<QKeySequence>& keys, void (MainWindow::*slot)()) {
@@ -773,7 +772,7 @@ void MainWindow::showFontKeepingFocus(int index)
     // The list is disabled while the font is shown, which moves the focus on.
     const bool inList = focusWidget() == fontList;
     fontList->setEnabled(false);
-    SelectFont(document, grid_, index, changes);
+    SelectFont(document, table_, index);
     fontList->setEnabled(true);
     if (inList)
         fontList->setFocus(Qt::OtherFocusReason);
@@ -951,7 +950,7 @@ void MainWindow::archiveOpened()
 
 void MainWindow::closeArchive()
 {
-    CloseDocument(document, grid_);
+    CloseDocument(document, table_);
 }
 
 } // namespace qm

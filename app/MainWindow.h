@@ -19,7 +19,7 @@
 #include "platform/Files.h"
 #include "table/Find.h"
 #include "table/FontTable.h"
-#include "table/TableGrid.h"
+#include "table/RowTable.h"
 
 class QAction;
 class QLineEdit;
@@ -145,7 +145,7 @@ public:
     // What closing the window does to the archive: it is let go.
     void closeArchive();
 
-    TableGrid& grid() { return grid_; }
+    RowTable& table() { return table_; }
 
     // Find: the bar opens (Ctrl+F) with its text selected; each change of
     // the text goes to its first place from the current cell on, and
@@ -250,7 +250,7 @@ private:
 
     IDialogs& dialogs_;
     Remembered remembered_;
-    TableGrid grid_;
+    RowTable table_;
     QString openedPath_;  // the file the document was read from; empty when none is open
     std::vector<Found> found_;  // the places of the find bar's text, when last looked for
     std::optional<Found> foundAt_;  // the place gone to last

@@ -38,7 +38,8 @@
 #include "merge/ArchiveValues.h"
 #include "merge/Diff.h"
 #include "merge/Merge.h"
-#include "table/TableGrid.h"
+#include "table/RowTable.h"
+#include "table/TableEdits.h"
 #include "table/Find.h"
 #include "table/FontTable.h"
 #include "tests/support/ArchiveBuilder.h"
@@ -131,11 +132,12 @@ Document& SaveDocument()
     return *doc;
 }
 
-// One font of 100,000 rows, its encoded row stream, and a grid showing it.
+// One font of 100,000 rows, its encoded row stream, and a table showing it.
 struct TableData {
     FontRowList rows;
     ByteStream stream;
-    TableGrid grid;
+    Document doc;  // the one font
+    RowTable table;
 };
 
 TableData& Table()
@@ -147,7 +149,8 @@ TableData& Table()
         font.Name = "Table";
         font.Rows = t->rows;
         WriteRowStream(font, 0, t->stream);
-        ShowRows(t->grid, t->rows);
+        t->doc.Fonts.push_back(std::move(font));
+        SelectFont(t->doc, t->table, 0);
         return t;
     }();
     return *table;
@@ -165,7 +168,7 @@ struct ManyNamesData {
     std::size_t fileSize = 0;
     Document doc;
     FontRows rows;  // font 0's rows as read (a commit keeps only the known properties)
-    TableGrid grid;
+    RowTable table;
 };
 
 ManyNamesData& ManyNames()
@@ -189,7 +192,7 @@ ManyNamesData& ManyNames()
         ByteStream in(file.b.data(), file.size());
         d->doc = ReadArchive(in);
         d->rows = d->doc.Fonts[0].Rows;
-        SelectFont(d->doc, d->grid, 1);
+        SelectFont(d->doc, d->table, 1);
         std::fprintf(stderr, "Many-names archive: %zu distinct property names, %.0f KB\n",
                      kManyNamesRows * kNamesPerRow, static_cast<double>(d->fileSize) / 1e3);
         return d;
@@ -299,15 +302,15 @@ private:
 // MainWindow::saveChanges runs it (the dialogs and the font list left out):
 // commit and show the shown font again, save, free the document, open the
 // saved file again and show its first font.
-void SaveLikeTheWindow(Document& doc, TableGrid& grid, UnsavedChanges& changes, const fs::path& target)
+void SaveLikeTheWindow(Document& doc, RowTable& table, UnsavedChanges& changes, const fs::path& target)
 {
-    SelectFont(doc, grid, doc.ShownFont, changes);
+    SelectFont(doc, table, doc.ShownFont);
     SaveArchive(doc, target);
-    changes.Clear(grid);
-    CloseDocument(doc, grid);
+    changes.Clear();
+    CloseDocument(doc, table);
     doc = LoadArchive(target);
-    SelectFont(doc, grid, doc.FontCount() > 0 ? 0 : -1, changes);
-    changes.Clear(grid);
+    SelectFont(doc, table, doc.FontCount() > 0 ? 0 : -1);
+    changes.Clear();
 }
 
 // ---------------------------------------------------------------------------
@@ -543,24 +546,24 @@ void BM_SaveWithoutFsync(benchmark::State& state) { SavePhases(state, false); }
 void BM_WholeSave(benchmark::State& state)
 {
     SideBySide pairs;
-    TableGrid grid;
+    RowTable table;
     UnsavedChanges changes;
     for (auto _ : state) {
         auto t0 = Clock::now();
         Document doc = LoadArchive(g_files.archive);
         const double open = SecondsBetween(t0, Clock::now());
-        SelectFont(doc, grid, 0, changes);
+        SelectFont(doc, table, 0);
         t0 = Clock::now();
         SaveArchive(doc, g_files.saved);
         const double save = SecondsBetween(t0, Clock::now());
         t0 = Clock::now();
-        SaveLikeTheWindow(doc, grid, changes, g_files.saved);
+        SaveLikeTheWindow(doc, table, changes, g_files.saved);
         const double whole = SecondsBetween(t0, Clock::now());
         pairs.Add("open", open);
         pairs.Add("save_archive", save);
         pairs.Add("whole_save", whole);
         state.SetIterationTime(whole);
-        CloseDocument(doc, grid);  // the grid reads the document: it goes first
+        CloseDocument(doc, table);  // the table reads the document: it goes first
     }
     pairs.Ratio("whole_per_open_and_save", "whole_save", {"open", "save_archive"});
     pairs.Report(state);
@@ -677,16 +680,16 @@ void BM_CliVsEditor(benchmark::State& state)
 void BM_FindAll(benchmark::State& state)
 {
     Document& doc = SaveDocument();
-    TableGrid grid;
-    SelectFont(doc, grid, 0);
+    RowTable table;
+    SelectFont(doc, table, 0);
     const std::u16string text = state.range(0) == 0 ? u"nowhere in it" : u".TTF";
     std::size_t found = 0;
     for (auto _ : state) {
         const auto t0 = Clock::now();
-        found = FindAll(doc, grid, text).size();
+        found = FindAll(doc, table, text).size();
         state.SetIterationTime(SecondsBetween(t0, Clock::now()));
     }
-    CloseShownFont(doc, grid);
+    CloseShownFont(doc, table);
     state.counters["found"] = static_cast<double>(found);
 }
 
@@ -831,14 +834,14 @@ int BaselineChild(const char* path)
 // VmHWM during it (kB) and its seconds.
 int PeakSaveChild(const char* path)
 {
-    TableGrid grid;
+    RowTable table;
     UnsavedChanges changes;
     Document doc = LoadArchive(path);
-    SelectFont(doc, grid, 0, changes);
+    SelectFont(doc, table, 0);
     ResetPeak();
     const long rssBefore = StatusKb("VmRSS");
     const auto t0 = Clock::now();
-    SaveLikeTheWindow(doc, grid, changes, std::string(path) + ".saved");
+    SaveLikeTheWindow(doc, table, changes, std::string(path) + ".saved");
     const auto t1 = Clock::now();
     ReportAndExit(rssBefore, rssBefore, SecondsBetween(t0, t1));
 }
@@ -948,8 +951,8 @@ void BM_WholeSavePeakMemory(benchmark::State& state)
 }
 
 // ---------------------------------------------------------------------------
-// Font table benchmarks, 100,000 rows: the commit and the show as the
-// plain paths run them (a grid committed into rows it does not show).
+// Font table benchmarks, 100,000 rows: reading the row stream, and the
+// commit and the show as a font switch runs them.
 
 void BM_ReadRowStream100k(benchmark::State& state)
 {
@@ -964,15 +967,25 @@ void BM_ReadRowStream100k(benchmark::State& state)
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * kTableRows));
 }
 
+// The shown font of 100,000 rows committed and shown again, as Save Changes
+// does first; every row edited, so that every row is committed anew. The
+// rows are put back outside the timing.
+void EditEveryRow(TableData& table)
+{
+    table.doc.Fonts[0].Rows = table.rows;
+    table.doc.ShownFont = -1;
+    SelectFont(table.doc, table.table, 0);
+    for (int r = 0; r < table.table.RowCount(); ++r)
+        table.table.SetCell(r, 1, r % 2 ? u"en" : u"de");
+}
+
 void BM_CommitShow100k(benchmark::State& state)
 {
     TableData& table = Table();
     for (auto _ : state) {
-        FontRowList scratch;
+        EditEveryRow(table);
         const auto t0 = Clock::now();
-        CommitGrid(table.grid, scratch);
-        ShowRows(table.grid, scratch);
-        benchmark::DoNotOptimize(scratch.data());
+        SelectFont(table.doc, table.table, 0);
         const auto t1 = Clock::now();
         state.SetIterationTime(SecondsBetween(t0, t1));
     }
@@ -984,10 +997,9 @@ void BM_Commit100k(benchmark::State& state)
 {
     TableData& table = Table();
     for (auto _ : state) {
-        FontRowList scratch;
+        EditEveryRow(table);
         const auto t0 = Clock::now();
-        CommitGrid(table.grid, scratch);
-        benchmark::DoNotOptimize(scratch.data());
+        SelectFont(table.doc, table.table, -1);
         const auto t1 = Clock::now();
         state.SetIterationTime(SecondsBetween(t0, t1));
     }
@@ -998,8 +1010,9 @@ void BM_Show100k(benchmark::State& state)
 {
     TableData& table = Table();
     for (auto _ : state) {
+        table.doc.ShownFont = -1;
         const auto t0 = Clock::now();
-        ShowRows(table.grid, table.rows);
+        SelectFont(table.doc, table.table, 0);
         const auto t1 = Clock::now();
         state.SetIterationTime(SecondsBetween(t0, t1));
     }
@@ -1015,27 +1028,30 @@ void TimeStep(benchmark::State& state, Step&& step)
     state.SetIterationTime(SecondsBetween(t0, Clock::now()));
 }
 
-// The font of 60,000 property names. The show builds a grid of 21 rows and
-// 60,005 columns; the names find their columns through an index, so the time
-// grows with the number of names, not with its square.
+// The font of 60,000 property names. The show builds a table of 20 rows and
+// 60,004 properties; the names find their places through an index, so the
+// time grows with the number of names, not with its square.
 void BM_Show60kNames(benchmark::State& state)
 {
     ManyNamesData& m = ManyNames();
-    for (auto _ : state)
-        TimeStep(state, [&] { ShowRows(m.grid, m.rows); });
-    // "#", the four known properties and every other name: one column each.
-    if (m.grid.ColCount() != static_cast<int>(1 + 4 + kManyNamesRows * kNamesPerRow))
+    for (auto _ : state) {
+        m.doc.Fonts[0].Rows = m.rows;
+        m.doc.ShownFont = -1;
+        TimeStep(state, [&] { SelectFont(m.doc, m.table, 0); });
+    }
+    // The four known properties and every other name: one property each.
+    if (m.table.PropertyCount() != static_cast<int>(4 + kManyNamesRows * kNamesPerRow))
         state.SkipWithError("the show did not give every property name a column");
     state.counters["file_KB"] = static_cast<double>(m.fileSize) / 1e3;
 }
 
-// Outside the timing: the grid shows the small font, whatever it showed
+// Outside the timing: the table shows the small font, whatever it showed
 // before (dropped, not committed), and the many-names font has the rows it
 // was read with.
 void ShowSmallFont(ManyNamesData& m)
 {
     m.doc.ShownFont = -1;
-    SelectFont(m.doc, m.grid, 1);
+    SelectFont(m.doc, m.table, 1);
     m.doc.Fonts[0].Rows = m.rows;
 }
 
@@ -1046,19 +1062,19 @@ void BM_SelectFont60kNames(benchmark::State& state)
     ManyNamesData& m = ManyNames();
     for (auto _ : state) {
         ShowSmallFont(m);
-        TimeStep(state, [&] { SelectFont(m.doc, m.grid, 0); });
+        TimeStep(state, [&] { SelectFont(m.doc, m.table, 0); });
     }
 }
 
 // Clicking another font while the many-names font is shown: commits its
-// grid of 60,005 columns and shows the small font.
+// table of 60,004 properties and shows the small font.
 void BM_LeaveFont60kNames(benchmark::State& state)
 {
     ManyNamesData& m = ManyNames();
     for (auto _ : state) {
         ShowSmallFont(m);
-        SelectFont(m.doc, m.grid, 0);
-        TimeStep(state, [&] { SelectFont(m.doc, m.grid, 1); });
+        SelectFont(m.doc, m.table, 0);
+        TimeStep(state, [&] { SelectFont(m.doc, m.table, 1); });
     }
 }
 
@@ -1072,8 +1088,7 @@ constexpr int kEditedRow = 500000;
 
 struct BigFontData {
     Document doc;  // font 0 "Big": kBigRows rows; font 1 "Small": 100 rows
-    TableGrid grid;
-    UnsavedChanges changes;
+    RowTable table;
 };
 
 // A document of two fonts: `big` (kBigRows rows) and "Small" (100 rows).
@@ -1091,11 +1106,11 @@ BigFontData& BigFont()
     return *big;
 }
 
-// Shows font `font` without committing what the grid holds (as after an open).
+// Shows font `font` without committing what the table holds (as after an open).
 void ShowAfresh(BigFontData& b, int font)
 {
     b.doc.ShownFont = -1;
-    SelectFont(b.doc, b.grid, font, b.changes);
+    SelectFont(b.doc, b.table, font);
 }
 
 // Small to Big: committing 100 rows, showing 1,000,000.
@@ -1105,9 +1120,9 @@ void BM_SwitchTo1M(benchmark::State& state)
     ShowAfresh(b, 1);
     for (auto _ : state) {
         const auto t0 = Clock::now();
-        SelectFont(b.doc, b.grid, 0, b.changes);
+        SelectFont(b.doc, b.table, 0);
         state.SetIterationTime(SecondsBetween(t0, Clock::now()));
-        SelectFont(b.doc, b.grid, 1, b.changes);
+        SelectFont(b.doc, b.table, 1);
     }
 }
 
@@ -1116,9 +1131,9 @@ void BM_SwitchFrom1M(benchmark::State& state)
 {
     BigFontData& b = BigFont();
     for (auto _ : state) {
-        SelectFont(b.doc, b.grid, 0, b.changes);
+        SelectFont(b.doc, b.table, 0);
         const auto t0 = Clock::now();
-        SelectFont(b.doc, b.grid, 1, b.changes);
+        SelectFont(b.doc, b.table, 1);
         state.SetIterationTime(SecondsBetween(t0, Clock::now()));
     }
 }
@@ -1129,11 +1144,11 @@ void BM_SwitchFrom1MEdited(benchmark::State& state)
     BigFontData& b = BigFont();
     bool other = false;
     for (auto _ : state) {
-        SelectFont(b.doc, b.grid, 0, b.changes);
+        SelectFont(b.doc, b.table, 0);
         other = !other;
-        b.grid.SetCell(1, kEditedRow, other ? u"fonts/latin/Edited_A.ttf" : u"fonts/latin/Edited_B.ttf");
+        b.table.SetCell(kEditedRow, 0, other ? u"fonts/latin/Edited_A.ttf" : u"fonts/latin/Edited_B.ttf");
         const auto t0 = Clock::now();
-        SelectFont(b.doc, b.grid, 1, b.changes);
+        SelectFont(b.doc, b.table, 1);
         state.SetIterationTime(SecondsBetween(t0, Clock::now()));
     }
 }
@@ -1153,11 +1168,11 @@ void BM_SwitchFrom1MWider(benchmark::State& state)
     static const FontRows rows = wide->doc.Fonts[0].Rows;
     BigFontData& b = *wide;
     for (auto _ : state) {
-        SelectFont(b.doc, b.grid, 1, b.changes);
+        SelectFont(b.doc, b.table, 1);
         b.doc.Fonts[0].Rows = rows;
         ShowAfresh(b, 0);
         const auto t0 = Clock::now();
-        SelectFont(b.doc, b.grid, 1, b.changes);
+        SelectFont(b.doc, b.table, 1);
         state.SetIterationTime(SecondsBetween(t0, Clock::now()));
     }
 }
@@ -1168,9 +1183,9 @@ void BM_AddRow1M(benchmark::State& state)
     ShowAfresh(b, 0);
     for (auto _ : state) {
         const auto t0 = Clock::now();
-        AddRow(b.grid);
+        RowAddition(b.table).Apply(b.table);
         state.SetIterationTime(SecondsBetween(t0, Clock::now()));
-        DeleteRow(b.grid, b.grid.RowCount() - 1);
+        RowDeletion(b.table.RowCount() - 1).Apply(b.table);
     }
     ShowAfresh(b, 0);  // the edits are not committed
 }
@@ -1182,9 +1197,9 @@ void BM_DeleteRow1M(benchmark::State& state)
     ShowAfresh(b, 0);
     for (auto _ : state) {
         const auto t0 = Clock::now();
-        DeleteRow(b.grid, 2);
+        RowDeletion(1).Apply(b.table);
         state.SetIterationTime(SecondsBetween(t0, Clock::now()));
-        AddRow(b.grid);
+        RowAddition(b.table).Apply(b.table);
     }
     ShowAfresh(b, 0);
 }
@@ -1205,7 +1220,7 @@ int AddRowsChild(const char* rows)
     double seconds[kRowsAdded] = {};
     for (double& s : seconds) {
         const auto t0 = Clock::now();
-        AddRow(b.grid);
+        RowAddition(b.table).Apply(b.table);
         s = SecondsBetween(t0, Clock::now());
     }
     std::printf("%.9f %.9f\n", seconds[0], seconds[kRowsAdded - 1]);
@@ -1409,12 +1424,12 @@ public:
                1.5, "x");
         out << "Font table, 100,000 rows (plain paths)\n";
         row("ReadRowStream", figure("BM_ReadRowStream100k"));
-        row("CommitGrid + ShowRows", figure("BM_CommitShow100k"));
-        row("  CommitGrid alone", figure("BM_Commit100k"));
-        row("  ShowRows alone", figure("BM_Show100k"));
+        row("commit (every row edited) and show", figure("BM_CommitShow100k"));
+        row("  the commit alone", figure("BM_Commit100k"));
+        row("  the show alone", figure("BM_Show100k"));
         row("commit + show / ReadRowStream", quotient(figure("BM_CommitShow100k"), figure("BM_ReadRowStream100k")),
             "x");
-        row("ShowRows, 60,000 property names", figure("BM_Show60kNames"));
+        row("Show, 60,000 property names", figure("BM_Show60kNames"));
         row("  SelectFont to that font", figure("BM_SelectFont60kNames"));
         row("  SelectFont away from it", figure("BM_LeaveFont60kNames"));
         out << "Font table, a font of 1,000,000 rows\n";

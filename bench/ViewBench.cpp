@@ -150,7 +150,7 @@ int main(int argc, char** argv)
         from.push_back(TimeMs([&] { select(kSmall); }));
         select(kBig);
         Settle();
-        form.grid().SetCell(1, 500000, i % 2 ? u"fonts/latin/Edited_A.ttf" : u"fonts/latin/Edited_B.ttf");
+        form.table().SetCell(499999, 0, i % 2 ? u"fonts/latin/Edited_A.ttf" : u"fonts/latin/Edited_B.ttf");
         Settle();
         fromEdited.push_back(TimeMs([&] { select(kSmall); }));
     }
@@ -173,7 +173,7 @@ int main(int argc, char** argv)
             times->clear();
         for (int i = 0; i < repetitions; ++i) {
             add.push_back(TimeMs([&] { QTest::mouseClick(form.addRowButton, Qt::LeftButton); }));
-            form.grid().SetRow(2);
+            form.fontTable->SetCurrentCell(1, 0);  // row 2
             Settle();
             del.push_back(TimeMs([&] { QTest::mouseClick(form.deleteRowButton, Qt::LeftButton); }));
             undoDel.push_back(TimeMs([&] { form.undoAction->trigger(); }));
@@ -192,17 +192,17 @@ int main(int argc, char** argv)
     // With the current cell (and so the open editor) in the FileName column,
     // whose whole text the editor holds, and in the RefPhysicalHeight column.
     for (const auto& [font, what] : {std::pair{kShortTexts, "100-byte texts"}, std::pair{kLongTexts, "60 kB texts"}}) {
-        for (const auto& [col, where] : {std::pair{1, "in FileName"}, std::pair{3, "in RefPhysicalHeight"}}) {
+        for (const auto& [property, where] : {std::pair{0, "in FileName"}, std::pair{2, "in RefPhysicalHeight"}}) {
             if (!runs("pages"))
                 break;
             select(font);
             Settle();
-            form.grid().SetCol(col);
+            form.fontTable->SetCurrentCell(std::max(form.fontTable->CurrentRow(), 0), property);
             Settle();
             std::vector<double> pages, repaints;
             for (int i = 0; i < 3 * repetitions; ++i) {
-                if (form.grid().Row() > static_cast<int>(kTextRows) - 40) {
-                    form.grid().SetRow(1);
+                if (form.fontTable->CurrentRow() > static_cast<int>(kTextRows) - 41) {
+                    form.fontTable->SetCurrentCell(0, property);
                     Settle();
                 }
                 QLineEdit* editor = form.fontTable->CurrentEditor();
@@ -214,13 +214,13 @@ int main(int argc, char** argv)
             }
             Report((std::string(what) + ", editor " + where + ": PageDown").c_str(), pages);
             Report((std::string(what) + ", editor " + where + ": repaint").c_str(), repaints);
-            if (col != 1)
+            if (property != 0)
                 continue;
             // The first key pressed in a cell's editor (End): where the
             // editor of a long text takes the whole text in.
             std::vector<double> firstKeys;
             for (int i = 0; i < 3 * repetitions; ++i) {
-                form.grid().SetRow(1 + i);
+                form.fontTable->SetCurrentCell(i, property);
                 Settle();
                 QLineEdit* editor = form.fontTable->CurrentEditor();
                 firstKeys.push_back(TimeMs([&] {

@@ -84,15 +84,15 @@ public:
     RowSearch(const Needle& needle, std::vector<Found>& found) : needle_(needle), found_(found) {}
 
     // Row `r` of `rows`, shown as row `tableRow` of font `font`'s table in
-    // `columns` data columns; `shown` tells the columns of a row that is
-    // not canonical.
+    // `properties` table properties; `shown` tells the properties of a row
+    // that is not canonical.
     void Row(std::uint32_t font, const FontRows& rows, std::size_t r, std::uint32_t tableRow,
-             const ShownProperties* shown, int columns)
+             const ShownProperties* shown, int properties)
     {
         if (rows.IsCanonical(r)) {
-            // The schema's properties alone, in its columns.
+            // The schema's properties alone, in its order.
             const SavedRow values = SavedValuesOfCanonicalRow(rows.OriginalBytes(r));
-            for (std::size_t k = 0; k < kRowSchema.size() && static_cast<int>(k) < columns; ++k) {
+            for (std::size_t k = 0; k < kRowSchema.size() && static_cast<int>(k) < properties; ++k) {
                 const SavedValue& v = values[k];
                 bool hit = false;
                 switch (kRowSchema[k].kind) {
@@ -107,13 +107,13 @@ public:
                     break;
                 }
                 if (hit)
-                    found_.push_back({font, tableRow, static_cast<std::uint32_t>(k + 1)});
+                    found_.push_back(Found::Cell(font, tableRow, static_cast<std::uint32_t>(k)));
             }
             return;
         }
-        for (int c = 1; c <= columns; ++c)
-            if (const Property* property = shown->Shown(c, r); property && needle_.InProperty(*property))
-                found_.push_back({font, tableRow, static_cast<std::uint32_t>(c)});
+        for (int p = 0; p < properties; ++p)
+            if (const Property* property = shown->Shown(r, p); property && needle_.InProperty(*property))
+                found_.push_back(Found::Cell(font, tableRow, static_cast<std::uint32_t>(p)));
     }
 
 private:
@@ -121,24 +121,24 @@ private:
     std::vector<Found>& found_;
 };
 
-// The rows of a font the grid does not show.
+// The rows of a font the table does not show.
 void SearchFont(RowSearch& search, std::uint32_t font, const FontRows& rows)
 {
     std::optional<ShownProperties> shown;  // made for the first row that needs it
     for (std::size_t r = 0; r < rows.size(); ++r) {
-        int columns = static_cast<int>(kRowSchema.size());
+        int properties = static_cast<int>(kRowSchema.size());
         if (!rows.IsCanonical(r)) {
             if (!shown)
                 shown.emplace(rows);
-            columns = shown->DataColumns();
+            properties = shown->Properties();
         }
-        search.Row(font, rows, r, static_cast<std::uint32_t>(r + 1), shown ? &*shown : nullptr, columns);
+        search.Row(font, rows, r, static_cast<std::uint32_t>(r), shown ? &*shown : nullptr, properties);
     }
 }
 
 } // namespace
 
-std::vector<Found> FindAll(const Document& doc, const TableGrid& grid, std::u16string_view text)
+std::vector<Found> FindAll(const Document& doc, const RowTable& table, std::u16string_view text)
 {
     std::vector<Found> found;
     const std::string ansi = UnicodeToAnsi(text);
@@ -153,24 +153,24 @@ std::vector<Found> FindAll(const Document& doc, const TableGrid& grid, std::u16s
     for (std::size_t f = 0; f < doc.FontCount(); ++f) {
         const auto font = static_cast<std::uint32_t>(f);
         if (needle.In(doc.Fonts[f].Name.view()))
-            found.push_back({font, 0, 0});
+            found.push_back(Found::Name(font));
         if (static_cast<std::int64_t>(f) != doc.ShownFont) {
             SearchFont(search, font, doc.Fonts[f].Rows);
             continue;
         }
-        // The font the grid shows: its rows as the grid has them.
-        const std::optional<ShownProperties> shown = ShownProperties::OfGrid(grid);
-        const int sourceColumns = shown ? std::min(grid.SourceColumns() - 1, shown->DataColumns()) : 0;
-        for (int r = 1; r < grid.RowCount(); ++r) {
+        // The font the table shows: its rows as the table has them.
+        const std::optional<ShownProperties> shown = ShownProperties::OfTable(table);
+        const int sourceProperties = shown ? std::min(table.SourceProperties(), shown->Properties()) : 0;
+        for (int r = 0; r < table.RowCount(); ++r) {
             const auto tableRow = static_cast<std::uint32_t>(r);
-            const std::optional<std::size_t> source = grid.SourceRowOf(r);
-            if (shown && source && !grid.HasOwnTexts(r)) {
-                search.Row(font, shown->Rows(), *source, tableRow, &*shown, sourceColumns);
+            const std::optional<std::size_t> source = table.SourceRowOf(r);
+            if (shown && source && !table.HasOwnTexts(r)) {
+                search.Row(font, shown->Rows(), *source, tableRow, &*shown, sourceProperties);
                 continue;
             }
-            for (int c = 1; c < grid.ColCount(); ++c)
-                if (needle.In(UnicodeToAnsi(grid.Cell(c, r))))
-                    found.push_back({font, tableRow, static_cast<std::uint32_t>(c)});
+            for (int p = 0; p < table.PropertyCount(); ++p)
+                if (needle.In(UnicodeToAnsi(table.Cell(r, p))))
+                    found.push_back(Found::Cell(font, tableRow, static_cast<std::uint32_t>(p)));
         }
     }
     return found;

@@ -32,13 +32,13 @@ public:
             Add(property.nameHash, HashNameAnsi(property.nameHash));
     }
 
-    // The column of a property's name, or -1.
+    // The table property of a property's name, or -1.
     int Find(const Property& property) const
     {
         const Key key = KeyOf(property);
         for (std::size_t k = 0; k < kRowSchema.size(); ++k)
             if (key == keys_[k])  // the usual case, without a lookup
-                return static_cast<int>(k) + 1;
+                return static_cast<int>(k);
         const auto it = columns_.find(key);
         return it == columns_.end() ? -1 : it->second;
     }
@@ -47,11 +47,11 @@ public:
         if (Find(property) < 0)
             Add(KeyOf(property), PropertyName(property));
     }
-    // Whether Find(property) == col.
-    bool IsColumnOf(const Property& property, int col) const
+    // Whether Find(property) == shown.
+    bool IsShownAs(const Property& property, int shown) const
     {
-        return col >= 1 && static_cast<std::size_t>(col) <= keys_.size() &&
-               keys_[static_cast<std::size_t>(col) - 1] == KeyOf(property);
+        return shown >= 0 && static_cast<std::size_t>(shown) < keys_.size() &&
+               keys_[static_cast<std::size_t>(shown)] == KeyOf(property);
     }
     const std::vector<ArchiveText>& Headers() const { return headers_; }
 
@@ -65,7 +65,7 @@ private:
     {
         keys_.push_back(key);
         headers_.push_back(std::move(header));
-        columns_.emplace(key, static_cast<int>(headers_.size()));
+        columns_.emplace(key, static_cast<int>(headers_.size()) - 1);
     }
 
     std::vector<Key> keys_;
@@ -75,12 +75,11 @@ private:
 
 bool IsBool(const Property& property) { return !property.IsBlank() && property.Type == hash::kBoolType; }
 
-// A font's rows as the grid reads them: a row's cell in a data column
-// shows the display value of the row's last property whose name has that
-// column; column 0 is numbered by the grid.
-class FontRowsSource final : public GridRowSource {
+// A font's rows as the table reads them: a row's cell of a table property
+// shows the display value of the row's last property of that name.
+class FontRowsSource final : public RowSource {
 public:
-    // Reads `rows`, which stay alive and unchanged while a grid shows them.
+    // Reads `rows`, which stay alive and unchanged while a table shows them.
     static std::shared_ptr<FontRowsSource> Borrowing(const FontRows& rows, HeaderIndex index)
     {
         return std::shared_ptr<FontRowsSource>(new FontRowsSource(&rows, nullptr, std::move(index)));
@@ -93,24 +92,24 @@ public:
         return std::shared_ptr<FontRowsSource>(new FontRowsSource(p, std::move(held), std::move(index)));
     }
 
-    std::u16string Cell(int col, std::size_t row) const override
+    std::u16string Cell(std::size_t row, int shown) const override
     {
-        const Property* property = Shown(col, row);
+        const Property* property = Shown(row, shown);
         return property ? DisplayValue(*property) : std::u16string();
     }
-    std::u16string CellPrefix(int col, std::size_t row, std::size_t length) const override
+    std::u16string CellPrefix(std::size_t row, int shown, std::size_t length) const override
     {
-        const Property* property = Shown(col, row);
+        const Property* property = Shown(row, shown);
         if (!property)
             return {};
         if (IsBool(*property))
             return DisplayValue(*property);
         return AnsiPrefixToUnicode(ValueText(*property).view(), length);
     }
-    // GridCellMark of a cell that reads from here.
-    std::optional<std::u16string> Mark(PropertyKind kind, int col, std::size_t row) const
+    // TableCellMark of a cell that reads from here.
+    std::optional<std::u16string> Mark(PropertyKind kind, std::size_t row, int shown) const
     {
-        const Property* property = Shown(col, row);
+        const Property* property = Shown(row, shown);
         if (!property)
             return CellMark(kind, u"");
         if (IsBool(*property))
@@ -118,16 +117,16 @@ public:
         return ValueMark(kind, ValueText(*property).view());
     }
 
-    // The property a cell shows, if any (column `col`, source row `row`),
-    // until the next call.
-    const Property* ShownProperty(int col, std::size_t row) const { return Shown(col, row); }
+    // The property a cell shows, if any (source row `row`, table property
+    // `shown`), until the next call.
+    const Property* ShownProperty(std::size_t row, int shown) const { return Shown(row, shown); }
     const FontRows& Rows() const { return *rows_; }
     // Whether these are `rows` themselves, read where they are.
     bool Reads(const FontRows& rows) const { return rows_ == &rows && !held_; }
-    // The number of data columns the rows are shown in.
-    int DataColumns() const { return static_cast<int>(index_.Headers().size()); }
+    // The number of table properties the rows are shown in.
+    int Properties() const { return static_cast<int>(index_.Headers().size()); }
 
-    // The rows are about to change while a grid still shows them: it goes
+    // The rows are about to change while a table still shows them: it goes
     // on reading `old`, their content until now, which it now holds.
     void KeepShowing(FontRows&& old) const
     {
@@ -143,7 +142,7 @@ private:
 
     // The property a cell shows, if any, until the next call: a row of the
     // file is decoded once for the cells read from it one after another.
-    const Property* Shown(int col, std::size_t row) const
+    const Property* Shown(std::size_t row, int shown) const
     {
         if (row != decodedRow_) {
             decodedRow_ = kNoRow;
@@ -152,7 +151,7 @@ private:
         }
         const FontRow& properties = *shown_;
         for (auto it = properties.rbegin(); it != properties.rend(); ++it)
-            if (index_.IsColumnOf(*it, col))
+            if (index_.IsShownAs(*it, shown))
                 return &*it;
         return nullptr;
     }
@@ -177,55 +176,46 @@ HeaderIndex IndexOf(const FontRows& rows)
     return index;
 }
 
-const FontRowsSource* SourceOf(const TableGrid& grid) { return dynamic_cast<const FontRowsSource*>(grid.Source()); }
+const FontRowsSource* SourceOf(const RowTable& table) { return dynamic_cast<const FontRowsSource*>(table.Source()); }
 
-// Rebuilds the grid (within BeginUpdate) to show `rowCount` rows through
-// `source`, under `headers`: everything of ShowRows but the end.
-void Build(TableGrid& grid, const std::vector<ArchiveText>& headers, std::shared_ptr<FontRowsSource> source,
+// Rebuilds the table (within BeginUpdate) to show `rowCount` rows through
+// `source`, under `names`.
+void Build(RowTable& table, const std::vector<ArchiveText>& names, std::shared_ptr<FontRowsSource> source,
            std::size_t rowCount)
 {
-    if (rowCount > static_cast<std::size_t>(std::numeric_limits<int>::max() - 1))
-        throw GridError("Invalid row count");
-    grid.SetSourceRows(1, nullptr, 0);  // the header row alone
-    grid.SetColCount(1);  // every rebuilt cell starts empty, every width at its default
-    grid.SetCell(kNumberColumn, kHeaderRow, u"#");
-    grid.SetColCount(static_cast<int>(headers.size()) + 1);
-    for (std::size_t c = 0; c < headers.size(); ++c)
-        grid.SetCell(static_cast<int>(c) + 1, kHeaderRow, AnsiToUnicode(headers[c].view()));
-    grid.SetSourceRows(1, std::move(source), static_cast<int>(rowCount));
-    grid.SetNumbered(true);
-    grid.SetColWidth(0, kNumberColumnWidth);
-    grid.SetColWidth(1, kFirstDataColumnWidth);
-    grid.SetColWidth(3, kFirstDataColumnWidth);
-    grid.SetRow(std::min(1, grid.RowCount() - 1));
-    grid.SetCol(1);
+    if (rowCount > static_cast<std::size_t>(std::numeric_limits<int>::max()))
+        throw TableError("Invalid row count");
+    table.SetSourceRows(0, nullptr, 0);
+    table.SetPropertyCount(0);  // every rebuilt cell starts empty
+    table.SetPropertyCount(static_cast<int>(names.size()));
+    for (std::size_t p = 0; p < names.size(); ++p)
+        table.SetPropertyName(static_cast<int>(p), AnsiToUnicode(names[p].view()));
+    table.SetSourceRows(0, std::move(source), static_cast<int>(rowCount));
 }
 
-// BeginUpdate, `steps`, EndUpdate; then the grid counts as unmodified.
+// BeginUpdate, `steps`, EndUpdate.
 template <class Steps>
-void Rebuild(TableGrid& grid, Steps&& steps)
+void Rebuild(RowTable& table, Steps&& steps)
 {
-    grid.BeginUpdate();
+    table.BeginUpdate();
     try {
         steps();
     } catch (...) {
-        grid.EndUpdate();
+        table.EndUpdate();
         throw;
     }
-    grid.EndUpdate();
-    grid.SetModified(false);
+    table.EndUpdate();
 }
 
-// The properties the commit makes of grid row `r`.
-FontRow CommittedRow(const TableGrid& grid, int r)
+// The properties the commit makes of table row `r`.
+FontRow CommittedRow(const RowTable& table, int r)
 {
-    const int colCount = grid.ColCount();
-    FontRow row(static_cast<std::size_t>(colCount - 1));
-    // Columns past the schema carry no meaning: their properties stay blank.
-    const int schemaCols = std::min(colCount - 1, static_cast<int>(kRowSchema.size()));
-    for (int c = 1; c <= schemaCols; ++c)
-        row[static_cast<std::size_t>(c - 1)] =
-            CommittedProperty(kRowSchema[static_cast<std::size_t>(c - 1)], grid.Cell(c, r));
+    const int count = table.PropertyCount();
+    FontRow row(static_cast<std::size_t>(count));
+    // Properties past the schema carry no meaning: they stay blank.
+    const int schemaProperties = std::min(count, static_cast<int>(kRowSchema.size()));
+    for (int p = 0; p < schemaProperties; ++p)
+        row[static_cast<std::size_t>(p)] = CommittedProperty(kRowSchema[static_cast<std::size_t>(p)], table.Cell(r, p));
     return row;
 }
 
@@ -253,20 +243,20 @@ bool IsCommitted(const RowProperty& schema, const Property& property)
     return false;
 }
 
-// Rows as a commit leaves them: one property per data column, the schema's
-// in order with committed values, then blank ones.
+// Rows as a commit leaves them: one property per table property, the
+// schema's in order with committed values, then blank ones.
 class CommittedForm {
 public:
-    explicit CommittedForm(std::size_t dataColumns) : dataColumns_(dataColumns) {}
+    explicit CommittedForm(std::size_t properties) : properties_(properties) {}
 
     // Whether the commit of the cells that show row r of `rows` gives it back.
     bool Holds(const FontRows& rows, std::size_t r) const
     {
         if (rows.IsCanonical(r))  // the schema's properties alone, of their types
-            return rows.IsPlain(r) && dataColumns_ == kRowSchema.size();
+            return rows.IsPlain(r) && properties_ == kRowSchema.size();
         FontRow scratch;
         const FontRow& row = rows.Row(r, scratch);
-        if (row.size() != dataColumns_ || dataColumns_ < kRowSchema.size())
+        if (row.size() != properties_ || properties_ < kRowSchema.size())
             return false;
         for (std::size_t k = 0; k < kRowSchema.size(); ++k)
             if (!IsCommitted(kRowSchema[k], row[k]))
@@ -277,16 +267,16 @@ public:
         return true;
     }
 
-    // CommittedRow of a grid row that shows source row `from` of `source`
+    // CommittedRow of a table row that shows source row `from` of `source`
     // and holds no typed text: a property the commit would give back as it
     // is (IsCommitted) is taken without the way through UTF-16.
     FontRow RowFrom(const FontRowsSource& source, std::size_t from) const
     {
-        FontRow row(dataColumns_);
-        // Columns past the schema carry no meaning: their properties stay blank.
-        const std::size_t schemaCols = std::min(dataColumns_, kRowSchema.size());
-        for (std::size_t k = 0; k < schemaCols; ++k) {
-            const Property* shown = source.ShownProperty(static_cast<int>(k) + 1, from);
+        FontRow row(properties_);
+        // Properties past the schema carry no meaning: they stay blank.
+        const std::size_t schemaProperties = std::min(properties_, kRowSchema.size());
+        for (std::size_t k = 0; k < schemaProperties; ++k) {
+            const Property* shown = source.ShownProperty(from, static_cast<int>(k));
             if (shown && IsCommitted(kRowSchema[k], *shown))
                 row[k] = *shown;
             else
@@ -296,37 +286,36 @@ public:
     }
 
 private:
-    std::size_t dataColumns_;
+    std::size_t properties_;
 };
 
-// Whether the grid shows `rows` where they are, as SelectFont shows a font,
+// Whether the table shows `rows` where they are, as SelectFont shows a font,
 // with nothing changed about it but row counts and cell texts.
-bool ShowsInPlace(const TableGrid& grid, const FontRows& rows)
+bool ShowsInPlace(const RowTable& table, const FontRows& rows)
 {
-    const FontRowsSource* source = SourceOf(grid);
-    return source && source->Reads(rows) && grid.ColCount() - 1 == source->DataColumns() &&
-           grid.SourceColumns() == grid.ColCount();
+    const FontRowsSource* source = SourceOf(table);
+    return source && source->Reads(rows) && table.PropertyCount() == source->Properties() &&
+           table.SourceProperties() == table.PropertyCount();
 }
 
-// The commit of a grid that shows `rows` in place (see ShowsInPlace), into
-// them: what CommitGrid would leave in `rows`, building only the rows the
-// commit changes (rows added or edited, rows not yet in committed form) and
-// moving the others into place. Leaves the grid on its header alone. Nothing
-// changes if it fails.
-void CommitInPlace(TableGrid& grid, FontRows& rows)
+// The commit of a table that shows `rows` in place (see ShowsInPlace), into
+// them: the committed rows, building only the rows the commit changes (rows
+// added or edited, rows not yet in committed form) and moving the others
+// into place. Leaves the table without rows. Nothing changes if it fails.
+void CommitInPlace(RowTable& table, FontRows& rows)
 {
-    const std::size_t count = static_cast<std::size_t>(grid.RowCount() - 1);
-    const CommittedForm committed(static_cast<std::size_t>(grid.ColCount() - 1));
-    const FontRowsSource& source = *SourceOf(grid);
+    const std::size_t count = static_cast<std::size_t>(table.RowCount());
+    const CommittedForm committed(static_cast<std::size_t>(table.PropertyCount()));
+    const FontRowsSource& source = *SourceOf(table);
 
     // The rows built anew, by position; whether every other row stays where it is.
     std::vector<std::pair<std::size_t, FontRow>> built;
     bool inPlace = count == rows.size();
     std::size_t held = 0;  // rows held decoded once the commit is done
     for (std::size_t i = 0; i < count; ++i) {
-        const int r = static_cast<int>(i) + 1;
-        if (!grid.HasOwnTexts(r)) {
-            const std::size_t from = *grid.SourceRowOf(r);
+        const int r = static_cast<int>(i);
+        if (!table.HasOwnTexts(r)) {
+            const std::size_t from = *table.SourceRowOf(r);
             if (committed.Holds(rows, from)) {
                 inPlace = inPlace && from == i;
                 held += rows.IsOriginal(from) ? 0 : 1;
@@ -335,7 +324,7 @@ void CommitInPlace(TableGrid& grid, FontRows& rows)
             built.emplace_back(i, committed.RowFrom(source, from));
             continue;
         }
-        built.emplace_back(i, CommittedRow(grid, r));
+        built.emplace_back(i, CommittedRow(table, r));
     }
     if (!inPlace || !built.empty()) {
         // Nothing from here on can fail: every row not built is taken from
@@ -347,11 +336,24 @@ void CommitInPlace(TableGrid& grid, FontRows& rows)
             if (b != built.end() && b->first == i)
                 next.Append(std::move((b++)->second));
             else
-                next.AppendFrom(rows, *grid.SourceRowOf(static_cast<int>(i) + 1));
+                next.AppendFrom(rows, *table.SourceRowOf(static_cast<int>(i)));
         }
         rows = std::move(next);
     }
-    grid.SetSourceRows(1, nullptr, 0);
+    table.SetSourceRows(0, nullptr, 0);
+}
+
+// The commit of a table that does not show `rows` in place: every row
+// built from its cells. A table that shows these very rows goes on showing
+// what it showed.
+void CommitCells(const RowTable& table, FontRows& rows)
+{
+    FontRowList committed(static_cast<std::size_t>(table.RowCount()));
+    for (int r = 0; r < table.RowCount(); ++r)
+        committed[static_cast<std::size_t>(r)] = CommittedRow(table, r);
+    if (const FontRowsSource* source = SourceOf(table); source && source->Reads(rows))
+        source->KeepShowing(std::move(rows));
+    rows = FontRows(std::move(committed));
 }
 
 } // namespace
@@ -363,135 +365,78 @@ std::u16string DisplayValue(const Property& property)
     return AnsiToUnicode(ValueText(property).view());
 }
 
-namespace {
-
-FontRowList CommittedRows(const TableGrid& grid)
-{
-    FontRowList committed(static_cast<std::size_t>(std::max(grid.RowCount() - 1, 0)));
-    for (int r = 1; r < grid.RowCount(); ++r)
-        committed[static_cast<std::size_t>(r - 1)] = CommittedRow(grid, r);
-    return committed;
-}
-
-} // namespace
-
-void CommitGrid(const TableGrid& grid, FontRowList& rows) { rows = CommittedRows(grid); }
-
-void CommitGrid(const TableGrid& grid, FontRows& rows)
-{
-    FontRows committed = CommittedRows(grid);
-    // A grid that shows these very rows goes on showing what it showed.
-    if (const FontRowsSource* source = SourceOf(grid); source && source->Reads(rows))
-        source->KeepShowing(std::move(rows));
-    rows = std::move(committed);
-}
-
-void ShowRows(TableGrid& grid, FontRows rows)
-{
-    HeaderIndex index = IndexOf(rows);
-    const std::vector<ArchiveText> headers = index.Headers();
-    const std::size_t count = rows.size();
-    Rebuild(grid, [&] { Build(grid, headers, FontRowsSource::Holding(std::move(rows), std::move(index)), count); });
-}
-
 ShownProperties::ShownProperties(const FontRows& rows) : source_(FontRowsSource::Borrowing(rows, IndexOf(rows))) {}
 
-std::optional<ShownProperties> ShownProperties::OfGrid(const TableGrid& grid)
+std::optional<ShownProperties> ShownProperties::OfTable(const RowTable& table)
 {
-    const FontRowsSource* source = SourceOf(grid);
+    const FontRowsSource* source = SourceOf(table);
     if (!source)
         return std::nullopt;
     ShownProperties shown;
-    // Shares the grid's source without owning it: valid while the grid
+    // Shares the table's source without owning it: valid while the table
     // shows the same rows.
-    shown.source_ = std::shared_ptr<const GridRowSource>(std::shared_ptr<const GridRowSource>(), source);
+    shown.source_ = std::shared_ptr<const RowSource>(std::shared_ptr<const RowSource>(), source);
     return shown;
 }
 
 const FontRows& ShownProperties::Rows() const { return static_cast<const FontRowsSource&>(*source_).Rows(); }
 
-int ShownProperties::DataColumns() const { return static_cast<const FontRowsSource&>(*source_).DataColumns(); }
+int ShownProperties::Properties() const { return static_cast<const FontRowsSource&>(*source_).Properties(); }
 
-const Property* ShownProperties::Shown(int col, std::size_t row) const
+const Property* ShownProperties::Shown(std::size_t row, int property) const
 {
-    return static_cast<const FontRowsSource&>(*source_).ShownProperty(col, row);
+    return static_cast<const FontRowsSource&>(*source_).ShownProperty(row, property);
 }
 
-std::optional<std::u16string> GridCellMark(const TableGrid& grid, int col, int row)
+bool ShowsFont(const RowTable& table) { return SourceOf(table) != nullptr; }
+
+std::optional<std::u16string> TableCellMark(const RowTable& table, int row, int property)
 {
-    if (!grid.Numbered() || row < 1 || col < 1 || col > static_cast<int>(kRowSchema.size()) ||
-        row >= grid.RowCount() || col >= grid.ColCount())
+    const FontRowsSource* source = SourceOf(table);
+    if (!source || row < 0 || property < 0 || property >= static_cast<int>(kRowSchema.size()) ||
+        row >= table.RowCount() || property >= table.PropertyCount())
         return std::nullopt;
-    const PropertyKind kind = kRowSchema[static_cast<std::size_t>(col - 1)].kind;
-    if (const FontRowsSource* source = SourceOf(grid))
-        if (const auto from = grid.SourceRowOfCell(col, row))
-            return source->Mark(kind, col, *from);
-    return CellMark(kind, grid.Cell(col, row));
+    const PropertyKind kind = kRowSchema[static_cast<std::size_t>(property)].kind;
+    if (const auto from = table.SourceRowOfCell(row, property))
+        return source->Mark(kind, *from, property);
+    return CellMark(kind, table.Cell(row, property));
 }
 
-void SelectFont(Document& doc, TableGrid& grid, int itemIndex)
+void SelectFont(Document& doc, RowTable& table, int itemIndex)
 {
-    Rebuild(grid, [&] {
+    Rebuild(table, [&] {
         if (doc.HasFont(doc.ShownFont)) {
             FontRows& rows = doc.Fonts[static_cast<std::size_t>(doc.ShownFont)].Rows;
-            if (ShowsInPlace(grid, rows))
-                CommitInPlace(grid, rows);
+            if (ShowsInPlace(table, rows))
+                CommitInPlace(table, rows);
             else
-                CommitGrid(grid, rows);
+                CommitCells(table, rows);
         }
         doc.ShownFont = doc.HasFont(itemIndex) ? itemIndex : -1;
         static const FontRows kNoRows;
         const FontRows& shown = doc.ShownFont >= 0 ? doc.Fonts[static_cast<std::size_t>(doc.ShownFont)].Rows : kNoRows;
         HeaderIndex index = IndexOf(shown);
-        const std::vector<ArchiveText> headers = index.Headers();
-        Build(grid, headers, FontRowsSource::Borrowing(shown, std::move(index)), shown.size());
+        const std::vector<ArchiveText> names = index.Headers();
+        Build(table, names, FontRowsSource::Borrowing(shown, std::move(index)), shown.size());
     });
 }
 
-void SelectFont(Document& doc, TableGrid& grid, int itemIndex, UnsavedChanges& changes)
-{
-    changes.Committing(doc, grid);
-    SelectFont(doc, grid, itemIndex);
-}
-
-void CloseShownFont(Document& doc, TableGrid& grid)
+void CloseShownFont(Document& doc, RowTable& table)
 {
     doc.ShownFont = -1;
-    grid.BeginUpdate();
-    try {
-        Build(grid, HeaderIndex().Headers(), nullptr, 0);
-    } catch (...) {
-        grid.EndUpdate();
-        throw;
-    }
-    grid.EndUpdate();
-    grid.SetModified(false);
+    Rebuild(table, [&] {
+        HeaderIndex index;
+        const std::vector<ArchiveText> names = index.Headers();
+        Build(table, names, FontRowsSource::Holding(FontRows(), std::move(index)), 0);
+    });
 }
 
-void CloseDocument(Document& doc, TableGrid& grid)
+void CloseDocument(Document& doc, RowTable& table)
 {
-    CloseShownFont(doc, grid);
+    CloseShownFont(doc, table);
     doc = Document();
 }
 
-void AddRow(TableGrid& grid)
-{
-    grid.SetRowCount(grid.RowCount() + 1);
-    const int last = grid.RowCount() - 1;
-    grid.SetRow(last);
-    grid.SetCol(std::min(1, grid.ColCount() - 1));
-}
-
-int RowToDelete(const TableGrid& grid) { return grid.Row() >= 2 ? grid.Row() : 0; }
-
-std::u16string DeleteRowQuestion(int row) { return u"Do you really want to delete row #" + Number(row) + u"?"; }
-
-void DeleteRow(TableGrid& grid, int row)
-{
-    if (row < 2 || row >= grid.RowCount())
-        return;
-    grid.DeleteRow(row);
-    grid.SetRow(std::min(row, grid.RowCount() - 1));
-}
+std::u16string DeleteRowQuestion(int row) { return u"Do you really want to delete row #" + Number(row + 1) + u"?"; }
 
 } // namespace qm

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "table/TableGrid.h"
+#include "table/RowTable.h"
 
 namespace qm {
 

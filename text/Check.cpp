@@ -384,7 +384,7 @@ CheckReport CheckArchive(const std::uint8_t* data, std::size_t size, const std::
 
     // What the editor gives: opening shows the first font, and saving
     // takes the shown font back from the table first.
-    TableGrid grid;
+    RowTable grid;
     const int first = doc.FontCount() > 0 ? 0 : -1;
     SelectFont(doc, grid, first);
     SelectFont(doc, grid, first);

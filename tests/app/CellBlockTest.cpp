@@ -30,26 +30,26 @@ CellBlock Selected(WindowFixture& w)
         return {};
     CellBlock block{INT_MAX, INT_MAX, -1, -1};
     for (const QModelIndex& i : cells) {
-        block.left = std::min(block.left, i.column() + 1);
-        block.right = std::max(block.right, i.column() + 1);
-        block.top = std::min(block.top, i.row() + 1);
-        block.bottom = std::max(block.bottom, i.row() + 1);
+        block.left = std::min(block.left, i.column());
+        block.right = std::max(block.right, i.column());
+        block.top = std::min(block.top, i.row());
+        block.bottom = std::max(block.bottom, i.row());
     }
-    return cells.size() == block.Cols() * block.Rows() ? block : CellBlock();
+    return cells.size() == block.Properties() * block.Rows() ? block : CellBlock();
 }
 
 QString Clipboard() { return QGuiApplication::clipboard()->text(); }
 
-// The centre of a data cell in the table's viewport.
-QPoint CellCentre(WindowFixture& w, int col, int row)
+// The centre of a cell in the table's viewport.
+QPoint CellCentre(WindowFixture& w, int row, int property)
 {
     FontTableView* view = w.form->fontTable;
-    return view->visualRect(view->model()->index(row - 1, col - 1)).center();
+    return view->visualRect(view->model()->index(row, property)).center();
 }
 
-QString Tip(WindowFixture& w, int col, int row)
+QString Tip(WindowFixture& w, int row, int property)
 {
-    return w.form->fontTable->model()->index(row - 1, col - 1).data(Qt::ToolTipRole).toString();
+    return w.form->fontTable->model()->index(row, property).data(Qt::ToolTipRole).toString();
 }
 
 int Steps(WindowFixture& w) { return w.form->history->Stack().count(); }
@@ -64,16 +64,16 @@ private slots:
         WindowFixture w;
         w.OpenPath(w.WriteFile("compiled_fonts.bin", TwoFontArchive()));
         FocusTable(w);
-        QCOMPARE(Block(w), (CellBlock{1, 1, 1, 1}));
-        QCOMPARE(Selected(w), (CellBlock{1, 1, 1, 1}));
+        QCOMPARE(Block(w), (CellBlock{0, 0, 0, 0}));
+        QCOMPARE(Selected(w), (CellBlock{0, 0, 0, 0}));
 
         // The editor's cursor is at the end of the text: Shift+Right leaves the cell.
         Press(Qt::Key_Right, Qt::ShiftModifier);
         Press(Qt::Key_Down, Qt::ShiftModifier);
-        QCOMPARE(Block(w), (CellBlock{1, 1, 2, 2}));
-        QCOMPARE(Selected(w), (CellBlock{1, 1, 2, 2}));
-        QCOMPARE(w.Grid().Col(), 2);  // the current cell is the moving corner
-        QCOMPARE(w.Grid().Row(), 2);
+        QCOMPARE(Block(w), (CellBlock{0, 0, 1, 1}));
+        QCOMPARE(Selected(w), (CellBlock{0, 0, 1, 1}));
+        QCOMPARE(w.CurrentProperty(), 1);  // the current cell is the moving corner
+        QCOMPARE(w.CurrentRow(), 1);
         QVERIFY(w.form->fontTable->CurrentEditor()->hasFocus());
         Press(Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(Clipboard(), QStringLiteral("serif.ttf\ten\nserif_ce.ttf\tpl\n"));
@@ -82,13 +82,13 @@ private slots:
         // whatever the cursor; the block shrinks back towards its anchor.
         Press(Qt::Key_Right, Qt::ShiftModifier);
         Press(Qt::Key_Right, Qt::ShiftModifier);
-        QCOMPARE(Block(w), (CellBlock{1, 1, 4, 2}));
+        QCOMPARE(Block(w), (CellBlock{0, 0, 1, 3}));
         Press(Qt::Key_Right, Qt::ShiftModifier);  // the last column: stays
-        QCOMPARE(Block(w), (CellBlock{1, 1, 4, 2}));
+        QCOMPARE(Block(w), (CellBlock{0, 0, 1, 3}));
         for (int i = 0; i < 3; ++i)
             Press(Qt::Key_Left, Qt::ShiftModifier);
         Press(Qt::Key_Up, Qt::ShiftModifier);
-        QCOMPARE(Block(w), (CellBlock{1, 1, 1, 1}));
+        QCOMPARE(Block(w), (CellBlock{0, 0, 0, 0}));
 
         // One cell, its text worked in: Shift+Left selects in the text, and
         // Ctrl+C copies that.
@@ -97,7 +97,7 @@ private slots:
         Press(Qt::Key_End);
         for (int i = 0; i < 4; ++i)
             Press(Qt::Key_Left, Qt::ShiftModifier);
-        QCOMPARE(Block(w), (CellBlock{1, 1, 1, 1}));
+        QCOMPARE(Block(w), (CellBlock{0, 0, 0, 0}));
         QCOMPARE(editor->selectedText(), QStringLiteral(".ttf"));
         Press(Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(Clipboard(), QStringLiteral(".ttf"));
@@ -108,19 +108,19 @@ private slots:
 
         // An arrow without Shift makes the block the current cell again.
         Press(Qt::Key_Down, Qt::ShiftModifier);
-        QCOMPARE(Block(w), (CellBlock{1, 1, 1, 2}));
+        QCOMPARE(Block(w), (CellBlock{0, 0, 1, 0}));
         Press(Qt::Key_Up);
-        QCOMPARE(Block(w), (CellBlock{1, 1, 1, 1}));
-        QCOMPARE(Selected(w), (CellBlock{1, 1, 1, 1}));
+        QCOMPARE(Block(w), (CellBlock{0, 0, 0, 0}));
+        QCOMPARE(Selected(w), (CellBlock{0, 0, 0, 0}));
 
         // A cell just moved to has its whole text selected: Shift+Left leaves it.
         Press(Qt::Key_Right);
         Press(Qt::Key_Right);
         Press(Qt::Key_Down);
-        QCOMPARE(w.Grid().Col(), 2);
+        QCOMPARE(w.CurrentProperty(), 1);
         QCOMPARE(w.form->fontTable->CurrentEditor()->selectedText(), QStringLiteral("pl"));
         Press(Qt::Key_Left, Qt::ShiftModifier);
-        QCOMPARE(Block(w), (CellBlock{1, 2, 2, 2}));
+        QCOMPARE(Block(w), (CellBlock{1, 0, 1, 1}));
         QCOMPARE(Steps(w), 0);
         QCOMPARE(w.dialogs.Kinds(), QString());
     }
@@ -131,30 +131,30 @@ private slots:
         w.OpenPath(w.WriteFile("compiled_fonts.bin", TwoFontArchive()));
         FocusTable(w);
         QWidget* cells = w.form->fontTable->viewport();
-        w.Grid().SetRow(2);  // the click below makes (2, 1) current, with its editor
-        QTest::mouseClick(cells, Qt::LeftButton, Qt::NoModifier, CellCentre(w, 2, 1));
-        QCOMPARE(Block(w), (CellBlock{2, 1, 2, 1}));
-        QTest::mouseClick(cells, Qt::LeftButton, Qt::ShiftModifier, CellCentre(w, 4, 2));
-        QCOMPARE(Block(w), (CellBlock{2, 1, 4, 2}));
-        QCOMPARE(Selected(w), (CellBlock{2, 1, 4, 2}));
-        QCOMPARE(w.Grid().Col(), 4);
-        QCOMPARE(w.Grid().Row(), 2);
+        w.MakeCurrentRow(1);  // the click below makes (2, 1) current, with its editor
+        QTest::mouseClick(cells, Qt::LeftButton, Qt::NoModifier, CellCentre(w, 0, 1));
+        QCOMPARE(Block(w), (CellBlock{0, 1, 0, 1}));
+        QTest::mouseClick(cells, Qt::LeftButton, Qt::ShiftModifier, CellCentre(w, 1, 3));
+        QCOMPARE(Block(w), (CellBlock{0, 1, 1, 3}));
+        QCOMPARE(Selected(w), (CellBlock{0, 1, 1, 3}));
+        QCOMPARE(w.CurrentProperty(), 3);
+        QCOMPARE(w.CurrentRow(), 1);
         Press(Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(Clipboard(), QStringLiteral("en\t20\tTrue\npl\t22\tFalse\n"));
 
         // Pressed on (3, 2), dragged to (1, 1).
-        QTest::mousePress(cells, Qt::LeftButton, Qt::NoModifier, CellCentre(w, 3, 2));
-        QMouseEvent move(QEvent::MouseMove, CellCentre(w, 1, 1), cells->mapToGlobal(CellCentre(w, 1, 1)),
+        QTest::mousePress(cells, Qt::LeftButton, Qt::NoModifier, CellCentre(w, 1, 2));
+        QMouseEvent move(QEvent::MouseMove, CellCentre(w, 0, 0), cells->mapToGlobal(CellCentre(w, 0, 0)),
                          Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(cells, &move);
-        QTest::mouseRelease(cells, Qt::LeftButton, Qt::NoModifier, CellCentre(w, 1, 1));
-        QCOMPARE(Block(w), (CellBlock{1, 1, 3, 2}));
-        QCOMPARE(Selected(w), (CellBlock{1, 1, 3, 2}));
-        QCOMPARE(w.Grid().Col(), 1);
-        QCOMPARE(w.Grid().Row(), 1);
+        QTest::mouseRelease(cells, Qt::LeftButton, Qt::NoModifier, CellCentre(w, 0, 0));
+        QCOMPARE(Block(w), (CellBlock{0, 0, 1, 2}));
+        QCOMPARE(Selected(w), (CellBlock{0, 0, 1, 2}));
+        QCOMPARE(w.CurrentProperty(), 0);
+        QCOMPARE(w.CurrentRow(), 0);
         // A click without Shift: the cell alone.
-        QTest::mouseClick(cells, Qt::LeftButton, Qt::NoModifier, CellCentre(w, 3, 2));
-        QCOMPARE(Block(w), (CellBlock{3, 2, 3, 2}));
+        QTest::mouseClick(cells, Qt::LeftButton, Qt::NoModifier, CellCentre(w, 1, 2));
+        QCOMPARE(Block(w), (CellBlock{1, 2, 1, 2}));
     }
 
     // A plain click on the current cell of a block, which lands in the
@@ -166,44 +166,44 @@ private slots:
         w.OpenPath(w.WriteFile("compiled_fonts.bin", TwoFontArchive()));
         FocusTable(w);
         FontTableView* view = w.form->fontTable;
-        const auto clickCell = [&](int col, int row, Qt::KeyboardModifiers modifiers = {}) {
-            w.ClickInWindow(view->viewport(), CellCentre(w, col, row), modifiers);
+        const auto clickCell = [&](int row, int property, Qt::KeyboardModifiers modifiers = {}) {
+            w.ClickInWindow(view->viewport(), CellCentre(w, row, property), modifiers);
         };
+        clickCell(0, 0);
+        clickCell(1, 1, Qt::ShiftModifier);
+        QCOMPARE(Block(w), (CellBlock{0, 0, 1, 1}));
+        QVERIFY(view->CurrentEditor()->geometry().contains(CellCentre(w, 1, 1)));
         clickCell(1, 1);
-        clickCell(2, 2, Qt::ShiftModifier);
-        QCOMPARE(Block(w), (CellBlock{1, 1, 2, 2}));
-        QVERIFY(view->CurrentEditor()->geometry().contains(CellCentre(w, 2, 2)));
-        clickCell(2, 2);
-        QCOMPARE(Block(w), (CellBlock{2, 2, 2, 2}));
-        QCOMPARE(Selected(w), (CellBlock{2, 2, 2, 2}));
+        QCOMPARE(Block(w), (CellBlock{1, 1, 1, 1}));
+        QCOMPARE(Selected(w), (CellBlock{1, 1, 1, 1}));
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(view->CurrentEditor()));
 
         QGuiApplication::clipboard()->setText(QStringLiteral("P\tQ"));
         Press(Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(w.GridRowTexts(1), QStringList({"1", "serif.ttf", "en", "20", "True"}));
-        QCOMPARE(w.GridRowTexts(2), QStringList({"2", "serif_ce.ttf", "P", "Q", "False"}));
+        QCOMPARE(w.RowTexts(0), QStringList({"1", "serif.ttf", "en", "20", "True"}));
+        QCOMPARE(w.RowTexts(1), QStringList({"2", "serif_ce.ttf", "P", "Q", "False"}));
         QCOMPARE(Steps(w), 1);
         Press(Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(w.GridRowTexts(2), QStringList({"2", "serif_ce.ttf", "pl", "22", "False"}));
+        QCOMPARE(w.RowTexts(1), QStringList({"2", "serif_ce.ttf", "pl", "22", "False"}));
 
         // The block the other way round: its current cell is (1, 1).
-        clickCell(2, 2);
-        clickCell(1, 1, Qt::ShiftModifier);
-        QCOMPARE(Block(w), (CellBlock{1, 1, 2, 2}));
+        clickCell(1, 1);
+        clickCell(0, 0, Qt::ShiftModifier);
+        QCOMPARE(Block(w), (CellBlock{0, 0, 1, 1}));
         // Clicked on its text, near its start: the cursor lands in the text.
         const QRect first = view->visualRect(view->model()->index(0, 0));
         w.ClickInWindow(view->viewport(), QPoint(first.left() + 6, first.center().y()));
-        QCOMPARE(Block(w), (CellBlock{1, 1, 1, 1}));
+        QCOMPARE(Block(w), (CellBlock{0, 0, 0, 0}));
         Press(Qt::Key_Delete);
-        QCOMPARE(w.Cell(1, 1).size(), QStringLiteral("serif.ttf").size() - 1);
-        QCOMPARE(w.Cell(2, 1), QStringLiteral("en"));
-        QCOMPARE(w.GridRowTexts(2), QStringList({"2", "serif_ce.ttf", "pl", "22", "False"}));
+        QCOMPARE(w.Cell(0, 0).size(), QStringLiteral("serif.ttf").size() - 1);
+        QCOMPARE(w.Cell(0, 1), QStringLiteral("en"));
+        QCOMPARE(w.RowTexts(1), QStringList({"2", "serif_ce.ttf", "pl", "22", "False"}));
 
         // Shift+click on the current cell keeps the block.
-        clickCell(2, 2, Qt::ShiftModifier);
-        QCOMPARE(Block(w), (CellBlock{1, 1, 2, 2}));
-        clickCell(2, 2, Qt::ShiftModifier);
-        QCOMPARE(Block(w), (CellBlock{1, 1, 2, 2}));
+        clickCell(1, 1, Qt::ShiftModifier);
+        QCOMPARE(Block(w), (CellBlock{0, 0, 1, 1}));
+        clickCell(1, 1, Qt::ShiftModifier);
+        QCOMPARE(Block(w), (CellBlock{0, 0, 1, 1}));
     }
 
     // Ctrl+V of two rows of three cells at the last row adds a row; the
@@ -213,73 +213,73 @@ private slots:
         WindowFixture w;
         w.OpenPath(w.WriteFile("compiled_fonts.bin", TwoFontArchive()));
         FocusTable(w);
-        w.Grid().SetRow(2);
+        w.MakeCurrentRow(1);
         QGuiApplication::clipboard()->setText(QStringLiteral("a.ttf\tde\tabc\r\nb.ttf\tfr\t7\r\n"));
         int resets = 0;
         connect(w.form->fontTable->model(), &QAbstractItemModel::modelReset, [&] { ++resets; });
         Press(Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(w.Grid().RowCount(), 4);
-        QCOMPARE(w.GridRowTexts(2), QStringList({"2", "a.ttf", "de", "abc", "False"}));
-        QCOMPARE(w.GridRowTexts(3), QStringList({"3", "b.ttf", "fr", "7", ""}));
+        QCOMPARE(w.Table().RowCount(), 3);
+        QCOMPARE(w.RowTexts(1), QStringList({"2", "a.ttf", "de", "abc", "False"}));
+        QCOMPARE(w.RowTexts(2), QStringList({"3", "b.ttf", "fr", "7", ""}));
         QCOMPARE(resets, 0);  // rows inserted and cells changed, nothing more
-        QCOMPARE(Block(w), (CellBlock{1, 2, 3, 3}));
-        QCOMPARE(Selected(w), (CellBlock{1, 2, 3, 3}));
-        QCOMPARE(w.Grid().Col(), 1);
-        QCOMPARE(w.Grid().Row(), 2);
-        QCOMPARE(Tip(w, 3, 2), QStringLiteral("Not a whole number of the 32-bit range: saved as 0"));
-        QCOMPARE(Tip(w, 4, 3), QStringLiteral("Not True or False: saved as False"));
-        QCOMPARE(Tip(w, 3, 3), QString());
+        QCOMPARE(Block(w), (CellBlock{1, 0, 2, 2}));
+        QCOMPARE(Selected(w), (CellBlock{1, 0, 2, 2}));
+        QCOMPARE(w.CurrentProperty(), 0);
+        QCOMPARE(w.CurrentRow(), 1);
+        QCOMPARE(Tip(w, 1, 2), QStringLiteral("Not a whole number of the 32-bit range: saved as 0"));
+        QCOMPARE(Tip(w, 2, 3), QStringLiteral("Not True or False: saved as False"));
+        QCOMPARE(Tip(w, 2, 2), QString());
         QCOMPARE(Steps(w), 1);
 
         Press(Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(w.Grid().RowCount(), 3);
-        QCOMPARE(w.GridRowTexts(2), QStringList({"2", "serif_ce.ttf", "pl", "22", "False"}));
-        QCOMPARE(Tip(w, 3, 2), QString());
-        QCOMPARE(Block(w), (CellBlock{1, 2, 3, 2}));
+        QCOMPARE(w.Table().RowCount(), 2);
+        QCOMPARE(w.RowTexts(1), QStringList({"2", "serif_ce.ttf", "pl", "22", "False"}));
+        QCOMPARE(Tip(w, 1, 2), QString());
+        QCOMPARE(Block(w), (CellBlock{1, 0, 1, 2}));
         Press(Qt::Key_Y, Qt::ControlModifier);
-        QCOMPARE(w.Grid().RowCount(), 4);
-        QCOMPARE(w.GridRowTexts(3), QStringList({"3", "b.ttf", "fr", "7", ""}));
-        QCOMPARE(Block(w), (CellBlock{1, 2, 3, 3}));
+        QCOMPARE(w.Table().RowCount(), 3);
+        QCOMPARE(w.RowTexts(2), QStringList({"3", "b.ttf", "fr", "7", ""}));
+        QCOMPARE(Block(w), (CellBlock{1, 0, 2, 2}));
 
         // With a block selected, the paste goes to its top left cell; cells
         // past the last column are left out.
         QGuiApplication::clipboard()->setText(QStringLiteral("1\tTrue\tx\ty\n"));
-        w.form->fontTable->SelectBlock({3, 1, 4, 3});
+        w.form->fontTable->SelectBlock({0, 2, 2, 3});
         Press(Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(w.GridRowTexts(1), QStringList({"1", "serif.ttf", "en", "1", "True"}));
-        QCOMPARE(w.GridRowTexts(2), QStringList({"2", "a.ttf", "de", "abc", "False"}));
-        QCOMPARE(Block(w), (CellBlock{3, 1, 4, 1}));
+        QCOMPARE(w.RowTexts(0), QStringList({"1", "serif.ttf", "en", "1", "True"}));
+        QCOMPARE(w.RowTexts(1), QStringList({"2", "a.ttf", "de", "abc", "False"}));
+        QCOMPARE(Block(w), (CellBlock{0, 2, 0, 3}));
         QCOMPARE(Steps(w), 2);
 
         // A cell Excel quotes for its line break.
         QGuiApplication::clipboard()->setText(QStringLiteral("\"two\r\nlines\"\tja\r\n"));
-        w.form->fontTable->SelectBlock({1, 3, 1, 3});
+        w.form->fontTable->SelectBlock({2, 0, 2, 0});
         Press(Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(w.Cell(1, 3), QStringLiteral("two\r\nlines"));
-        QCOMPARE(w.Cell(2, 3), QStringLiteral("ja"));
+        QCOMPARE(w.Cell(2, 0), QStringLiteral("two\r\nlines"));
+        QCOMPARE(w.Cell(2, 1), QStringLiteral("ja"));
 
         // Text without tabs or line breaks is the editor's: it goes into the
         // cell's text at the cursor, a step as typing is.
         QGuiApplication::clipboard()->setText(QStringLiteral("_x"));
-        w.form->fontTable->SelectBlock({1, 1, 1, 1});
+        w.form->fontTable->SelectBlock({0, 0, 0, 0});
         QLineEdit* editor = w.form->fontTable->CurrentEditor();
         editor->setCursorPosition(5);
         Press(Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(w.Cell(1, 1), QStringLiteral("serif_x.ttf"));
+        QCOMPARE(w.Cell(0, 0), QStringLiteral("serif_x.ttf"));
         QCOMPARE(Steps(w), 4);
         Press(Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(w.Cell(1, 1), QStringLiteral("serif.ttf"));
+        QCOMPARE(w.Cell(0, 0), QStringLiteral("serif.ttf"));
 
         // Into a font without rows: from its first row on.
         w.ClickFont(2);
-        QCOMPARE(w.Grid().RowCount(), 1);
+        QCOMPARE(w.Table().RowCount(), 0);
         QGuiApplication::clipboard()->setText(QStringLiteral("new.ttf\ten\n"));
         w.form->fontTable->setFocus(Qt::MouseFocusReason);
         QTRY_VERIFY(w.form->fontTable->hasFocus());
         Press(Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(w.GridRowTexts(1), QStringList({"1", "new.ttf", "en", "", ""}));
+        QCOMPARE(w.RowTexts(0), QStringList({"1", "new.ttf", "en", "", ""}));
         Press(Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(w.Grid().RowCount(), 1);
+        QCOMPARE(w.Table().RowCount(), 0);
         QCOMPARE(w.dialogs.Kinds(), QString());
     }
 
@@ -290,41 +290,41 @@ private slots:
         WindowFixture w;
         w.OpenPath(w.WriteFile("compiled_fonts.bin", TwoFontArchive()));
         FocusTable(w);
-        w.Grid().SetCol(2);
+        w.MakeCurrentProperty(1);
         Press(Qt::Key_Down, Qt::ShiftModifier);
         Press(Qt::Key_Right, Qt::ShiftModifier);
-        QCOMPARE(Block(w), (CellBlock{2, 1, 3, 2}));
+        QCOMPARE(Block(w), (CellBlock{0, 1, 1, 2}));
         Press(Qt::Key_Delete);
-        QCOMPARE(w.GridRowTexts(1), QStringList({"1", "serif.ttf", "", "", "True"}));
-        QCOMPARE(w.GridRowTexts(2), QStringList({"2", "serif_ce.ttf", "", "", "False"}));
-        QCOMPARE(Tip(w, 3, 1), QStringLiteral("Not a whole number of the 32-bit range: saved as 0"));
-        QCOMPARE(Block(w), (CellBlock{2, 1, 3, 2}));
+        QCOMPARE(w.RowTexts(0), QStringList({"1", "serif.ttf", "", "", "True"}));
+        QCOMPARE(w.RowTexts(1), QStringList({"2", "serif_ce.ttf", "", "", "False"}));
+        QCOMPARE(Tip(w, 0, 2), QStringLiteral("Not a whole number of the 32-bit range: saved as 0"));
+        QCOMPARE(Block(w), (CellBlock{0, 1, 1, 2}));
         QCOMPARE(Steps(w), 1);
         Press(Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(w.GridRowTexts(1), QStringList({"1", "serif.ttf", "en", "20", "True"}));
-        QCOMPARE(w.GridRowTexts(2), QStringList({"2", "serif_ce.ttf", "pl", "22", "False"}));
+        QCOMPARE(w.RowTexts(0), QStringList({"1", "serif.ttf", "en", "20", "True"}));
+        QCOMPARE(w.RowTexts(1), QStringList({"2", "serif_ce.ttf", "pl", "22", "False"}));
 
         Press(Qt::Key_X, Qt::ControlModifier);
         QCOMPARE(Clipboard(), QStringLiteral("en\t20\npl\t22\n"));
-        QCOMPARE(w.GridRowTexts(2), QStringList({"2", "serif_ce.ttf", "", "", "False"}));
+        QCOMPARE(w.RowTexts(1), QStringList({"2", "serif_ce.ttf", "", "", "False"}));
         QCOMPARE(Steps(w), 1);  // the Delete undone gave way
         Press(Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(w.GridRowTexts(2), QStringList({"2", "serif_ce.ttf", "pl", "22", "False"}));
+        QCOMPARE(w.RowTexts(1), QStringList({"2", "serif_ce.ttf", "pl", "22", "False"}));
 
         // Typing makes the block the cell typed into; Delete is the editor's then.
-        QCOMPARE(Block(w), (CellBlock{2, 1, 3, 2}));
+        QCOMPARE(Block(w), (CellBlock{0, 1, 1, 2}));
         QLineEdit* editor = w.form->fontTable->CurrentEditor();
         QTest::keyClicks(editor, "s");
-        QCOMPARE(Block(w), (CellBlock{2, 1, 2, 1}));
-        QCOMPARE(Selected(w), (CellBlock{2, 1, 2, 1}));
-        QCOMPARE(w.Cell(2, 1), QStringLiteral("ens"));
+        QCOMPARE(Block(w), (CellBlock{0, 1, 0, 1}));
+        QCOMPARE(Selected(w), (CellBlock{0, 1, 0, 1}));
+        QCOMPARE(w.Cell(0, 1), QStringLiteral("ens"));
         editor->setCursorPosition(0);
         Press(Qt::Key_Delete);
-        QCOMPARE(w.Cell(2, 1), QStringLiteral("ns"));
-        QCOMPARE(w.Cell(3, 1), QStringLiteral("20"));
+        QCOMPARE(w.Cell(0, 1), QStringLiteral("ns"));
+        QCOMPARE(w.Cell(0, 2), QStringLiteral("20"));
         QCOMPARE(Steps(w), 1);  // one typed edit
         Press(Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(w.Cell(2, 1), QStringLiteral("en"));
+        QCOMPARE(w.Cell(0, 1), QStringLiteral("en"));
     }
 };
 

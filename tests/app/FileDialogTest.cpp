@@ -169,7 +169,7 @@ private slots:
         w.dialogs.fileDialogs = &real;
         w.OpenPath(w.WriteFile("good.bin", TwoFontArchive()));
         w.ClickFont(1);
-        w.TypeInto(1, 1, "typed");
+        w.TypeInto(0, 0, "typed");
         const auto fifo = w.dir / "pipe.bin";
         QCOMPARE(::mkfifo(fifo.c_str(), 0600), 0);
 
@@ -200,7 +200,7 @@ private slots:
         QCOMPARE(w.dialogs.Last().text, QStringLiteral("Cannot open file \"%1\". Not a regular file.").arg(Q(fifo)));
         QCOMPARE(w.ListItems(), QStringList({"Serif", "Sans", "Blank"}));
         QCOMPARE(w.form->fontList->currentRow(), 1);
-        QCOMPARE(w.Cell(1, 1), QStringLiteral("typed"));
+        QCOMPARE(w.Cell(0, 0), QStringLiteral("typed"));
     }
 #endif
 };

@@ -39,15 +39,15 @@ private slots:
         // "SERIF": Serif's name, its two file names, then Sans Serif's name.
         QTest::keyClicks(w.form->findBar->findEdit, QStringLiteral("SERIF"));
         QCOMPARE(w.form->findBar->countLabel->text(), QStringLiteral("2 of 4"));  // from the current cell (1, 1) on
-        QCOMPARE(std::pair(w.Grid().Col(), w.Grid().Row()), std::pair(1, 1));
+        QCOMPARE(std::pair(w.CurrentRow(), w.CurrentProperty()), std::pair(0, 0));
 
         Press(Qt::Key_Return);
         QCOMPARE(w.form->findBar->countLabel->text(), QStringLiteral("3 of 4"));
-        QCOMPARE(std::pair(w.Grid().Col(), w.Grid().Row()), std::pair(1, 2));
+        QCOMPARE(std::pair(w.CurrentRow(), w.CurrentProperty()), std::pair(1, 0));
         Press(Qt::Key_F3);
         QCOMPARE(w.form->findBar->countLabel->text(), QStringLiteral("4 of 4"));
         QCOMPARE(w.form->fontList->currentRow(), 1);  // the font is shown
-        QCOMPARE(w.Cell(1, 1), QStringLiteral("sans.ttf"));
+        QCOMPARE(w.Cell(0, 0), QStringLiteral("sans.ttf"));
         QCOMPARE(QApplication::focusWidget(), w.form->findBar->findEdit);  // the keyboard stays in the bar
         Press(Qt::Key_F3);  // round the end
         QCOMPARE(w.form->findBar->countLabel->text(), QStringLiteral("1 of 4"));
@@ -57,13 +57,13 @@ private slots:
         Press(Qt::Key_Return, Qt::ShiftModifier);
         QCOMPARE(w.form->findBar->countLabel->text(), QStringLiteral("3 of 4"));
         QCOMPARE(w.form->fontList->currentRow(), 0);
-        QCOMPARE(std::pair(w.Grid().Col(), w.Grid().Row()), std::pair(1, 2));
+        QCOMPARE(std::pair(w.CurrentRow(), w.CurrentProperty()), std::pair(1, 0));
 
         // A number as the table shows it; a switch as True or False.
         w.form->findBar->findEdit->selectAll();
         QTest::keyClicks(w.form->findBar->findEdit, QStringLiteral("22"));
         QCOMPARE(w.form->findBar->countLabel->text(), QStringLiteral("1 of 1"));
-        QCOMPARE(std::pair(w.Grid().Col(), w.Grid().Row()), std::pair(3, 2));
+        QCOMPARE(std::pair(w.CurrentRow(), w.CurrentProperty()), std::pair(1, 2));
         w.form->findBar->findEdit->selectAll();
         QTest::keyClicks(w.form->findBar->findEdit, QStringLiteral("nothing"));
         QCOMPARE(w.form->findBar->countLabel->text(), QStringLiteral("Not found"));
@@ -78,12 +78,12 @@ private slots:
     {
         WindowFixture w;
         w.OpenPath(w.WriteFile("compiled_fonts.bin", Fonts()));
-        w.TypeInto(2, 2, QStringLiteral("xx"));
+        w.TypeInto(1, 1, QStringLiteral("xx"));
         Press(Qt::Key_F, Qt::ControlModifier);
         QTest::keyClicks(w.form->findBar->findEdit, QStringLiteral("XX"));
         QCOMPARE(w.form->findBar->countLabel->text(), QStringLiteral("1 of 1"));
-        QCOMPARE(std::pair(w.Grid().Col(), w.Grid().Row()), std::pair(2, 2));
-        QCOMPARE(w.Cell(2, 2), QStringLiteral("xx"));  // finding changes nothing
+        QCOMPARE(std::pair(w.CurrentRow(), w.CurrentProperty()), std::pair(1, 1));
+        QCOMPARE(w.Cell(1, 1), QStringLiteral("xx"));  // finding changes nothing
     }
 
     // The note after Ctrl+S is in the status bar, the find bar in its own

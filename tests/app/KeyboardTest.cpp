@@ -50,7 +50,7 @@ private slots:
         QTest::keyClicks(f.fontList, "Ki");
         QCOMPARE(f.fontList->currentRow(), 2);
         QCOMPARE(f.document.ShownFont, 2);
-        QCOMPARE(w.GridRowTexts(1), QStringList({"1", "Kite Mono.ttf", "en", "10", "True"}));
+        QCOMPARE(w.RowTexts(0), QStringList({"1", "Kite Mono.ttf", "en", "10", "True"}));
         QCOMPARE(Focused(), static_cast<QWidget*>(f.fontList));
 
         QTest::keyClick(f.fontList, Qt::Key_Down);
@@ -58,11 +58,11 @@ private slots:
         QTest::keyClick(f.fontList, Qt::Key_Up);
         QCOMPARE(f.fontList->currentRow(), 1);
         QCOMPARE(f.document.ShownFont, 1);
-        QCOMPARE(w.Grid().Row(), 1);
+        QCOMPARE(w.CurrentRow(), 0);
         QCOMPARE(Focused(), static_cast<QWidget*>(f.fontList));
 
         // No cell changed, in any font.
-        QVERIFY(!f.changes.Any(w.Grid()));
+        QVERIFY(!f.changes.Any());
         w.dialogs.saveAnswers.push_back(Q(w.dir / "copy.bin"));
         w.Click(f.saveButton);
         QCOMPARE(ReadBytes(w.dir / "copy.bin"), FourFonts().b);
@@ -80,7 +80,7 @@ private slots:
         QCOMPARE(f.document.ShownFont, 3);
         QTest::keyClick(Focused(), Qt::Key_End);
         QTest::keyClicks(Focused(), "x");
-        QCOMPARE(w.Cell(1, 1), QStringLiteral("Mossy Mono.ttfx"));
+        QCOMPARE(w.Cell(0, 0), QStringLiteral("Mossy Mono.ttfx"));
     }
 
     // Tab goes from the path box to the list, from the list into the table,
@@ -117,8 +117,8 @@ private slots:
         w.OpenPath(path);
         QVERIFY(QTest::qWaitForWindowActive(&f));
         w.ClickFont(3);
-        w.TypeInto(3, 4, " 45 ");
-        w.TypeInto(2, 2, "es");
+        w.TypeInto(3, 2, " 45 ");
+        w.TypeInto(1, 1, "es");
         QTRY_COMPARE(Focused(), static_cast<QWidget*>(f.fontTable->CurrentEditor()));
         QCOMPARE(f.saveNotice(), QString());
 
@@ -132,14 +132,14 @@ private slots:
         });
         QCOMPARE(ReadBytes(w.dir / "compiled_fonts.bin"), expected.b);
         QCOMPARE(w.dir.Entries(), std::vector<std::string>{"compiled_fonts.bin"});
-        QVERIFY(!f.changes.Any(w.Grid()));
+        QVERIFY(!f.changes.Any());
         QCOMPARE(f.pathEdit->text(), path);
         // The saved file is open again, at the same font and cell.
         QCOMPARE(f.fontList->currentRow(), 3);
         QCOMPARE(f.document.ShownFont, 3);
-        QCOMPARE(w.Cell(3, 4), QStringLiteral("45"));
-        QCOMPARE(w.Grid().Row(), 2);
-        QCOMPARE(w.Grid().Col(), 2);
+        QCOMPARE(w.Cell(3, 2), QStringLiteral("45"));
+        QCOMPARE(w.CurrentRow(), 1);
+        QCOMPARE(w.CurrentProperty(), 1);
         QTRY_COMPARE(Focused(), static_cast<QWidget*>(f.fontTable->CurrentEditor()));
         // In the status bar, for its time.
         QVERIFY(f.statusBar()->isVisible());
@@ -168,14 +168,14 @@ private slots:
         const QString path = w.WriteFile("compiled_fonts.bin", SampleBytes());
         w.OpenPath(path);
         QVERIFY(QTest::qWaitForWindowActive(&f));
-        w.TypeInto(2, 1, "de");
+        w.TypeInto(0, 1, "de");
         std::filesystem::permissions(w.dir / "compiled_fonts.bin",
                                      std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
         QTest::keyClick(f.fontTable->CurrentEditor(), Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(w.dialogs.Kinds(), QStringLiteral("error"));
         QCOMPARE(w.dialogs.Last().text, QStringLiteral("Cannot create file \"%1\". The file is read-only.").arg(path));
         QCOMPARE(ReadBytes(w.dir / "compiled_fonts.bin"), SampleBytes().b);
-        QVERIFY(f.changes.Any(w.Grid()));
+        QVERIFY(f.changes.Any());
         QCOMPARE(f.saveNotice(), QString());
     }
 
@@ -190,7 +190,7 @@ private slots:
         QTest::keyClick(Focused(), Qt::Key_O, Qt::ControlModifier);
         QCOMPARE(w.ListItems().size(), 4);
 
-        w.TypeInto(1, 1, "edited.ttf");
+        w.TypeInto(0, 0, "edited.ttf");
         const QString target = Q(w.dir / "other.bin");
         w.dialogs.saveAnswers.push_back(target);
         QTest::keyClick(f.fontTable->CurrentEditor(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
@@ -200,10 +200,10 @@ private slots:
         QCOMPARE(ReadBytes(w.dir / "compiled_fonts.bin"), SampleBytes().b);
 
         // Open asks about unsaved edits as the button does.
-        w.TypeInto(1, 1, "again.ttf");
+        w.TypeInto(0, 0, "again.ttf");
         QTest::keyClick(f.fontTable->CurrentEditor(), Qt::Key_O, Qt::ControlModifier);
         QCOMPARE(w.dialogs.Last().kind, QStringLiteral("unsaved"));
-        QCOMPARE(w.Cell(1, 1), QStringLiteral("again.ttf"));
+        QCOMPARE(w.Cell(0, 0), QStringLiteral("again.ttf"));
     }
 
     // Ctrl++ adds a row, Ctrl+- deletes the current one after asking; typed
@@ -214,25 +214,25 @@ private slots:
         MainWindow& f = *w.form;
         w.OpenPath(w.WriteFile("compiled_fonts.bin", SampleBytes()));
         QVERIFY(QTest::qWaitForWindowActive(&f));
-        QCOMPARE(w.Grid().RowCount(), 4);
-        w.TypeInto(2, 2, "", false);
+        QCOMPARE(w.Table().RowCount(), 3);
+        w.TypeInto(1, 1, "", false);
         QTest::keyClick(Focused(), Qt::Key_End);
         QTest::keyClicks(Focused(), "x");
         QTest::keyClick(Focused(), Qt::Key_Plus, Qt::ControlModifier);
-        QCOMPARE(w.Grid().RowCount(), 5);
-        QCOMPARE(w.Grid().Row(), 4);
-        QCOMPARE(w.Cell(2, 2), QStringLiteral("plx"));
+        QCOMPARE(w.Table().RowCount(), 4);
+        QCOMPARE(w.CurrentRow(), 3);
+        QCOMPARE(w.Cell(1, 1), QStringLiteral("plx"));
         QTRY_COMPARE(Focused(), static_cast<QWidget*>(f.fontTable->CurrentEditor()));
 
-        w.Grid().SetRow(2);
+        w.MakeCurrentRow(1);
         w.dialogs.questionAnswers = {false, true};
         QTest::keyClick(f.fontTable->CurrentEditor(), Qt::Key_Minus, Qt::ControlModifier);
         QCOMPARE(w.dialogs.Kinds(), QStringLiteral("question"));
         QCOMPARE(w.dialogs.Last().text, QStringLiteral("Do you really want to delete row #2?"));
-        QCOMPARE(w.Grid().RowCount(), 5);
+        QCOMPARE(w.Table().RowCount(), 4);
         QTest::keyClick(f.fontTable->CurrentEditor(), Qt::Key_Minus, Qt::ControlModifier);
-        QCOMPARE(w.Grid().RowCount(), 4);
-        QCOMPARE(w.GridRowTexts(2), QStringList({"2", "fonts/quill_serif_cyr.ttf", "ru", "22", "False"}));
+        QCOMPARE(w.Table().RowCount(), 3);
+        QCOMPARE(w.RowTexts(1), QStringList({"2", "fonts/quill_serif_cyr.ttf", "ru", "22", "False"}));
     }
 
     // Before an archive is open, the commands' keys do nothing.
@@ -249,7 +249,7 @@ private slots:
         for (const auto& [key, modifiers] : keys)
             QTest::keyClick(Focused(), key, modifiers);
         QCOMPARE(w.dialogs.Kinds(), QString());
-        QCOMPARE(w.Grid().RowCount(), 5);
+        QCOMPARE(w.Table().RowCount(), 4);
         QCOMPARE(f.saveNotice(), QString());
     }
 

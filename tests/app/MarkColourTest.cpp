@@ -77,7 +77,7 @@ private slots:
         WindowFixture w;
         MainWindow& f = *w.form;
         w.OpenPath(w.WriteFile("compiled_fonts.bin", TwoFontArchive()));
-        w.TypeInto(3, 1, "abc");
+        w.TypeInto(0, 2, "abc");
         const QModelIndex cell = f.fontTable->model()->index(0, 2);
         const auto shown = [&] { return cell.data(Qt::BackgroundRole).value<QBrush>().color(); };
         QCOMPARE(shown(), MarkColour(f.fontTable->palette().color(QPalette::Base),

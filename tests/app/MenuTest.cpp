@@ -98,14 +98,14 @@ private slots:
             const char* name;
             Qt::Key key;
             Qt::KeyboardModifiers modifiers;
-            int rows;  // the table's rows afterwards (5 before: 4 and the header)
+            int rows;  // the table's rows afterwards (3 before)
             const char* dialogs;
         };
         const Case cases[] = {
-            {"Add Row", Qt::Key_Plus, Qt::ControlModifier, 5, ""},
-            {"Delete Row", Qt::Key_Minus, Qt::ControlModifier, 3, "question"},
-            {"Save As", Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier, 4, "save"},
-            {"Open", Qt::Key_O, Qt::ControlModifier, 4, ""},
+            {"Add Row", Qt::Key_Plus, Qt::ControlModifier, 4, ""},
+            {"Delete Row", Qt::Key_Minus, Qt::ControlModifier, 2, "question"},
+            {"Save As", Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier, 3, "save"},
+            {"Open", Qt::Key_O, Qt::ControlModifier, 3, ""},
         };
         for (const Case& c : cases) {
             WindowFixture w;
@@ -113,9 +113,9 @@ private slots:
             w.OpenPath(w.WriteFile("compiled_fonts.bin", SampleBytes()));
             FocusTable(w);
             w.dialogs.questionAnswers = {true};
-            w.Grid().SetRow(2);
+            w.MakeCurrentRow(1);
             Press(c.key, c.modifiers);
-            QVERIFY2(w.Grid().RowCount() == c.rows, c.name);
+            QVERIFY2(w.Table().RowCount() == c.rows, c.name);
             QVERIFY2(w.dialogs.Kinds() == QLatin1String(c.dialogs), c.name);
             QVERIFY2(f.isVisible(), c.name);
         }
@@ -124,12 +124,12 @@ private slots:
         w.OpenPath(w.WriteFile("compiled_fonts.bin", SampleBytes()));
         FocusTable(w);
         Press(Qt::Key_Plus, Qt::ControlModifier);
-        QCOMPARE(w.Grid().RowCount(), 5);
+        QCOMPARE(w.Table().RowCount(), 4);
         w.form->fontList->setFocus(Qt::OtherFocusReason);
         Press(Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(w.Grid().RowCount(), 4);
+        QCOMPARE(w.Table().RowCount(), 3);
         Press(Qt::Key_Y, Qt::ControlModifier);
-        QCOMPARE(w.Grid().RowCount(), 5);
+        QCOMPARE(w.Table().RowCount(), 4);
         // Quit closes the window, after asking about the unsaved row.
         w.dialogs.saveQuestionAnswers = {SaveAnswer::DontSave};
         Press(Qt::Key_Q, Qt::ControlModifier);
@@ -145,14 +145,14 @@ private slots:
         w.OpenPath(w.WriteFile("compiled_fonts.bin", SampleBytes()));
         QVERIFY(QTest::qWaitForWindowActive(&f));
         ChooseInMenu(f, 1, f.addRowAction);
-        QCOMPARE(w.Grid().RowCount(), 5);
-        QCOMPARE(w.Grid().Row(), 4);
+        QCOMPARE(w.Table().RowCount(), 4);
+        QCOMPARE(w.CurrentRow(), 3);
         QTRY_COMPARE(Focused(), static_cast<QWidget*>(f.fontTable->CurrentEditor()));
         // File > Save: saved in place, said in the status bar.
         ChooseInMenu(f, 0, f.saveAction);
         QCOMPARE(f.saveNotice(), QStringLiteral("Saved \"compiled_fonts.bin\""));
         QCOMPARE(w.dialogs.Kinds(), QString());
-        QVERIFY(!f.changes.Any(w.Grid()));
+        QVERIFY(!f.changes.Any());
     }
 
     // Edit's Cut, Copy, Paste and Delete: the table's block with the focus
@@ -169,8 +169,7 @@ private slots:
 
         // The table: a block of two cells, copied.
         FocusTable(w);
-        w.Grid().SetRow(1);
-        w.Grid().SetCol(2);
+        w.MakeCurrent(0, 1);
         Press(Qt::Key_Down, Qt::ShiftModifier);
         ChooseInMenu(f, 1, f.copyAction);
         QCOMPARE(clipboard->text(), QStringLiteral("en\npl\n"));
@@ -190,9 +189,9 @@ private slots:
         f.pathEdit->setCursorPosition(0);
         ChooseInMenu(f, 1, f.clearAction);
         QCOMPARE(f.pathEdit->text(), path.mid(1));
-        QCOMPARE(w.Cell(2, 1), QStringLiteral("en"));
-        QCOMPARE(w.Cell(2, 3), QStringLiteral("ru"));
-        QVERIFY(!f.changes.Any(w.Grid()));
+        QCOMPARE(w.Cell(0, 1), QStringLiteral("en"));
+        QCOMPARE(w.Cell(2, 1), QStringLiteral("ru"));
+        QVERIFY(!f.changes.Any());
 
         // The find bar's text box: Delete is its own.
         Press(Qt::Key_F, Qt::ControlModifier);
@@ -203,7 +202,7 @@ private slots:
         clipboard->setText(QStringLiteral("x"));
         ChooseInMenu(f, 1, f.pasteAction);
         QCOMPARE(f.findBar->Text(), QStringLiteral("xuill"));
-        QVERIFY(!f.changes.Any(w.Grid()));
+        QVERIFY(!f.changes.Any());
 
         // In the font list there is nothing to cut or copy.
         f.fontList->setFocus(Qt::MouseFocusReason);
@@ -237,12 +236,12 @@ private slots:
             QTest::keyClick(f.recentMenu, Qt::Key_2);
             QTRY_VERIFY(!Menu(f, 0)->isVisible());
         };
-        w.TypeInto(1, 1, "edited.ttf");
+        w.TypeInto(0, 0, "edited.ttf");
         chooseSecondRecent();
         QCOMPARE(w.dialogs.Kinds(), QStringLiteral("unsaved"));  // Cancel: nothing changes
         QCOMPARE(f.pathEdit->text(), QDir::toNativeSeparators(second));
         QCOMPARE(f.fontList->count(), 3);
-        QCOMPARE(w.Cell(1, 1), QStringLiteral("edited.ttf"));
+        QCOMPARE(w.Cell(0, 0), QStringLiteral("edited.ttf"));
 
         w.dialogs.saveQuestionAnswers = {SaveAnswer::DontSave};
         chooseSecondRecent();

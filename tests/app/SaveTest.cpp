@@ -45,7 +45,7 @@ const FailedSave kFailedSaves[] = {
      "The RefPhysicalHeight value 'abc' in row 1 of font 2 \"B\" is not a valid integer value.", {"compiled_fonts.bin"}},
     {"text too long", "12",
      [](WindowFixture& w, const QString& opened) {
-         w.Grid().SetCell(1, 1, std::u16string(70000, u'x'));
+         w.Table().SetCell(0, 0, std::u16string(70000, u'x'));
          return opened;
      },
      "The FileName text in row 1 of font 1 \"A\" is longer than 65535 bytes.", {"compiled_fonts.bin"}},
@@ -77,49 +77,48 @@ private slots:
         MainWindow& f = *w.form;
 
         w.Click(f.addRowButton);
-        QCOMPARE(w.Grid().RowCount(), 6);
-        QCOMPARE(w.GridRowTexts(5), QStringList({"5", "", "", "", ""}));
-        QCOMPARE(w.Grid().Row(), 5);
-        QCOMPARE(w.Grid().Col(), 1);
+        QCOMPARE(w.Table().RowCount(), 5);
+        QCOMPARE(w.RowTexts(4), QStringList({"5", "", "", "", ""}));
+        QCOMPARE(w.CurrentRow(), 4);
+        QCOMPARE(w.CurrentProperty(), 0);
         // The user can type into the new row at once.
         QTRY_VERIFY(f.fontTable->CurrentEditor() && f.fontTable->CurrentEditor()->hasFocus());
         QTest::keyClicks(f.fontTable->CurrentEditor(), "new.ttf");
-        QCOMPARE(w.Cell(1, 5), QStringLiteral("new.ttf"));
+        QCOMPARE(w.Cell(4, 0), QStringLiteral("new.ttf"));
 
         // Row 3 of 5, answered No, then Yes.
-        w.Grid().SetRow(3);
-        w.Grid().SetCol(2);
+        w.MakeCurrent(2, 1);
         w.dialogs.questionAnswers = {false, true};
         w.Click(f.deleteRowButton);
         QCOMPARE(w.dialogs.Last().caption, QStringLiteral("Quillmark"));
         QCOMPARE(w.dialogs.Last().text, QStringLiteral("Do you really want to delete row #3?"));
-        QCOMPARE(w.Grid().RowCount(), 6);
-        QCOMPARE(w.Grid().Row(), 3);
+        QCOMPARE(w.Table().RowCount(), 5);
+        QCOMPARE(w.CurrentRow(), 2);
         w.Click(f.deleteRowButton);
-        QCOMPARE(w.Grid().RowCount(), 5);
-        QCOMPARE(w.GridRowTexts(3), QStringList({"3", "fonts/lantern_display_pl.ttf", "pl", "46", "True"}));
-        QCOMPARE(w.GridRowTexts(4), QStringList({"4", "new.ttf", "", "", ""}));
-        QCOMPARE(w.Grid().Row(), 3);
-        QCOMPARE(w.Grid().Col(), 2);
+        QCOMPARE(w.Table().RowCount(), 4);
+        QCOMPARE(w.RowTexts(2), QStringList({"3", "fonts/lantern_display_pl.ttf", "pl", "46", "True"}));
+        QCOMPARE(w.RowTexts(3), QStringList({"4", "new.ttf", "", "", ""}));
+        QCOMPARE(w.CurrentRow(), 2);
+        QCOMPARE(w.CurrentProperty(), 1);
 
         // Row 1 asks nothing and deletes nothing.
         const auto questions = w.dialogs.shown.size();
-        w.Grid().SetRow(1);
+        w.MakeCurrentRow(0);
         w.Click(f.deleteRowButton);
         QCOMPARE(w.dialogs.shown.size(), questions);
-        QCOMPARE(w.Grid().RowCount(), 5);
+        QCOMPARE(w.Table().RowCount(), 4);
 
         // The changes survive a font switch.
         w.ClickFont(0);
         w.ClickFont(3);
-        QCOMPARE(w.Grid().RowCount(), 5);
-        QCOMPARE(w.GridRowTexts(4), QStringList({"4", "new.ttf", "", "0", "False"}));
+        QCOMPARE(w.Table().RowCount(), 4);
+        QCOMPARE(w.RowTexts(3), QStringList({"4", "new.ttf", "", "0", "False"}));
 
         // An open, told not to save, drops what was not committed.
         w.Click(f.addRowButton);
         w.dialogs.saveQuestionAnswers = {SaveAnswer::DontSave};
         w.Click(f.openButton);
-        QCOMPARE(w.Grid().RowCount(), 4);
+        QCOMPARE(w.Table().RowCount(), 3);
     }
 
     void cancelledSaveHasCommittedAndWritesNothing()
@@ -127,14 +126,14 @@ private slots:
         WindowFixture w;
         const QString path = w.WriteFile("compiled_fonts.bin", SampleBytes());
         w.OpenPath(path);
-        w.TypeInto(3, 1, "abc");
-        w.TypeInto(4, 2, " yes ");
+        w.TypeInto(0, 2, "abc");
+        w.TypeInto(1, 3, " yes ");
         w.Click(w.form->saveButton);
         QCOMPARE(w.dialogs.Kinds(), QStringLiteral("save"));
         QCOMPARE(w.dialogs.Last().filter,
                  QStringLiteral("*compiled_fonts*.bin (*compiled_fonts*.bin);;*.bin (*.bin);;*.* (*.*)"));
-        QCOMPARE(w.Cell(3, 1), QStringLiteral("0"));
-        QCOMPARE(w.Cell(4, 2), QStringLiteral("False"));
+        QCOMPARE(w.Cell(0, 2), QStringLiteral("0"));
+        QCOMPARE(w.Cell(1, 3), QStringLiteral("False"));
         QCOMPARE(ValueText(w.form->document.Fonts[0].Rows.Row(0)[2]).view(), "0");
         QCOMPARE(ReadBytes(w.dir / "compiled_fonts.bin"), SampleBytes().b);
         QCOMPARE(w.dir.Entries().size(), std::size_t(1));
@@ -146,8 +145,8 @@ private slots:
         const QString path = w.WriteFile("compiled_fonts.bin", SampleBytes());
         w.OpenPath(path);
         w.ClickFont(1);
-        w.TypeInto(1, 2, "  fonts/heron_sans_kr.ttf\t");
-        w.TypeInto(2, 2, "ko");
+        w.TypeInto(1, 0, "  fonts/heron_sans_kr.ttf\t");
+        w.TypeInto(1, 1, "ko");
         w.ClickFont(2);  // shown when saving
 
         const QString target = Q(w.dir / "edited.bin");
@@ -183,14 +182,14 @@ private slots:
         WindowFixture w;
         const QString path = w.WriteFile("compiled_fonts.bin", SampleBytes());
         w.OpenPath(path);
-        w.TypeInto(3, 3, "$20");
+        w.TypeInto(2, 2, "$20");
         w.dialogs.saveAnswers.push_back(path);
         w.Click(w.form->saveButton);
         QCOMPARE(w.dialogs.Kinds(), QStringLiteral("save information"));
         const Bytes expected = SampleBytes([](std::vector<SampleFont>& fonts) { fonts[0].rows[2].height = 32; });
         QCOMPARE(ReadBytes(w.dir / "compiled_fonts.bin"), expected.b);
         QCOMPARE(w.dir.Entries(), std::vector<std::string>{"compiled_fonts.bin"});
-        QCOMPARE(w.Cell(3, 3), QStringLiteral("32"));
+        QCOMPARE(w.Cell(2, 2), QStringLiteral("32"));
     }
 
     void saveNameCompletion_data()
@@ -282,7 +281,7 @@ private slots:
         WindowFixture w;
         const QString path = w.WriteFile("compiled_fonts.bin", SampleBytes());
         w.OpenPath(path);
-        w.TypeInto(3, 3, "$20");
+        w.TypeInto(2, 2, "$20");
         const QString target = Q(w.dir / "saved.bin");
         std::vector<std::size_t> fontsWhenRead;
         w.form->readArchiveFile = [&](const Path& p) -> Document {
@@ -299,16 +298,16 @@ private slots:
         QCOMPARE(ReadBytes(w.dir / "compiled_fonts.bin"), SampleBytes().b);
         QCOMPARE(w.form->pathEdit->text(), target);
         QCOMPARE(w.form->fontList->count(), 0);
-        QCOMPARE(w.Grid().RowCount(), 1);
+        QCOMPARE(w.Table().RowCount(), 0);
         QCOMPARE(w.form->document.FontCount(), std::size_t(0));
         QVERIFY(!w.form->saveButton->isEnabled() && !w.form->deleteRowButton->isEnabled() && !w.form->addRowButton->isEnabled());
-        QVERIFY(!w.form->changes.Any(w.Grid()));
+        QVERIFY(!w.form->changes.Any());
 
         // Open reads it then, with the edit.
         w.form->readArchiveFile = [](const Path& p) { return LoadArchive(p); };
         w.Click(w.form->openButton);
         QCOMPARE(w.ListItems().size(), 4);
-        QCOMPARE(w.Cell(3, 3), QStringLiteral("32"));
+        QCOMPARE(w.Cell(2, 2), QStringLiteral("32"));
         QVERIFY(w.form->saveButton->isEnabled());
         w.form->close();
         QCOMPARE(w.dialogs.Kinds(), QStringLiteral("save error"));  // nothing was asked
@@ -346,14 +345,14 @@ private slots:
         w.OpenPath(Q(sample));
         QCOMPARE(w.ListItems(), QStringList({"Quill Serif", "Heron Sans", "Mossy Mono", "Lantern Display"}));
 
-        w.TypeInto(3, 2, "24");  // Quill Serif row 2 height
+        w.TypeInto(1, 2, "24");  // Quill Serif row 2 height
         w.ClickFont(3);
         w.Click(w.form->addRowButton);
-        w.TypeInto(1, 5, "fonts/lantern_display_cz.ttf");
-        w.TypeInto(2, 5, "cs");
-        w.TypeInto(3, 5, "46");
-        w.TypeInto(4, 5, "true");
-        w.Grid().SetRow(2);
+        w.TypeInto(4, 0, "fonts/lantern_display_cz.ttf");
+        w.TypeInto(4, 1, "cs");
+        w.TypeInto(4, 2, "46");
+        w.TypeInto(4, 3, "true");
+        w.MakeCurrentRow(1);
         w.dialogs.questionAnswers.push_back(true);
         w.Click(w.form->deleteRowButton);  // removes the "de" row
 

@@ -152,10 +152,10 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&f));
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.openButton));
 
-        // The initial grid: the header row and the number column over 4 x 4 empty cells.
-        const TableGrid& g = f.grid();
-        QCOMPARE(g.RowCount(), 5);
-        QCOMPARE(g.ColCount(), 5);
+        // The initial table: 4 x 4 empty cells, no names, no numbers.
+        const RowTable& g = f.table();
+        QCOMPARE(g.RowCount(), 4);
+        QCOMPARE(g.PropertyCount(), 4);
         QCOMPARE(f.fontTable->model()->rowCount(), 4);
         QCOMPARE(f.fontTable->model()->columnCount(), 4);
         QCOMPARE(f.fontTable->columnWidth(0), 64);
@@ -166,7 +166,7 @@ private slots:
         QCOMPARE(f.fontTable->model()->headerData(0, Qt::Horizontal).toString(), QString());
         QCOMPARE(f.fontTable->currentIndex(), f.fontTable->model()->index(0, 0));
         QVERIFY(f.fontTable->CurrentEditor());
-        QVERIFY(!g.Modified());
+        QVERIFY(!f.changes.Any());
         // The empty cells show no font, and no marks.
         for (int row = 0; row < 4; ++row)
             for (int col = 0; col < 4; ++col) {

@@ -1,5 +1,6 @@
 #include <QAbstractItemModelTester>
 #include <QApplication>
+#include <QClipboard>
 #include <QHeaderView>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -96,8 +97,7 @@ private slots:
         MainWindow& f = *w.form;
         w.OpenPath(w.WriteFile("a.bin", ThreeFonts()));
         QVERIFY(QTest::qWaitForWindowActive(&f));
-        w.Grid().SetRow(3);
-        w.Grid().SetCol(2);
+        w.MakeCurrent(2, 1);
 
         // The user's click puts the focus on what is clicked first.
         QWidget* clicked = step == Step::ClickFont ? static_cast<QWidget*>(f.fontList)
@@ -113,7 +113,7 @@ private slots:
             w.Click(f.addRowButton);
             break;
         case Step::DeleteFirstRow:
-            w.Grid().SetRow(1);
+            w.MakeCurrentRow(0);
             w.Click(f.deleteRowButton);
             break;
         case Step::DeleteRow:
@@ -124,11 +124,11 @@ private slots:
             break;
         }
 
-        QCOMPARE(w.Grid().Row(), row);
+        QCOMPARE(w.CurrentRow(), row - 1);  // `row` as the user counts the rows
         CellEditor* editor = f.fontTable->CurrentEditor();
         QVERIFY(editor);
-        QCOMPARE(f.fontTable->currentIndex(), f.fontTable->model()->index(row - 1, w.Grid().Col() - 1));
-        QCOMPARE(editor->CellText(), w.Cell(w.Grid().Col(), row));
+        QCOMPARE(f.fontTable->currentIndex(), f.fontTable->model()->index(row - 1, w.CurrentProperty()));
+        QCOMPARE(editor->CellText(), w.Cell(row - 1, w.CurrentProperty()));
         if (inTable) {
             QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(editor));
         } else {
@@ -151,12 +151,12 @@ private slots:
 
         struct Case {
             const char* what;
-            int current;  // the grid row current before the click
+            int current;  // the row current before the click, counted from 1
             QPushButton* button;
             std::deque<bool> answers;
             QString told;
             QList<QStringList> rows;  // the model's rows after it, row header first
-            int row;                  // the grid row current after it
+            int row;                  // the row current after it, counted from 1
         };
         const Case cases[] = {
             {"Add Row", 2, f.addRowButton, {}, "inserted 5-5",
@@ -181,8 +181,7 @@ private slots:
              1},
         };
         for (const Case& c : cases) {
-            w.Grid().SetRow(c.current);
-            w.Grid().SetCol(1);
+            w.MakeCurrent(c.current - 1, 0);
             w.dialogs.questionAnswers = c.answers;
             const auto nameOnFailure = qScopeGuard([&] {
                 if (QTest::currentTestFailed())
@@ -199,19 +198,68 @@ private slots:
                 QCOMPARE(f.fontTable->rowHeight(r), 24);
                 QCOMPARE(numbers->sectionPosition(r), 24 * r);
             }
-            QCOMPARE(w.Grid().Row(), c.row);
+            QCOMPARE(w.CurrentRow(), c.row - 1);
             QCOMPARE(f.fontTable->currentIndex(), model->index(c.row - 1, 0));
             QVERIFY(f.fontTable->CurrentEditor());
             QCOMPARE(f.fontTable->CurrentEditor()->text(), c.rows[c.row - 1][1]);
         }
 
-        // The grid's own row deletion keeps the current row where it is;
-        // the view moves nothing in the grid while the row goes.
-        w.Grid().SetRow(2);
-        w.Grid().DeleteRow(2);
-        QCOMPARE(w.Grid().Row(), 2);
+        // A row of the table removed under the cursor: the cursor keeps its row number.
+        w.MakeCurrentRow(1);
+        w.Table().TakeRow(1);
+        QCOMPARE(w.CurrentRow(), 1);
         QCOMPARE(f.fontTable->currentIndex(), model->index(1, 0));
         QCOMPARE(f.fontTable->CurrentEditor()->text(), QStringLiteral("f4.ttf"));
+    }
+
+    // A paste and its undo tell the view of the rows they add or take away
+    // and of exactly the block of cells they change, in one notice each.
+    void pastesTellTheViewOfTheirBlock()
+    {
+        WindowFixture w;
+        MainWindow& f = *w.form;
+        w.OpenPath(w.WriteFile("a.bin", ThreeFonts()));
+        FocusTable(w);
+        QAbstractItemModel* model = f.fontTable->model();
+        QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        struct Case {
+            const char* what;
+            int row, property;  // the cell current before the paste
+            QString clipboard;
+            QString toldPaste, toldUndo;
+            QModelIndex topLeft, bottomRight;
+        };
+        const Case cases[] = {
+            {"a block inside the rows", 1, 1, "a\tb\nc\td\n", "data x1", "data x1", model->index(1, 1),
+             model->index(2, 2)},
+            {"a block past the last row", 4, 0, "x\ny\nz\n", "inserted 5-6 data x1", "removed 5-6 data x1",
+             model->index(4, 0), model->index(4, 0)},
+        };
+        for (const Case& c : cases) {
+            const auto nameOnFailure = qScopeGuard([&] {
+                if (QTest::currentTestFailed())
+                    qWarning("in the case: %s", c.what);
+            });
+            w.MakeCurrent(c.row, c.property);
+            QGuiApplication::clipboard()->setText(c.clipboard);
+            {
+                ModelSignals told(model);
+                Press(Qt::Key_V, Qt::ControlModifier);
+                QCOMPARE(told.Told(), c.toldPaste);
+                const QList<QVariant> changed = told.data.front();
+                QCOMPARE(changed.at(0).toModelIndex(), c.topLeft);
+                if (c.toldPaste.startsWith("data"))
+                    QCOMPARE(changed.at(1).toModelIndex(), c.bottomRight);
+            }
+            {
+                ModelSignals told(model);
+                Press(Qt::Key_Z, Qt::ControlModifier);
+                QCOMPARE(told.Told(), c.toldUndo);
+                const QList<QVariant> changed = told.data.front();
+                QCOMPARE(changed.at(0).toModelIndex(), c.topLeft);
+                QCOMPARE(changed.at(1).toModelIndex(), c.bottomRight);
+            }
+        }
     }
 
     // The row header has a section of one row's height for every row, however
@@ -225,25 +273,25 @@ private slots:
         const QAbstractItemModel* model = f.fontTable->model();
         struct Case {
             const char* what;
-            void (*change)(TableGrid&);
+            void (*change)(RowTable&);
             int rows;
         };
         const Case cases[] = {
-            {"three rows added", [](TableGrid& g) { g.SetRowCount(g.RowCount() + 3); }, 8},
-            {"the first row deleted", [](TableGrid& g) { g.DeleteRow(1); }, 7},
-            {"a middle row deleted", [](TableGrid& g) { g.DeleteRow(4); }, 6},
-            {"the last row deleted", [](TableGrid& g) { g.DeleteRow(6); }, 5},
-            {"two rows taken off the end", [](TableGrid& g) { g.SetRowCount(4); }, 3},
-            {"every row taken off", [](TableGrid& g) { g.SetRowCount(1); }, 0},
-            {"a row added to none", [](TableGrid& g) { g.SetRowCount(2); }, 1},
-            {"thirty rows added", [](TableGrid& g) { g.SetRowCount(32); }, 31},
+            {"three rows added", [](RowTable& t) { t.SetRowCount(t.RowCount() + 3); }, 8},
+            {"the first row deleted", [](RowTable& t) { t.TakeRow(0); }, 7},
+            {"a middle row deleted", [](RowTable& t) { t.TakeRow(3); }, 6},
+            {"the last row deleted", [](RowTable& t) { t.TakeRow(5); }, 5},
+            {"two rows taken off the end", [](RowTable& t) { t.SetRowCount(3); }, 3},
+            {"every row taken off", [](RowTable& t) { t.SetRowCount(0); }, 0},
+            {"a row added to none", [](RowTable& t) { t.SetRowCount(1); }, 1},
+            {"thirty rows added", [](RowTable& t) { t.SetRowCount(31); }, 31},
         };
         for (const Case& c : cases) {
             const auto nameOnFailure = qScopeGuard([&] {
                 if (QTest::currentTestFailed())
                     qWarning("in the case: %s", c.what);
             });
-            c.change(w.Grid());
+            c.change(w.Table());
             QCOMPARE(model->rowCount(), c.rows);
             QCOMPARE(numbers->count(), c.rows);
             QCOMPARE(numbers->length(), 24 * c.rows);

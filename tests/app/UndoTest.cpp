@@ -17,7 +17,7 @@ int Steps(WindowFixture& w) { return w.form->history->Stack().count(); }
 
 // Whether the window holds edits that no save has written: what the
 // question on close and on Open asks about.
-bool Unsaved(WindowFixture& w) { return w.form->changes.Any(w.Grid()); }
+bool Unsaved(WindowFixture& w) { return w.form->changes.Any(); }
 
 // Closes the window, answering the unsaved-changes question with Cancel;
 // whether it was asked (then the window stays open).
@@ -46,42 +46,42 @@ private slots:
         FocusTable(w);
         QCOMPARE(Steps(w), 0);
         QVERIFY(!w.form->undoAction->isEnabled());
-        w.TypeInto(1, 1, "typed");
+        w.TypeInto(0, 0, "typed");
         QCOMPARE(Steps(w), 1);  // five keystrokes, one step
         QVERIFY(w.form->undoAction->isEnabled());
 
         Undo();
-        QCOMPARE(w.Cell(1, 1), QStringLiteral("serif.ttf"));
+        QCOMPARE(w.Cell(0, 0), QStringLiteral("serif.ttf"));
         QCOMPARE(w.form->fontTable->CurrentEditor()->text(), QStringLiteral("serif.ttf"));
         QVERIFY(!w.form->undoAction->isEnabled());
         Press(Qt::Key_Y, Qt::ControlModifier);
-        QCOMPARE(w.Cell(1, 1), QStringLiteral("typed"));
+        QCOMPARE(w.Cell(0, 0), QStringLiteral("typed"));
         QCOMPARE(w.form->fontTable->CurrentEditor()->text(), QStringLiteral("typed"));
         Undo();
-        QCOMPARE(w.Cell(1, 1), QStringLiteral("serif.ttf"));
+        QCOMPARE(w.Cell(0, 0), QStringLiteral("serif.ttf"));
         Press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-        QCOMPARE(w.Cell(1, 1), QStringLiteral("typed"));
+        QCOMPARE(w.Cell(0, 0), QStringLiteral("typed"));
 
         // Typing on after the current cell moved, or after an undo, is a new step.
         QTest::keyClick(w.form->fontTable->CurrentEditor(), Qt::Key_Down);
         QTest::keyClick(w.form->fontTable->CurrentEditor(), Qt::Key_Up);
         QTest::keyClick(w.form->fontTable->CurrentEditor(), Qt::Key_End);  // the text opens selected
         QTest::keyClicks(w.form->fontTable->CurrentEditor(), "2");
-        QCOMPARE(w.Cell(1, 1), QStringLiteral("typed2"));
+        QCOMPARE(w.Cell(0, 0), QStringLiteral("typed2"));
         QCOMPARE(Steps(w), 2);
         Undo();
-        QCOMPARE(w.Cell(1, 1), QStringLiteral("typed"));
+        QCOMPARE(w.Cell(0, 0), QStringLiteral("typed"));
         QTest::keyClicks(w.form->fontTable->CurrentEditor(), "3");
         QCOMPARE(Steps(w), 2);  // the undone step gave way
         Undo();
-        QCOMPARE(w.Cell(1, 1), QStringLiteral("typed"));
+        QCOMPARE(w.Cell(0, 0), QStringLiteral("typed"));
         Undo();
-        QCOMPARE(w.Cell(1, 1), QStringLiteral("serif.ttf"));
+        QCOMPARE(w.Cell(0, 0), QStringLiteral("serif.ttf"));
 
         // The editor's own undo never acts: with nothing left to undo,
         // Ctrl+Z changes nothing.
         Undo();
-        QCOMPARE(w.Cell(1, 1), QStringLiteral("serif.ttf"));
+        QCOMPARE(w.Cell(0, 0), QStringLiteral("serif.ttf"));
         QCOMPARE(w.form->fontTable->CurrentEditor()->text(), QStringLiteral("serif.ttf"));
         QCOMPARE(w.dialogs.Kinds(), QString());
     }
@@ -93,11 +93,11 @@ private slots:
         WindowFixture w;
         w.OpenPath(w.WriteFile("compiled_fonts.bin", TwoFontArchive()));
         FocusTable(w);
-        w.TypeInto(2, 2, "fr");
+        w.TypeInto(1, 1, "fr");
         w.ClickFont(1);
         QCOMPARE(w.form->document.ShownFont, 1);
         FocusTable(w);
-        w.TypeInto(1, 1, "sans2.ttf");
+        w.TypeInto(0, 0, "sans2.ttf");
         w.ClickFont(2);  // the empty font
         QCOMPARE(w.form->document.ShownFont, 2);
 
@@ -106,31 +106,31 @@ private slots:
         Press(Qt::Key_Z, Qt::ControlModifier);  // anywhere in the window
         QCOMPARE(w.form->document.ShownFont, 1);
         QCOMPARE(w.form->fontList->currentRow(), 1);
-        QCOMPARE(w.Cell(1, 1), QStringLiteral("sans.ttf"));
-        QCOMPARE(w.Grid().Col(), 1);
-        QCOMPARE(w.Grid().Row(), 1);
+        QCOMPARE(w.Cell(0, 0), QStringLiteral("sans.ttf"));
+        QCOMPARE(w.CurrentProperty(), 0);
+        QCOMPARE(w.CurrentRow(), 0);
         Undo();
         QCOMPARE(w.form->document.ShownFont, 0);
         QCOMPARE(w.form->fontList->currentRow(), 0);
-        QCOMPARE(w.Cell(2, 2), QStringLiteral("pl"));
-        QCOMPARE(w.Grid().Col(), 2);
-        QCOMPARE(w.Grid().Row(), 2);
+        QCOMPARE(w.Cell(1, 1), QStringLiteral("pl"));
+        QCOMPARE(w.CurrentProperty(), 1);
+        QCOMPARE(w.CurrentRow(), 1);
         QCOMPARE(w.form->fontTable->currentIndex(), w.form->fontTable->model()->index(1, 1));
         QVERIFY(w.form->fontTable->CurrentEditor()->hasFocus());
         QCOMPARE(w.form->fontTable->CurrentEditor()->text(), QStringLiteral("pl"));
 
         Press(Qt::Key_Y, Qt::ControlModifier);
         QCOMPARE(w.form->document.ShownFont, 0);
-        QCOMPARE(w.Cell(2, 2), QStringLiteral("fr"));
+        QCOMPARE(w.Cell(1, 1), QStringLiteral("fr"));
         Press(Qt::Key_Y, Qt::ControlModifier);
         QCOMPARE(w.form->document.ShownFont, 1);
         QCOMPARE(w.form->fontList->currentRow(), 1);
-        QCOMPARE(w.Cell(1, 1), QStringLiteral("sans2.ttf"));
+        QCOMPARE(w.Cell(0, 0), QStringLiteral("sans2.ttf"));
 
         // The document holds what the history says once committed.
         w.ClickFont(0);
         QCOMPARE(ValueText(w.form->document.Fonts[1].Rows.Row(0)[0]).view(), "sans2.ttf");
-        QCOMPARE(w.Cell(2, 2), QStringLiteral("fr"));
+        QCOMPARE(w.Cell(1, 1), QStringLiteral("fr"));
     }
 
     // A save marks the history: undoing past it makes the question on close
@@ -141,7 +141,7 @@ private slots:
         const QString path = w.WriteFile("compiled_fonts.bin", TwoFontArchive());
         w.OpenPath(path);
         FocusTable(w);
-        w.TypeInto(1, 1, "saved.ttf");
+        w.TypeInto(0, 0, "saved.ttf");
         QVERIFY(Unsaved(w));
         w.dialogs.saveAnswers.push_back(path);
         w.Click(w.form->saveButton);
@@ -151,16 +151,16 @@ private slots:
         FocusTable(w);
 
         Undo();
-        QCOMPARE(w.Cell(1, 1), QStringLiteral("serif.ttf"));
+        QCOMPARE(w.Cell(0, 0), QStringLiteral("serif.ttf"));
         QVERIFY(Unsaved(w));
         QVERIFY(CloseAsks(w));
         FocusTable(w);
         Press(Qt::Key_Y, Qt::ControlModifier);
-        QCOMPARE(w.Cell(1, 1), QStringLiteral("saved.ttf"));
+        QCOMPARE(w.Cell(0, 0), QStringLiteral("saved.ttf"));
         QVERIFY(!Unsaved(w));
 
         // An edit after the save, undone: nothing unsaved; done again: unsaved.
-        w.TypeInto(2, 1, "de");
+        w.TypeInto(0, 1, "de");
         QVERIFY(Unsaved(w));
         Undo();
         QVERIFY(!Unsaved(w));
@@ -170,10 +170,10 @@ private slots:
         // Typed back to the saved text: no step, nothing unsaved.
         FocusTable(w);
         Undo();
-        w.TypeInto(1, 1, "saved.ttf2");
+        w.TypeInto(0, 0, "saved.ttf2");
         QVERIFY(Unsaved(w));
         QTest::keyClick(w.form->fontTable->CurrentEditor(), Qt::Key_Backspace);
-        QCOMPARE(w.Cell(1, 1), QStringLiteral("saved.ttf"));
+        QCOMPARE(w.Cell(0, 0), QStringLiteral("saved.ttf"));
         QCOMPARE(Steps(w), 1);
         QVERIFY(!Unsaved(w));
         QVERIFY(!CloseAsks(w));
@@ -188,29 +188,29 @@ private slots:
         const QString path = w.WriteFile("compiled_fonts.bin", TwoFontArchive());
         w.OpenPath(path);
         FocusTable(w);
-        w.TypeInto(2, 2, "typed");
+        w.TypeInto(1, 1, "typed");
         w.Click(w.form->addRowButton);
-        QCOMPARE(w.Grid().RowCount(), 4);
-        w.Grid().SetRow(2);
+        QCOMPARE(w.Table().RowCount(), 3);
+        w.MakeCurrentRow(1);
         w.dialogs.questionAnswers = {true};
         w.Click(w.form->deleteRowButton);
-        QCOMPARE(w.Grid().RowCount(), 3);
-        QCOMPARE(w.Cell(1, 2), QString());
+        QCOMPARE(w.Table().RowCount(), 2);
+        QCOMPARE(w.Cell(1, 0), QString());
         QCOMPARE(Steps(w), 3);
 
         FocusTable(w);
         Undo();  // the row comes back, as it was
-        QCOMPARE(w.GridRowTexts(2), QStringList({"2", "serif_ce.ttf", "typed", "22", "False"}));
-        QCOMPARE(w.Grid().Row(), 2);
+        QCOMPARE(w.RowTexts(1), QStringList({"2", "serif_ce.ttf", "typed", "22", "False"}));
+        QCOMPARE(w.CurrentRow(), 1);
         Undo();
-        QCOMPARE(w.Grid().RowCount(), 3);
-        QCOMPARE(w.Grid().Row(), 2);
+        QCOMPARE(w.Table().RowCount(), 2);
+        QCOMPARE(w.CurrentRow(), 1);
         Press(Qt::Key_Y, Qt::ControlModifier);
-        QCOMPARE(w.Grid().RowCount(), 4);
-        QCOMPARE(w.Grid().Row(), 3);
+        QCOMPARE(w.Table().RowCount(), 3);
+        QCOMPARE(w.CurrentRow(), 2);
         Press(Qt::Key_Y, Qt::ControlModifier);
-        QCOMPARE(w.Grid().RowCount(), 3);
-        QCOMPARE(w.GridRowTexts(2), QStringList({"2", "", "", "", ""}));
+        QCOMPARE(w.Table().RowCount(), 2);
+        QCOMPARE(w.RowTexts(1), QStringList({"2", "", "", "", ""}));
 
         // The row put back after its font was committed (a switch away and back).
         Undo();
@@ -219,10 +219,10 @@ private slots:
         w.ClickFont(0);
         FocusTable(w);
         Undo();
-        QCOMPARE(w.GridRowTexts(2), QStringList({"2", "serif_ce.ttf", "typed", "22", "False"}));
+        QCOMPARE(w.RowTexts(1), QStringList({"2", "serif_ce.ttf", "typed", "22", "False"}));
         Undo();
         Undo();
-        QCOMPARE(w.GridRowTexts(2), QStringList({"2", "serif_ce.ttf", "pl", "22", "False"}));
+        QCOMPARE(w.RowTexts(1), QStringList({"2", "serif_ce.ttf", "pl", "22", "False"}));
         QVERIFY(!Unsaved(w));
 
         // Open: a new history.

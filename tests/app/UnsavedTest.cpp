@@ -36,7 +36,7 @@ private slots:
         QTest::addColumn<int>("questions");
         QTest::addColumn<bool>("closed");     // the window closed at the end
         QTest::addColumn<QString>("shown");   // the font list's first item at the end
-        QTest::addColumn<QString>("cell");    // grid cell (1, 1) at the end, if still open
+        QTest::addColumn<QString>("cell");    // the first cell (row 0, property 0) at the end, if still open
         QTest::addColumn<bool>("fileEdited"); // the opened file holds the edit at the end
         // What the path box names at the end, if still open: the file
         // opened first, the other one, or the broken one.
@@ -90,13 +90,13 @@ private slots:
 
         for (const QString& step : steps.split(' ')) {
             if (step == "edit") {
-                w.TypeInto(1, 1, "typed");
+                w.TypeInto(0, 0, "typed");
             } else if (step == "switch") {
                 w.ClickFont(w.form->fontList->currentRow() == 0 ? 1 : 0);
             } else if (step == "add") {
                 w.Click(w.form->addRowButton);
             } else if (step == "delete") {
-                w.Grid().SetRow(2);
+                w.MakeCurrentRow(1);
                 w.dialogs.questionAnswers.push_back(true);
                 w.Click(w.form->deleteRowButton);
             } else if (step == "save") {
@@ -128,7 +128,7 @@ private slots:
         QCOMPARE(!w.form->isVisible(), closed);
         if (!closed) {
             QCOMPARE(w.form->fontList->item(0)->text(), shown);
-            QCOMPARE(w.Cell(1, 1), cell);
+            QCOMPARE(w.Cell(0, 0), cell);
             const QString named = pathBox == "opened" ? path : pathBox == "other" ? other : broken;
             QCOMPARE(w.form->pathEdit->text(), QDir::toNativeSeparators(named));
         }
@@ -166,7 +166,7 @@ private slots:
         const QString path = w.WriteFile("compiled_fonts.bin", Untidy());
         const QString other = w.WriteFile("other.bin", Archive({{"Other"}}, {FontObject({RowStream({})})}));
         w.OpenPath(path);
-        w.TypeInto(1, 1, "typed");
+        w.TypeInto(0, 0, "typed");
         w.dialogs.saveQuestionAnswers = {SaveAnswer::DontSave};
 
         const auto drop = [&](QList<QUrl> urls) {
@@ -209,7 +209,7 @@ private slots:
         const auto index = [&](int col, int row) { return view->model()->index(row - 1, col - 1); };
 
         QVERIFY(!index(3, 1).data(Qt::BackgroundRole).isValid());
-        w.TypeInto(3, 1, "abc");
+        w.TypeInto(0, 2, "abc");
         QCOMPARE(index(3, 1).data(Qt::ToolTipRole).toString(),
                  QStringLiteral("Not a whole number of the 32-bit range: saved as 0"));
         QCOMPARE(index(3, 1).data(Qt::BackgroundRole).value<QBrush>().color(), QColor(255, 196, 196));
@@ -227,14 +227,14 @@ private slots:
         QCOMPARE(editor->toolTip(), QString());
         QVERIFY(editor->palette().color(QPalette::Base) != QColor(255, 196, 196));
 
-        w.TypeInto(4, 1, "yes");
+        w.TypeInto(0, 3, "yes");
         QCOMPARE(index(4, 1).data(Qt::ToolTipRole).toString(), QStringLiteral("Not True or False: saved as False"));
-        w.TypeInto(1, 1, ".ttf");
+        w.TypeInto(0, 0, ".ttf");
         editor = view->CurrentEditor();
         editor->setCursorPosition(0);
         QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(QChar(0x0100)));
         QApplication::sendEvent(editor, &key);
-        QCOMPARE(w.Cell(1, 1), QString(QChar(0x0100)) + ".ttf");
+        QCOMPARE(w.Cell(0, 0), QString(QChar(0x0100)) + ".ttf");
         QCOMPARE(index(1, 1).data(Qt::ToolTipRole).toString(),
                  QStringLiteral("Characters outside Windows-1252 are saved as ?"));
         // The row header is never marked.

@@ -1,6 +1,7 @@
 #pragma once
 // The main window with scripted dialogs, shown off screen, and helpers to
 // drive it the way a user does.
+#include <algorithm>
 #include <memory>
 
 #include <QApplication>
@@ -78,20 +79,36 @@ struct WindowFixture {
         const QRect rect = list->visualItemRect(list->item(index));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
     }
-    TableGrid& Grid() { return form->grid(); }
-    QString Cell(int col, int row) { return QString::fromStdU16String(Grid().Cell(col, row)); }
-    QStringList GridRowTexts(int row)
+    RowTable& Table() { return form->table(); }
+    // The text of the cell (row, property), counted from 0.
+    QString Cell(int row, int property) { return QString::fromStdU16String(Table().Cell(row, property)); }
+    // What the view shows above the cells: the corner, then the property names.
+    QStringList HeaderTexts()
     {
-        QStringList texts;
-        for (int c = 0; c < Grid().ColCount(); ++c)
-            texts << Cell(c, row);
+        const QAbstractItemModel* model = form->fontTable->model();
+        QStringList texts{form->fontTable->Model().CornerText()};
+        for (int p = 0; p < model->columnCount(); ++p)
+            texts << model->headerData(p, Qt::Horizontal).toString();
         return texts;
     }
-    // Makes a cell current and types into its editor, leaving the editor open.
-    void TypeInto(int col, int row, const QString& text, bool replace = true)
+    // What the view shows of a row: its number, then its cells.
+    QStringList RowTexts(int row)
     {
-        Grid().SetRow(row);
-        Grid().SetCol(col);
+        QStringList texts{form->fontTable->model()->headerData(row, Qt::Vertical).toString()};
+        for (int p = 0; p < Table().PropertyCount(); ++p)
+            texts << Cell(row, p);
+        return texts;
+    }
+    // The view's current cell.
+    int CurrentRow() { return form->fontTable->CurrentRow(); }
+    int CurrentProperty() { return form->fontTable->CurrentProperty(); }
+    void MakeCurrent(int row, int property) { form->fontTable->SetCurrentCell(row, property); }
+    void MakeCurrentRow(int row) { MakeCurrent(row, std::max(CurrentProperty(), 0)); }
+    void MakeCurrentProperty(int property) { MakeCurrent(std::max(CurrentRow(), 0), property); }
+    // Makes a cell current and types into its editor, leaving the editor open.
+    void TypeInto(int row, int property, const QString& text, bool replace = true)
+    {
+        MakeCurrent(row, property);
         QLineEdit* editor = form->fontTable->CurrentEditor();
         QVERIFY(editor);
         if (replace)

@@ -1,8 +1,8 @@
 // The font table's fast paths against its plain ones. SelectFont shows a
 // font by reading its rows where they are, rows of the file decoded only
 // when a cell is read, and commits by building only the rows that change;
-// ShowRows and CommitGrid hold a copy of every row decoded and build every
-// property from the cell that shows it. SaveArchive writes the archive in
+// the plain path holds every cell's text in a table of its own, and commits
+// by building every property from the cell that shows it (the cell rules). SaveArchive writes the archive in
 // pieces; EncodeArchive assembles it. On every archive of the fixtures and
 // of the fuzz corpus, for every font and every kind of edit, both must give
 // the same cells, the same rows and the same saved bytes; and FindAll must
@@ -22,7 +22,9 @@
 #include "table/Find.h"
 #include "table/FontTable.h"
 #include "tests/support/DocumentHelpers.h"
-#include "tests/support/GridHelpers.h"
+#include "table/CellRules.h"
+#include "table/TableEdits.h"
+#include "tests/support/TableHelpers.h"
 #include "tests/support/SampleBytes.h"
 #include "tests/support/SavedBytes.h"
 #include "tests/support/SourceDir.h"
@@ -106,111 +108,140 @@ std::vector<NamedArchive> ReadableCorpus()
     return files;
 }
 
-// What the grid must show for `rows`, worked out here on its own: the
+// What the table must show for `rows`, worked out here on its own: the
 // schema's names, then every other name in the order it first occurs
 // (letter case ignored); in each cell the display value of the row's last
-// property of that column.
-std::vector<std::vector<std::u16string>> ExpectedCells(const FontRowList& rows)
+// property of that name. The names first, then the rows.
+struct Cells {
+    std::vector<std::u16string> names;
+    std::vector<std::vector<std::u16string>> rows;
+};
+
+Cells ExpectedCells(const FontRowList& rows)
 {
-    std::vector<std::string> headers;
+    std::vector<std::string> names;
     for (const RowProperty& p : kRowSchema)
-        headers.emplace_back(p.name);
-    const auto column = [&](const ArchiveText& name) {
-        for (std::size_t c = 0; c < headers.size(); ++c)
-            if (LowerCase(headers[c]) == LowerCase(name.view()))
-                return static_cast<int>(c) + 1;
+        names.emplace_back(p.name);
+    const auto property = [&](const ArchiveText& name) {
+        for (std::size_t p = 0; p < names.size(); ++p)
+            if (LowerCase(names[p]) == LowerCase(name.view()))
+                return static_cast<int>(p);
         return -1;
     };
     for (const FontRow& row : rows)
         for (const Property& t : row)
-            if (column(PropertyName(t)) < 0)
-                headers.push_back(PropertyName(t).str());
-    std::vector<std::vector<std::u16string>> cells(rows.size() + 1,
-                                                   std::vector<std::u16string>(headers.size() + 1));
-    cells[0][0].push_back(u'#');
-    for (std::size_t c = 0; c < headers.size(); ++c)
-        cells[0][c + 1] = AnsiToUnicode(headers[c]);
-    for (std::size_t r = 0; r < rows.size(); ++r) {
-        const std::string number = std::to_string(r + 1);
-        cells[r + 1][0] = std::u16string(number.begin(), number.end());
+            if (property(PropertyName(t)) < 0)
+                names.push_back(PropertyName(t).str());
+    Cells cells;
+    for (const std::string& name : names)
+        cells.names.push_back(AnsiToUnicode(name));
+    cells.rows.assign(rows.size(), std::vector<std::u16string>(names.size()));
+    for (std::size_t r = 0; r < rows.size(); ++r)
         for (const Property& t : rows[r])
-            cells[r + 1][static_cast<std::size_t>(column(PropertyName(t)))] = DisplayValue(t);
-    }
+            cells.rows[r][static_cast<std::size_t>(property(PropertyName(t)))] = DisplayValue(t);
     return cells;
 }
 
-// Edits as the window makes them, through the table's commands.
+// The plain table: every cell's text a text of its own.
+void ShowPlainly(RowTable& t, const Cells& cells)
+{
+    t.SetPropertyCount(0);
+    t.SetRowCount(0);
+    t.SetPropertyCount(static_cast<int>(cells.names.size()));
+    for (std::size_t p = 0; p < cells.names.size(); ++p)
+        t.SetPropertyName(static_cast<int>(p), cells.names[p]);
+    t.SetRowCount(static_cast<int>(cells.rows.size()));
+    if (!cells.rows.empty())
+        t.SetCells(0, 0, cells.rows);
+}
+
+// The plain commit: every property built from the cell that shows it.
+FontRows CommitPlainly(const RowTable& t)
+{
+    FontRowList rows;
+    for (int r = 0; r < t.RowCount(); ++r) {
+        FontRow& row = rows.emplace_back(static_cast<std::size_t>(t.PropertyCount()));
+        for (int p = 0; p < t.PropertyCount() && p < static_cast<int>(kRowSchema.size()); ++p)
+            row[static_cast<std::size_t>(p)] = CommittedProperty(kRowSchema[static_cast<std::size_t>(p)], t.Cell(r, p));
+    }
+    return FontRows(std::move(rows));
+}
+
+// Edits as the window makes them, through the table's undoable changes.
 struct Edit {
     const char* name;
-    void (*apply)(TableGrid& g);
+    void (*apply)(RowTable& t);
 };
 
-int MiddleRow(const TableGrid& g) { return std::max(1, g.RowCount() / 2); }
+int MiddleRow(const RowTable& t) { return std::max(0, (t.RowCount() + 1) / 2 - 1); }
+void AddRow(RowTable& t) { RowAddition(t).Apply(t); }
+void DeleteRow(RowTable& t, int row) { RowDeletion(row).Apply(t); }
 
 const Edit kEdits[] = {
-    {"nothing", [](TableGrid&) {}},
+    {"nothing", [](RowTable&) {}},
     {"one text typed",
-     [](TableGrid& g) {
-         if (g.RowCount() > 1)
-             Type(g, 1, MiddleRow(g), " typed \xC4\x80.ttf ");  // untidy, and outside the code page
+     [](RowTable& t) {
+         if (t.RowCount() > 0)
+             Type(t, MiddleRow(t), 0, " typed \xC4\x80.ttf ");  // untidy, and outside the code page
      }},
     {"one number typed",
-     [](TableGrid& g) {
-         if (g.RowCount() > 1)
-             Type(g, 3, MiddleRow(g), "$1F");
+     [](RowTable& t) {
+         if (t.RowCount() > 0)
+             Type(t, MiddleRow(t), 2, "$1F");
      }},
     {"switch typed and a language cleared",
-     [](TableGrid& g) {
-         if (g.RowCount() > 1) {
-             Type(g, 4, 1, " TRUE ");
-             Type(g, 2, g.RowCount() - 1, "");
+     [](RowTable& t) {
+         if (t.RowCount() > 0) {
+             Type(t, 0, 3, " TRUE ");
+             Type(t, t.RowCount() - 1, 1, "");
          }
      }},
     {"typed and typed back",
-     [](TableGrid& g) {
-         if (g.RowCount() > 1) {
-             const std::u16string before = g.Cell(1, 1);
-             Type(g, 1, 1, "changed");
-             g.SetCell(1, 1, before);
+     [](RowTable& t) {
+         if (t.RowCount() > 0) {
+             const std::u16string before = t.Cell(0, 0);
+             Type(t, 0, 0, "changed");
+             t.SetCell(0, 0, before);
          }
      }},
-    {"a column past the schema typed",
-     [](TableGrid& g) {
-         if (g.RowCount() > 1 && g.ColCount() > 5)
-             Type(g, 5, 1, "extra");
+    {"an extra property typed",
+     [](RowTable& t) {
+         if (t.RowCount() > 0 && t.PropertyCount() > 4)
+             Type(t, 0, 4, "extra");
      }},
     {"a row added and typed",
-     [](TableGrid& g) {
-         AddRow(g);
-         Type(g, 1, g.RowCount() - 1, "new.ttf");
-         Type(g, 4, g.RowCount() - 1, "true");
+     [](RowTable& t) {
+         AddRow(t);
+         Type(t, t.RowCount() - 1, 0, "new.ttf");
+         Type(t, t.RowCount() - 1, 3, "true");
      }},
-    {"an empty row added", [](TableGrid& g) { AddRow(g); }},
-    {"the second row deleted", [](TableGrid& g) { DeleteRow(g, 2); }},
+    {"an empty row added", [](RowTable& t) { AddRow(t); }},
+    {"the second row deleted", [](RowTable& t) { DeleteRow(t, 1); }},
     {"rows deleted, added and typed",
-     [](TableGrid& g) {
-         DeleteRow(g, g.RowCount() - 1);
-         AddRow(g);
-         DeleteRow(g, 2);
-         if (g.RowCount() > 2)
-             Type(g, 2, 2, "xx");
-         AddRow(g);
+     [](RowTable& t) {
+         DeleteRow(t, t.RowCount() - 1);
+         AddRow(t);
+         DeleteRow(t, 1);
+         if (t.RowCount() > 1)
+             Type(t, 1, 1, "xx");
+         AddRow(t);
      }},
 };
 
-void ExpectGridShows(const TableGrid& g, const std::vector<std::vector<std::u16string>>& cells,
-                     const std::string& where)
+void ExpectTableShows(const RowTable& t, const Cells& cells, const std::string& where)
 {
-    ASSERT_EQ(g.RowCount(), static_cast<int>(cells.size())) << where;
-    ASSERT_EQ(g.ColCount(), static_cast<int>(cells[0].size())) << where;
-    for (int r = 0; r < g.RowCount(); ++r)
-        for (int c = 0; c < g.ColCount(); ++c)
-            ASSERT_EQ(g.Cell(c, r), cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)])
-                << where << ", cell " << c << "," << r;
+    ASSERT_EQ(t.RowCount(), static_cast<int>(cells.rows.size())) << where;
+    ASSERT_EQ(t.PropertyCount(), static_cast<int>(cells.names.size())) << where;
+    for (int p = 0; p < t.PropertyCount(); ++p)
+        ASSERT_EQ(t.PropertyName(p), cells.names[static_cast<std::size_t>(p)]) << where << ", property " << p;
+    for (int r = 0; r < t.RowCount(); ++r)
+        for (int p = 0; p < t.PropertyCount(); ++p)
+            ASSERT_EQ(t.Cell(r, p), cells.rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(p)])
+                << where << ", cell " << r << "," << p;
 }
 
 // Finding a text: FindAll, which reads rows of the file where they are,
-// against every cell as a grid shows it, compared in UTF-16.
+// against every cell as a table shows it, compared in UTF-16.
 const std::u16string kNeedles[] = {u"a", u"1", u"TRUE"};
 
 std::u16string Folded(std::u16string_view text)
@@ -221,13 +252,13 @@ std::u16string Folded(std::u16string_view text)
     return folded;
 }
 
-// The places of `needle` in one font's cells as `grid` shows them.
-void FindInGrid(const TableGrid& grid, std::uint32_t font, const std::u16string& needle, std::vector<Found>& found)
+// The places of `needle` in one font's cells as `table` shows them.
+void FindInTable(const RowTable& table, std::uint32_t font, const std::u16string& needle, std::vector<Found>& found)
 {
-    for (int r = 1; r < grid.RowCount(); ++r)
-        for (int c = 1; c < grid.ColCount(); ++c)
-            if (Folded(grid.Cell(c, r)).find(Folded(needle)) != std::u16string::npos)
-                found.push_back({font, static_cast<std::uint32_t>(r), static_cast<std::uint32_t>(c)});
+    for (int r = 0; r < table.RowCount(); ++r)
+        for (int p = 0; p < table.PropertyCount(); ++p)
+            if (Folded(table.Cell(r, p)).find(Folded(needle)) != std::u16string::npos)
+                found.push_back(Found::Cell(font, static_cast<std::uint32_t>(r), static_cast<std::uint32_t>(p)));
 }
 
 // Per needle, per font: the places in its name and in its rows shown.
@@ -240,16 +271,16 @@ std::vector<std::vector<std::vector<Found>>> PlacesOfNeedles(const Document& pla
             auto& found = perFont.emplace_back();
             const auto font = static_cast<std::uint32_t>(f);
             if (Folded(AnsiToUnicode(plain.Fonts[f].Name.view())).find(Folded(needle)) != std::u16string::npos)
-                found.push_back({font, 0, 0});
-            TableGrid grid;
-            ShowRows(grid, plain.Fonts[f].Rows);
-            FindInGrid(grid, font, needle, found);
+                found.push_back(Found::Name(font));
+            RowTable table;
+            ShowPlainly(table, ExpectedCells(plain.Fonts[f].Rows.Rows()));
+            FindInTable(table, font, needle, found);
         }
     }
     return places;
 }
 
-void ExpectFound(const Document& doc, const TableGrid& grid, const TableGrid& plainGrid,
+void ExpectFound(const Document& doc, const RowTable& table, const RowTable& plainTable,
                  const std::vector<std::vector<std::vector<Found>>>& places, const std::string& where)
 {
     for (std::size_t n = 0; n < std::size(kNeedles); ++n) {
@@ -260,11 +291,11 @@ void ExpectFound(const Document& doc, const TableGrid& grid, const TableGrid& pl
                 expected.insert(expected.end(), inFont.begin(), inFont.end());
                 continue;
             }
-            if (!inFont.empty() && inFont.front().row == 0)
+            if (!inFont.empty() && inFont.front().place == Found::Place::Name)
                 expected.push_back(inFont.front());
-            FindInGrid(plainGrid, static_cast<std::uint32_t>(f), kNeedles[n], expected);
+            FindInTable(plainTable, static_cast<std::uint32_t>(f), kNeedles[n], expected);
         }
-        const std::vector<Found> found = FindAll(doc, grid, kNeedles[n]);
+        const std::vector<Found> found = FindAll(doc, table, kNeedles[n]);
         ASSERT_EQ(found.size(), expected.size()) << where << ", finding " << Utf16ToUtf8(kNeedles[n]);
         ASSERT_TRUE(found == expected) << where << ", finding " << Utf16ToUtf8(kNeedles[n]);
     }
@@ -288,19 +319,18 @@ void CompareOn(const NamedArchive& archive)
         for (const Edit& edit : kEdits) {
             const std::string where = archive.name + ", font " + std::to_string(f) + ", " + edit.name;
             Document fast = ReadDocument(Bytes{archive.bytes});
-            TableGrid fastGrid;
-            SelectFont(fast, fastGrid, static_cast<int>(f));
-            ExpectGridShows(fastGrid, expected, where);
-            edit.apply(fastGrid);
+            RowTable fastTable;
+            SelectFont(fast, fastTable, static_cast<int>(f));
+            ExpectTableShows(fastTable, expected, where);
+            edit.apply(fastTable);
 
             Document plain = Decoded(ReadDocument(Bytes{archive.bytes}));
-            TableGrid plainGrid;
-            ShowRows(plainGrid, plain.Fonts[f].Rows);
-            ExpectGridShows(plainGrid, expected, where);
-            edit.apply(plainGrid);
-            ExpectFound(fast, fastGrid, plainGrid, places, where);
-            SelectFont(fast, fastGrid, -1);
-            CommitGrid(plainGrid, plain.Fonts[f].Rows);
+            RowTable plainTable;
+            ShowPlainly(plainTable, expected);
+            edit.apply(plainTable);
+            ExpectFound(fast, fastTable, plainTable, places, where);
+            SelectFont(fast, fastTable, -1);
+            plain.Fonts[f].Rows = CommitPlainly(plainTable);
 
             ASSERT_EQ(Texts(fast.Fonts[f].Rows), Texts(plain.Fonts[f].Rows)) << where;
             ASSERT_EQ(fast.FontCount(), plain.FontCount()) << where;
@@ -344,7 +374,7 @@ TEST(FastPaths, AnUneditedFontIsNotRebuilt)
 {
     for (const NamedArchive& archive : Fixtures()) {
         Document doc = ReadDocument(Bytes{archive.bytes});
-        TableGrid g;
+        RowTable g;
         for (std::size_t f = 0; f < doc.FontCount(); ++f) {
             // The first commits tidy what needs it; a font with two extra
             // columns takes two (the second drops the second blank property).
@@ -360,60 +390,27 @@ TEST(FastPaths, AnUneditedFontIsNotRebuilt)
             EXPECT_EQ(after, blocks) << archive.name << ", font " << f;
             EXPECT_EQ(Texts(doc.Fonts[f].Rows), before) << archive.name << ", font " << f;
 
-            TableGrid plainGrid;
-            FontRowList plain;
-            ShowRows(plainGrid, doc.Fonts[f].Rows);
-            CommitGrid(plainGrid, plain);
-            EXPECT_EQ(Texts(plain), before) << archive.name << ", font " << f;
+            RowTable plainTable;
+            ShowPlainly(plainTable, ExpectedCells(doc.Fonts[f].Rows.Rows()));
+            EXPECT_EQ(Texts(CommitPlainly(plainTable)), before) << archive.name << ", font " << f;
         }
     }
 }
 
-// CommitGrid into the very rows SelectFont shows: the document gets the
-// commit, and the grid goes on showing what it showed.
-TEST(FastPaths, CommitGridIntoTheShownRowsKeepsTheGridAsItWas)
-{
-    Document doc = ReadDocument(Bytes{Fixtures()[1].bytes});  // untidy
-    TableGrid g;
-    SelectFont(doc, g, 0);
-    Type(g, 2, 1, "typed");
-    DeleteRow(g, 2);
-    std::vector<std::vector<std::u16string>> before;
-    for (int r = 0; r < g.RowCount(); ++r) {
-        before.emplace_back();
-        for (int c = 0; c < g.ColCount(); ++c)
-            before.back().push_back(g.Cell(c, r));
-    }
-    TableGrid plainGrid;
-    FontRowList plain;
-    ShowRows(plainGrid, doc.Fonts[0].Rows);
-    Type(plainGrid, 2, 1, "typed");
-    DeleteRow(plainGrid, 2);
-    CommitGrid(plainGrid, plain);
-
-    CommitGrid(g, doc.Fonts[0].Rows);
-    EXPECT_EQ(Texts(doc.Fonts[0].Rows), Texts(plain));
-    ExpectGridShows(g, before, "after the commit");
-    // And the next switch commits the grid again, to the same rows.
-    SelectFont(doc, g, -1);
-    EXPECT_EQ(Texts(doc.Fonts[0].Rows), Texts(plain));
-}
-
-// Once the document is closed, the grid reads nothing of it.
-TEST(FastPaths, CloseShownFontLeavesTheGridOnItsOwn)
+// Once the document is closed, the table reads nothing of it.
+TEST(FastPaths, CloseShownFontLeavesTheTableOnItsOwn)
 {
     auto doc = std::make_unique<Document>(ReadDocument(Bytes{Fixtures()[0].bytes}));
-    TableGrid g;
+    RowTable g;
     SelectFont(*doc, g, 0);
-    Type(g, 1, 1, "typed");
+    Type(g, 0, 0, "typed");
     CloseShownFont(*doc, g);
     EXPECT_EQ(doc->ShownFont, -1);
-    EXPECT_FALSE(g.Modified());
     EXPECT_EQ(Texts(doc->Fonts[0].Rows)[0][0][2], "serif.ttf");  // nothing committed
     doc.reset();
-    EXPECT_EQ(GridRow(g, 0), (std::vector<std::string>{"#", "FileName", "Language", "RefPhysicalHeight", "DrawScale"}));
-    EXPECT_EQ(g.RowCount(), 1);
-    EXPECT_EQ(g.Source(), nullptr);
+    EXPECT_EQ(PropertyNames(g), (std::vector<std::string>{"FileName", "Language", "RefPhysicalHeight", "DrawScale"}));
+    EXPECT_EQ(g.RowCount(), 0);
+    EXPECT_TRUE(ShowsFont(g));  // a font's layout, without rows
 
     // CloseDocument also empties the document.
     Document open = ReadDocument(Bytes{Fixtures()[0].bytes});
@@ -422,8 +419,7 @@ TEST(FastPaths, CloseShownFontLeavesTheGridOnItsOwn)
     EXPECT_EQ(open.FontCount(), 0u);
     EXPECT_TRUE(open.Fonts.empty() && open.Fonts.capacity() == 0);
     EXPECT_EQ(open.ShownFont, -1);
-    EXPECT_EQ(g.RowCount(), 1);
-    EXPECT_EQ(g.Source(), nullptr);
+    EXPECT_EQ(g.RowCount(), 0);
 }
 
 } // namespace

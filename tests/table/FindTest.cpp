@@ -3,7 +3,7 @@
 #include "archive/Format.h"
 #include "table/FontTable.h"
 #include "tests/support/DocumentHelpers.h"
-#include "tests/support/GridHelpers.h"
+#include "tests/support/TableHelpers.h"
 #include "tests/support/SavedBytes.h"
 
 #include <gtest/gtest.h>
@@ -25,22 +25,25 @@ Document TwoFonts()
     return doc;
 }
 
+Found N(std::uint32_t font) { return Found::Name(font); }
+Found C(std::uint32_t font, std::uint32_t row, std::uint32_t property) { return Found::Cell(font, row, property); }
+
 TEST(Find, TextsNumbersAndSwitchesAsTheTableShowsThem)
 {
     const Document doc = TwoFonts();
-    const TableGrid none;
+    const RowTable none;
     const struct {
         std::u16string text;
         std::vector<Found> found;
     } cases[] = {
-        {u"sans", {{0, 0, 0}}},                                  // a font's name
-        {u"EN", {{0, 1, 2}, {1, 1, 2}}},                         // letter case aside
-        {u"caf\u00e9", {{0, 2, 1}}},                             // É and é in the code page
-        {u"12", {{0, 1, 3}, {0, 2, 3}, {1, 2, 3}}},              // 12, -120, and the text x12
-        {u"-1", {{0, 2, 3}}},
-        {u"true", {{0, 1, 4}, {1, 2, 4}}},                       // 1 shows True; so does the text TRUE
-        {u"false", {{0, 2, 4}, {1, 1, 4}}},                      // 0 and 7 show False
-        {u".TTF", {{0, 1, 1}, {0, 2, 1}, {1, 1, 1}, {1, 2, 1}}},
+        {u"sans", {N(0)}},                                  // a font's name
+        {u"EN", {C(0, 0, 1), C(1, 0, 1)}},                         // letter case aside
+        {u"caf\u00e9", {C(0, 1, 0)}},                             // É and é in the code page
+        {u"12", {C(0, 0, 2), C(0, 1, 2), C(1, 1, 2)}},              // 12, -120, and the text x12
+        {u"-1", {C(0, 1, 2)}},
+        {u"true", {C(0, 0, 3), C(1, 1, 3)}},                       // 1 shows True; so does the text TRUE
+        {u"false", {C(0, 1, 3), C(1, 0, 3)}},                      // 0 and 7 show False
+        {u".TTF", {C(0, 0, 0), C(0, 1, 0), C(1, 0, 0), C(1, 1, 0)}},
         {u"", {}},
         {u"\u0142", {}},                                          // ł: not in the code page
         {u"mossy.ttf!", {}},
@@ -51,35 +54,35 @@ TEST(Find, TextsNumbersAndSwitchesAsTheTableShowsThem)
     }
 }
 
-TEST(Find, TheShownFontIsSearchedAsTheGridHoldsIt)
+TEST(Find, TheShownFontIsSearchedAsTheTableHoldsIt)
 {
     Document doc = TwoFonts();
-    TableGrid grid;
-    SelectFont(doc, grid, 1);
-    Type(grid, 1, 1, "renamed.ttf");  // mossy.ttf is gone, renamed.ttf not yet committed
-    AddRow(grid);
-    Type(grid, 2, 3, "xx-mossy");
-    EXPECT_EQ(FindAll(doc, grid, u"mossy"), (std::vector<Found>{{1, 0, 0}, {1, 3, 2}}));
-    EXPECT_EQ(FindAll(doc, grid, u"renamed"), (std::vector<Found>{{1, 1, 1}}));
+    RowTable table;
+    SelectFont(doc, table, 1);
+    Type(table, 0, 0, "renamed.ttf");  // mossy.ttf is gone, renamed.ttf not yet committed
+    table.SetRowCount(3);
+    Type(table, 2, 1, "xx-mossy");
+    EXPECT_EQ(FindAll(doc, table, u"mossy"), (std::vector<Found>{N(1), C(1, 2, 1)}));
+    EXPECT_EQ(FindAll(doc, table, u"renamed"), (std::vector<Found>{C(1, 0, 0)}));
     // The other font is searched in the document.
-    EXPECT_EQ(FindAll(doc, grid, u"kestrel"), (std::vector<Found>{{0, 0, 0}, {0, 1, 1}}));
+    EXPECT_EQ(FindAll(doc, table, u"kestrel"), (std::vector<Found>{N(0), C(0, 0, 0)}));
 }
 
 TEST(Find, NextAndPreviousGoRoundTheEnds)
 {
-    const std::vector<Found> found = {{0, 0, 0}, {0, 2, 1}, {1, 1, 3}};
+    const std::vector<Found> found = {N(0), C(0, 1, 0), C(1, 0, 2)};
     const struct {
         Found from;
         bool backward;
         std::size_t next;
     } cases[] = {
-        {{0, 0, 0}, false, 1}, {{0, 1, 4}, false, 1}, {{0, 2, 1}, false, 2}, {{1, 1, 3}, false, 0},
-        {{5, 0, 0}, false, 0}, {{0, 0, 0}, true, 2},  {{0, 2, 1}, true, 0},  {{0, 2, 2}, true, 1},
-        {{9, 9, 9}, true, 2},
+        {N(0), false, 1},    {C(0, 0, 3), false, 1}, {C(0, 1, 0), false, 2}, {C(1, 0, 2), false, 0},
+        {N(5), false, 0},    {N(0), true, 2},        {C(0, 1, 0), true, 0},  {C(0, 1, 1), true, 1},
+        {C(9, 8, 8), true, 2},
     };
     for (const auto& c : cases)
         EXPECT_EQ(NextFound(found, c.from, c.backward), c.next)
-            << c.from.font << "," << c.from.row << "," << c.from.col << (c.backward ? " back" : "");
+            << c.from.font << "," << c.from.row << "," << c.from.property << (c.backward ? " back" : "");
 }
 
 } // namespace

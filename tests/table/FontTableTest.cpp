@@ -1,6 +1,6 @@
 #include "table/FontTable.h"
 #include "tests/support/DocumentHelpers.h"
-#include "tests/support/GridHelpers.h"
+#include "tests/support/TableHelpers.h"
 
 #include <gtest/gtest.h>
 
@@ -10,68 +10,59 @@ namespace {
 using namespace qm::test;
 using Row = std::vector<std::string>;
 
-TEST(ShowRows, LayoutOfAStandardFont)
-{
-    TableGrid g;
-    g.SetColCount(5);
-    g.SetColWidth(2, 300);  // a width the user dragged does not survive the next show
-    ShowRows(g, {StandardRow("a.ttf", "en", "20", "1"), StandardRow("b \xE9.ttf", "", "-3", "2")});
+const Row kSchema{"FileName", "Language", "RefPhysicalHeight", "DrawScale"};
 
-    ASSERT_EQ(g.RowCount(), 3);
-    ASSERT_EQ(g.ColCount(), 5);
-    EXPECT_EQ(GridRow(g, 0), (Row{"#", "FileName", "Language", "RefPhysicalHeight", "DrawScale"}));
-    EXPECT_EQ(GridRow(g, 1), (Row{"1", "a.ttf", "en", "20", "True"}));
-    EXPECT_EQ(GridRow(g, 2), (Row{"2", "b \xC3\xA9.ttf", "", "-3", "False"}));  // 2 is not true
-    EXPECT_TRUE(g.Numbered());
-    const int widths[] = {20, 150, 64, 150, 64};
-    for (int c = 0; c < 5; ++c)
-        EXPECT_EQ(g.ColWidth(c), widths[c]) << c;
-    EXPECT_EQ(g.Row(), 1);
-    EXPECT_EQ(g.Col(), 1);
+TEST(SelectFont, LayoutOfAStandardFont)
+{
+    ShownRows shown({StandardRow("a.ttf", "en", "20", "1"), StandardRow("b \xE9.ttf", "", "-3", "2")});
+    const RowTable& t = shown.table;
+    ASSERT_EQ(t.RowCount(), 2);
+    EXPECT_EQ(PropertyNames(t), kSchema);
+    EXPECT_EQ(TableRow(t, 0), (Row{"a.ttf", "en", "20", "True"}));
+    EXPECT_EQ(TableRow(t, 1), (Row{"b \xC3\xA9.ttf", "", "-3", "False"}));  // 2 is not true
+    EXPECT_TRUE(ShowsFont(t));
+    EXPECT_FALSE(ShowsFont(RowTable()));
 }
 
-TEST(ShowRows, ColumnsOneToFourAreFixedOthersFollowInOrderOfAppearance)
+TEST(SelectFont, TheSchemasPropertiesComeFirstOthersFollowInOrderOfAppearance)
 {
-    TableGrid g;
     // Properties in another order, one missing, two extra names.
-    ShowRows(g, {
-                    {Prop("bool", "DrawScale", "1"), Prop("C0DEC0DE", "0000BEEF", ""),
-                     Prop("class bCString", "FileName", "a")},
-                    {Prop("int", "RefPhysicalHeight", "7"), Prop("int", "0000CAFE", "5"),
-                     Prop("class bCString", "FileName", "b"), Prop("class bCString", "FileName", "c")},
-                });
-    EXPECT_EQ(GridRow(g, 0), (Row{"#", "FileName", "Language", "RefPhysicalHeight", "DrawScale", "0000BEEF", "0000CAFE"}));
-    EXPECT_EQ(GridRow(g, 1), (Row{"1", "a", "", "", "True", "", ""}));
-    EXPECT_EQ(GridRow(g, 2), (Row{"2", "c", "", "7", "", "", "5"}));  // the later FileName wins
+    ShownRows shown({
+        {Prop("bool", "DrawScale", "1"), Prop("C0DEC0DE", "0000BEEF", ""), Prop("class bCString", "FileName", "a")},
+        {Prop("int", "RefPhysicalHeight", "7"), Prop("int", "0000CAFE", "5"), Prop("class bCString", "FileName", "b"),
+         Prop("class bCString", "FileName", "c")},
+    });
+    const RowTable& t = shown.table;
+    EXPECT_EQ(PropertyNames(t), (Row{"FileName", "Language", "RefPhysicalHeight", "DrawScale", "0000BEEF", "0000CAFE"}));
+    EXPECT_EQ(TableRow(t, 0), (Row{"a", "", "", "True", "", ""}));
+    EXPECT_EQ(TableRow(t, 1), (Row{"c", "", "7", "", "", "5"}));  // the later FileName wins
 }
 
-TEST(ShowRows, PropertiesOfOneNameShareAColumn)
+TEST(SelectFont, PropertiesOfOneNameShareAColumn)
 {
-    TableGrid g;
-    // A name is its hash, however a test spells it; the header shows the
-    // hash's own name.
-    ShowRows(g, {
-                    {Prop("int", "refphysicalheight", "7"), Prop("int", "0000beef", "1")},
-                    {Prop("int", "0000BEEF", "2"), Prop("class bCString", "FILENAME", "b")},
-                });
-    EXPECT_EQ(GridRow(g, 0), (Row{"#", "FileName", "Language", "RefPhysicalHeight", "DrawScale", "0000BEEF"}));
-    EXPECT_EQ(GridRow(g, 1), (Row{"1", "", "", "7", "", "1"}));
-    EXPECT_EQ(GridRow(g, 2), (Row{"2", "b", "", "", "", "2"}));
+    // A name is its hash, however a test spells it; the table names it by
+    // the hash's own name.
+    ShownRows shown({
+        {Prop("int", "refphysicalheight", "7"), Prop("int", "0000beef", "1")},
+        {Prop("int", "0000BEEF", "2"), Prop("class bCString", "FILENAME", "b")},
+    });
+    const RowTable& t = shown.table;
+    EXPECT_EQ(PropertyNames(t), (Row{"FileName", "Language", "RefPhysicalHeight", "DrawScale", "0000BEEF"}));
+    EXPECT_EQ(TableRow(t, 0), (Row{"", "", "7", "", "1"}));
+    EXPECT_EQ(TableRow(t, 1), (Row{"b", "", "", "", "2"}));
 }
 
-TEST(ShowRows, AFontWithoutRowsShowsTheHeaderAlone)
+TEST(SelectFont, AFontWithoutRowsShowsTheSchemasPropertiesAlone)
 {
-    TableGrid g;
-    ShowRows(g, {StandardRow("a", "b", "1", "1")});
-    ShowRows(g, {});
-    EXPECT_EQ(g.RowCount(), 1);
-    EXPECT_EQ(GridRow(g, 0), (Row{"#", "FileName", "Language", "RefPhysicalHeight", "DrawScale"}));
-    EXPECT_TRUE(g.Numbered());
-    EXPECT_EQ(g.ColWidth(3), 150);
-
-    FontRowList committed;
-    CommitGrid(g, committed);
-    EXPECT_TRUE(committed.empty());
+    Document doc = MakeDocument({{"A", {}, {StandardRow("a", "b", "1", "1")}}, {"Empty", {}, {}}});
+    RowTable t;
+    SelectFont(doc, t, 0);
+    SelectFont(doc, t, 1);
+    EXPECT_EQ(t.RowCount(), 0);
+    EXPECT_EQ(PropertyNames(t), kSchema);
+    EXPECT_TRUE(ShowsFont(t));
+    SelectFont(doc, t, 0);  // commits the font without rows
+    EXPECT_TRUE(doc.Fonts[1].Rows.empty());
 }
 
 struct CommitCase {
@@ -81,7 +72,7 @@ struct CommitCase {
     std::string scaleShown;
 };
 
-TEST(CommitGrid, ValuesAreNormalisedByColumn)
+TEST(SelectFont, TheCommitNormalisesValuesByProperty)
 {
     const CommitCase cases[] = {
         {" 12 ", "12", "TRUE", "True"},    {"+7", "7", " tRuE\t", "True"},    {"007", "7", "true", "True"},
@@ -89,47 +80,44 @@ TEST(CommitGrid, ValuesAreNormalisedByColumn)
         {"", "0", "", "False"},            {"2147483648", "0", "True.", "False"},
         {"-2147483648", "-2147483648", "True", "True"}, {"0x10", "16", "T R U E", "False"},
     };
-    TableGrid g;
-    ShowRows(g, FontRowList(std::size(cases), StandardRow("", "", "0", "0")));
+    ShownRows shown(FontRowList(std::size(cases), StandardRow("", "", "0", "0")));
+    RowTable& t = shown.table;
     for (std::size_t i = 0; i < std::size(cases); ++i) {
-        const int r = static_cast<int>(i) + 1;
-        Type(g, 1, r, "\t padded  name \r\n");
-        Type(g, 2, r, " en ");
-        Type(g, 3, r, cases[i].height);
-        Type(g, 4, r, cases[i].scale);
+        const int r = static_cast<int>(i);
+        Type(t, r, 0, "\t padded  name \r\n");
+        Type(t, r, 1, " en ");
+        Type(t, r, 2, cases[i].height);
+        Type(t, r, 3, cases[i].scale);
     }
-    FontRowList rows;
-    CommitGrid(g, rows);
+    SelectFont(shown.doc, t, 0);  // committed and shown again, as Save does first
+    const FontRows& rows = shown.doc.Fonts[0].Rows;
     ASSERT_EQ(rows.size(), std::size(cases));
     EXPECT_EQ(Texts(rows)[0], StandardTexts("padded  name", "en", "12", "1"));
-
-    ShowRows(g, rows);
     for (std::size_t i = 0; i < std::size(cases); ++i) {
-        const int r = static_cast<int>(i) + 1;
-        EXPECT_EQ(Utf16ToUtf8(g.Cell(3, r)), cases[i].heightShown) << '"' << cases[i].height << '"';
-        EXPECT_EQ(Utf16ToUtf8(g.Cell(4, r)), cases[i].scaleShown) << '"' << cases[i].scale << '"';
+        const int r = static_cast<int>(i);
+        EXPECT_EQ(Utf16ToUtf8(t.Cell(r, 2)), cases[i].heightShown) << '"' << cases[i].height << '"';
+        EXPECT_EQ(Utf16ToUtf8(t.Cell(r, 3)), cases[i].scaleShown) << '"' << cases[i].scale << '"';
     }
 }
 
-TEST(CommitGrid, FifthColumnBecomesEmptyAndUnmappableCharactersBecomeQuestionMarks)
+TEST(SelectFont, TheCommitEmptiesAFifthPropertyAndMakesUnmappableCharactersQuestionMarks)
 {
-    TableGrid g;
     FontRow row = StandardRow("a", "en", "1", "1");
     row.push_back(Prop("int", "0000E8A1", "9"));
-    ShowRows(g, {row, StandardRow("b", "de", "2", "0")});
-    EXPECT_EQ(GridRow(g, 0).back(), "0000E8A1");
-    Type(g, 1, 2, "\xC4\x80 and \xE2\x82\xAC");  // A with macron is outside the code page, the euro sign is not
+    ShownRows shown({row, StandardRow("b", "de", "2", "0")});
+    RowTable& t = shown.table;
+    EXPECT_EQ(PropertyNames(t).back(), "0000E8A1");
+    Type(t, 1, 0, "\xC4\x80 and \xE2\x82\xAC");  // A with macron is outside the code page, the euro sign is not
 
-    FontRowList rows;
-    CommitGrid(g, rows);
+    SelectFont(shown.doc, t, 0);
+    const FontRowList rows = shown.doc.Fonts[0].Rows.Rows();
     ASSERT_EQ(rows[0].size(), 5u);
     EXPECT_EQ(Texts(rows)[0][4], (Triple{"", "", ""}));
     EXPECT_EQ(ValueText(rows[1][0]).view(), "? and \x80");
 
-    ShowRows(g, rows);
-    EXPECT_EQ(GridRow(g, 0), (Row{"#", "FileName", "Language", "RefPhysicalHeight", "DrawScale", ""}));
-    EXPECT_EQ(GridRow(g, 1), (Row{"1", "a", "en", "1", "True", ""}));
-    EXPECT_EQ(GridRow(g, 2), (Row{"2", "? and \xE2\x82\xAC", "de", "2", "False", ""}));
+    EXPECT_EQ(PropertyNames(t), (Row{"FileName", "Language", "RefPhysicalHeight", "DrawScale", ""}));
+    EXPECT_EQ(TableRow(t, 0), (Row{"a", "en", "1", "True", ""}));
+    EXPECT_EQ(TableRow(t, 1), (Row{"? and \xE2\x82\xAC", "de", "2", "False", ""}));
 }
 
 TEST(SelectFont, CommitsTheShownFontAndShowsTheSelectedOne)
@@ -137,43 +125,44 @@ TEST(SelectFont, CommitsTheShownFontAndShowsTheSelectedOne)
     Document doc = MakeDocument({{"A", {}, {StandardRow("a1", "en", "1", "1"), StandardRow("a2", "", "2", "0")}},
                                   {"B", {}, {StandardRow("b1", "fr", "3", "0")}},
                                   {"Empty", {}, {}}});
-    TableGrid g;
+    RowTable t;
     // After an open: nothing to commit, font 0 shown, rows exactly as read.
-    SelectFont(doc, g, 0);
+    SelectFont(doc, t, 0);
     EXPECT_EQ(doc.ShownFont, 0);
-    EXPECT_EQ(GridRow(g, 2), (Row{"2", "a2", "", "2", "False"}));
+    EXPECT_EQ(TableRow(t, 1), (Row{"a2", "", "2", "False"}));
 
-    Type(g, 2, 2, "de");
-    SelectFont(doc, g, 1);
+    Type(t, 1, 1, "de");
+    SelectFont(doc, t, 1);
     EXPECT_EQ(doc.ShownFont, 1);
     EXPECT_EQ(ValueText(doc.Fonts[0].Rows.Row(1)[1]).view(), "de");
-    EXPECT_EQ(GridRow(g, 1), (Row{"1", "b1", "fr", "3", "False"}));
+    EXPECT_EQ(TableRow(t, 0), (Row{"b1", "fr", "3", "False"}));
 
-    SelectFont(doc, g, 0);
-    EXPECT_EQ(GridRow(g, 2), (Row{"2", "a2", "de", "2", "False"}));
+    SelectFont(doc, t, 0);
+    EXPECT_EQ(TableRow(t, 1), (Row{"a2", "de", "2", "False"}));
 
     // A font without rows, then back: its rows stay empty.
-    SelectFont(doc, g, 2);
-    EXPECT_EQ(g.RowCount(), 1);
-    SelectFont(doc, g, 1);
+    SelectFont(doc, t, 2);
+    EXPECT_EQ(t.RowCount(), 0);
+    SelectFont(doc, t, 1);
     EXPECT_TRUE(doc.Fonts[2].Rows.empty());
 
     // No selection: the shown font is committed, nothing is shown.
-    Type(g, 1, 1, "changed");
-    SelectFont(doc, g, -1);
+    Type(t, 0, 0, "changed");
+    SelectFont(doc, t, -1);
     EXPECT_EQ(doc.ShownFont, -1);
     EXPECT_EQ(ValueText(doc.Fonts[1].Rows.Row(0)[0]).view(), "changed");
-    EXPECT_EQ(g.RowCount(), 1);
+    EXPECT_EQ(t.RowCount(), 0);
     // And with nothing shown, nothing is committed.
-    Type(g, 1, 0, "header edit");
-    SelectFont(doc, g, 1);
-    EXPECT_EQ(GridRow(g, 1), (Row{"1", "changed", "fr", "3", "False"}));
+    t.SetRowCount(1);
+    Type(t, 0, 0, "typed where no font is");
+    SelectFont(doc, t, 1);
+    EXPECT_EQ(TableRow(t, 0), (Row{"changed", "fr", "3", "False"}));
 
     // An archive without fonts.
     Document empty;
-    SelectFont(empty, g, -1);
+    SelectFont(empty, t, -1);
     EXPECT_EQ(empty.ShownFont, -1);
-    EXPECT_EQ(g.RowCount(), 1);
+    EXPECT_EQ(t.RowCount(), 0);
 }
 
 } // namespace

@@ -6,7 +6,7 @@
 #include "table/CellRules.h"
 #include "table/FontTable.h"
 #include "tests/support/DocumentHelpers.h"
-#include "tests/support/GridHelpers.h"
+#include "tests/support/TableHelpers.h"
 
 #include <gtest/gtest.h>
 
@@ -96,32 +96,31 @@ TEST(CellMarks, OfADocumentValueAsOfTheTextShown)
                 << static_cast<int>(kind) << " " << value.substr(0, 40) << " (" << value.size() << " bytes)";
 }
 
-TEST(CellMarks, OnlyTheSchemaColumnsOfDataRows)
+TEST(CellMarks, OnlyTheSchemasProperties)
 {
-    TableGrid g;
-    ShowRows(g, {{Prop("int", "RefPhysicalHeight", "1"), Prop("int", "ABCDEF01", "1")}});
-    ASSERT_EQ(g.ColCount(), 6);
-    for (int col = 1; col < g.ColCount(); ++col)  // column 0 holds the row numbers
-        Type(g, col, 1, "not a value");
-    for (int col = 0; col < g.ColCount(); ++col) {
-        EXPECT_FALSE(GridCellMark(g, col, 0)) << col;  // the header
-        EXPECT_EQ(GridCellMark(g, col, 1).has_value(), col == 3 || col == 4) << col;
-    }
-    EXPECT_FALSE(GridCellMark(g, 3, 2));  // past the last row
+    ShownRows font({{Prop("int", "RefPhysicalHeight", "1"), Prop("int", "ABCDEF01", "1")}});
+    RowTable& t = font.table;
+    ASSERT_EQ(t.PropertyCount(), 5);
+    for (int p = 0; p < t.PropertyCount(); ++p)
+        Type(t, 0, p, "not a value");
+    for (int p = 0; p < t.PropertyCount(); ++p)
+        EXPECT_EQ(TableCellMark(t, 0, p).has_value(), p == 2 || p == 3) << p;
+    EXPECT_FALSE(TableCellMark(t, 1, 2));   // past the last row
+    EXPECT_FALSE(TableCellMark(t, -1, 2));
 }
 
-// The window's grid before any open: empty cells under an empty header,
+// The window's table before any open: empty cells of unnamed properties,
 // which would be marked in a font ("not a whole number") but show no font.
-TEST(CellMarks, NoneInAGridThatShowsNoFont)
+TEST(CellMarks, NoneInATableThatShowsNoFont)
 {
-    TableGrid g;
-    g.SetColCount(5);
-    g.SetRowCount(5);
-    for (int row = 0; row < g.RowCount(); ++row)
-        for (int col = 0; col < g.ColCount(); ++col)
-            EXPECT_FALSE(GridCellMark(g, col, row)) << col << "," << row;
-    ShowRows(g, FontRowList(4));  // the same empty cells, in a font
-    EXPECT_TRUE(GridCellMark(g, 3, 1));
+    RowTable t;
+    t.SetPropertyCount(4);
+    t.SetRowCount(4);
+    for (int row = 0; row < t.RowCount(); ++row)
+        for (int p = 0; p < t.PropertyCount(); ++p)
+            EXPECT_FALSE(TableCellMark(t, row, p)) << row << "," << p;
+    ShownRows font(FontRowList(4));  // the same empty cells, in a font
+    EXPECT_TRUE(TableCellMark(font.table, 0, 2));
 }
 
 // Cells read from the rows and cells typed are marked alike.
@@ -134,72 +133,27 @@ TEST(CellMarks, TheSameForCellsReadFromTheRowsAndForTypedCells)
          Prop("int", "FileName", "7"), Prop("C0DEC0DE", "Language", "")},
         {},
     };
-    TableGrid shown;
-    ShowRows(shown, rows);
-    TableGrid typed;
-    ShowRows(typed, FontRowList(rows.size()));
-    for (int r = 1; r < shown.RowCount(); ++r)
-        for (int c = 0; c < shown.ColCount(); ++c)
-            typed.SetCell(c, r, shown.Cell(c, r));
+    ShownRows read(rows);
+    ShownRows typed(FontRowList(rows.size()));
+    const RowTable& shown = read.table;
     for (int r = 0; r < shown.RowCount(); ++r)
-        for (int c = 0; c < shown.ColCount(); ++c) {
-            EXPECT_EQ(GridCellMark(shown, c, r), GridCellMark(typed, c, r)) << c << "," << r;
-            if (r > 0 && c > 0) {
-                const PropertyKind kind = kRowSchema[static_cast<std::size_t>(c - 1)].kind;
-                EXPECT_EQ(GridCellMark(shown, c, r), CellMark(kind, shown.Cell(c, r))) << c << "," << r;
-            }
+        for (int p = 0; p < shown.PropertyCount(); ++p)
+            typed.table.SetCell(r, p, shown.Cell(r, p));
+    for (int r = 0; r < shown.RowCount(); ++r)
+        for (int p = 0; p < shown.PropertyCount(); ++p) {
+            EXPECT_EQ(TableCellMark(shown, r, p), TableCellMark(typed.table, r, p)) << r << "," << p;
+            ASSERT_LT(p, static_cast<int>(kRowSchema.size()));
+            const PropertyKind kind = kRowSchema[static_cast<std::size_t>(p)].kind;
+            EXPECT_EQ(TableCellMark(shown, r, p), CellMark(kind, shown.Cell(r, p))) << r << "," << p;
         }
-    EXPECT_TRUE(GridCellMark(shown, 1, 2));   // the save would refuse it
-    EXPECT_FALSE(GridCellMark(shown, 4, 2));  // a "bool" of 2 shows False
-    EXPECT_TRUE(GridCellMark(shown, 3, 3));   // a text where a number belongs
-    EXPECT_TRUE(GridCellMark(shown, 4, 3));   // an "int" switch shows its number
+    EXPECT_TRUE(TableCellMark(shown, 1, 0));   // the save would refuse it
+    EXPECT_FALSE(TableCellMark(shown, 1, 3));  // a "bool" of 2 shows False
+    EXPECT_TRUE(TableCellMark(shown, 2, 2));   // a text where a number belongs
+    EXPECT_TRUE(TableCellMark(shown, 2, 3));   // an "int" switch shows its number
 }
 
-TEST(UnsavedChanges, WhenAChangeIsAChange)
-{
-    Document doc = MakeDocument({{"A", {}, {StandardRow("  padded.ttf  ", "en", "20", "1")}},
-                                  {"B", {}, {StandardRow("b.ttf", "de", "7", "0")}}});
-    TableGrid g;
-    UnsavedChanges changes;
-    SelectFont(doc, g, 0, changes);
-    EXPECT_FALSE(changes.Any(g)) << "showing a font";
-
-    // Switching fonts commits the tidied values (the trimmed text); no change.
-    SelectFont(doc, g, 1, changes);
-    EXPECT_EQ(ValueText(doc.Fonts[0].Rows.Row(0)[0]).view(), "padded.ttf");
-    SelectFont(doc, g, 0, changes);
-    EXPECT_FALSE(changes.Any(g)) << "switching fonts";
-
-    // A typed value is a change, in the grid and, once committed, in the document.
-    Type(g, 2, 1, "fr");
-    EXPECT_TRUE(changes.Any(g)) << "typing";
-    SelectFont(doc, g, 1, changes);
-    EXPECT_TRUE(changes.Any(g)) << "typed and committed";
-    changes.Clear(g);
-    EXPECT_FALSE(changes.Any(g)) << "saved";
-
-    // Typing the same text again is no change; rows added or deleted are.
-    Type(g, 1, 1, "b.ttf");
-    EXPECT_FALSE(changes.Any(g));
-    AddRow(g);
-    EXPECT_TRUE(changes.Any(g)) << "a row added";
-    changes.Clear(g);
-    DeleteRow(g, 2);
-    EXPECT_TRUE(changes.Any(g)) << "a row deleted";
-
-    // Edits in a grid that shows no font reach no document.
-    Document none;
-    TableGrid empty;
-    UnsavedChanges nothing;
-    SelectFont(none, empty, -1, nothing);
-    AddRow(empty);
-    SelectFont(none, empty, -1, nothing);
-    EXPECT_FALSE(nothing.Any(empty));
-}
-
-// Where the changes are steps of a history (the window's undo stack), the
-// history alone tells, whatever the grid and the commits went through; an
-// open or a save marks it saved.
+// The history alone tells (the window's undo stack), whatever the table and
+// the commits went through; an open or a save marks it saved.
 TEST(UnsavedChanges, AFollowedHistoryTells)
 {
     struct History final : UnsavedChanges::History {
@@ -213,23 +167,19 @@ TEST(UnsavedChanges, AFollowedHistoryTells)
         }
     } history;
     Document doc = MakeDocument({{"A", {}, {StandardRow("a.ttf", "en", "20", "1")}}, {"B", {}, {}}});
-    TableGrid g;
+    RowTable t;
     UnsavedChanges changes;
+    EXPECT_FALSE(changes.Any()) << "no history yet";
     changes.Follow(&history);
-    SelectFont(doc, g, 0, changes);
-    Type(g, 1, 1, "typed");
-    SelectFont(doc, g, 1, changes);
-    EXPECT_FALSE(changes.Any(g)) << "the history is at its saved state: an edit undone, say";
+    SelectFont(doc, t, 0);
+    Type(t, 0, 0, "typed");
+    SelectFont(doc, t, 1);
+    EXPECT_FALSE(changes.Any()) << "the history is at its saved state: an edit undone, say";
     history.atSaved = false;
-    EXPECT_TRUE(changes.Any(g));
-    changes.Clear(g);
+    EXPECT_TRUE(changes.Any());
+    changes.Clear();
     EXPECT_EQ(history.marked, 1);
-    EXPECT_FALSE(changes.Any(g));
-    EXPECT_FALSE(g.Modified());
-
-    changes.Follow(nullptr);  // the grid and the commits tell again
-    Type(g, 0, 0, "#!");
-    EXPECT_TRUE(changes.Any(g));
+    EXPECT_FALSE(changes.Any());
 }
 
 } // namespace

@@ -1,6 +1,9 @@
+// Add Row and Delete Row as the window makes them (RowAddition, RowDeletion),
+// and what the commit keeps of them.
 #include "table/FontTable.h"
+#include "table/TableEdits.h"
 #include "tests/support/DocumentHelpers.h"
-#include "tests/support/GridHelpers.h"
+#include "tests/support/TableHelpers.h"
 
 #include <gtest/gtest.h>
 
@@ -18,70 +21,68 @@ FontRowList FiveRows()
     return rows;
 }
 
-TEST(AddRow, AppendsAnEmptyNumberedCurrentRow)
+TEST(AddRow, AppendsAnEmptyRowAndSendsTheCursorToItsFirstCell)
 {
-    TableGrid g;
-    ShowRows(g, FiveRows());
-    g.SetCol(3);
-    AddRow(g);
-    EXPECT_EQ(g.RowCount(), 7);
-    EXPECT_EQ(GridRow(g, 6), (Row{"6", "", "", "", ""}));
-    EXPECT_EQ(g.Row(), 6);
-    EXPECT_EQ(g.Col(), 1);
+    ShownRows shown(FiveRows());
+    RowTable& t = shown.table;
+    const CursorPlace place = RowAddition(t).Apply(t);
+    EXPECT_EQ(t.RowCount(), 6);
+    EXPECT_EQ(TableRow(t, 5), (Row{"", "", "", ""}));
+    EXPECT_EQ(place.block, (CellBlock{5, 0, 5, 0}));
+    EXPECT_FALSE(place.keepsProperty);
 
     // Committed and shown again, the empty row has empty texts, 0 and False.
-    FontRowList rows;
-    CommitGrid(g, rows);
-    EXPECT_EQ(Texts(rows)[5], StandardTexts("", "", "0", "0"));
+    SelectFont(shown.doc, t, 0);
+    EXPECT_EQ(Texts(shown.doc.Fonts[0].Rows)[5], StandardTexts("", "", "0", "0"));
+    EXPECT_EQ(TableRow(t, 5), (Row{"", "", "0", "False"}));
 
     // A font without rows gets its first row.
-    ShowRows(g, {});
-    AddRow(g);
-    EXPECT_EQ(g.RowCount(), 2);
-    EXPECT_EQ(g.Row(), 1);
+    ShownRows empty({});
+    RowAddition(empty.table).Apply(empty.table);
+    EXPECT_EQ(empty.table.RowCount(), 1);
 }
 
-TEST(DeleteRow, RemovesTheRowAndRenumbers)
+TEST(DeleteRow, RemovesTheRowAndTheRowsBelowMoveUp)
 {
-    TableGrid g;
-    ShowRows(g, FiveRows());
-    g.SetRow(3);
-    g.SetCol(2);
-    ASSERT_EQ(RowToDelete(g), 3);
-    EXPECT_EQ(DeleteRowQuestion(3), u"Do you really want to delete row #3?");
-    DeleteRow(g, 3);
-    EXPECT_EQ(g.RowCount(), 5);
-    EXPECT_EQ(GridRow(g, 3), (Row{"3", "f4", "l4", "4", "True"}));
-    EXPECT_EQ(GridRow(g, 4), (Row{"4", "f5", "l5", "5", "True"}));
-    EXPECT_EQ(g.Row(), 3);
-    EXPECT_EQ(g.Col(), 2);
+    ShownRows shown(FiveRows());
+    RowTable& t = shown.table;
+    EXPECT_EQ(DeleteRowQuestion(2), u"Do you really want to delete row #3?");
+    ASSERT_TRUE(CanDeleteRow(t, 2));
+    CursorPlace place = RowDeletion(2).Apply(t);
+    EXPECT_EQ(t.RowCount(), 4);
+    EXPECT_EQ(TableRow(t, 2), (Row{"f4", "l4", "4", "True"}));
+    EXPECT_EQ(TableRow(t, 3), (Row{"f5", "l5", "5", "True"}));
+    EXPECT_EQ(place.block.top, 2);  // the row number stays current, in the current property
+    EXPECT_TRUE(place.keepsProperty);
 
     // The last row: nothing moves, the new last row becomes current.
-    g.SetRow(4);
-    DeleteRow(g, 4);
-    EXPECT_EQ(g.RowCount(), 4);
-    EXPECT_EQ(g.Row(), 3);
-    EXPECT_EQ(GridRow(g, 3), (Row{"3", "f4", "l4", "4", "True"}));
+    place = RowDeletion(3).Apply(t);
+    EXPECT_EQ(t.RowCount(), 3);
+    EXPECT_EQ(place.block.top, 2);
+    EXPECT_EQ(TableRow(t, 2), (Row{"f4", "l4", "4", "True"}));
 
     // Deleting the last row and adding one gives an empty row, not the deleted texts.
-    DeleteRow(g, 3);
-    AddRow(g);
-    EXPECT_EQ(GridRow(g, 3), (Row{"3", "", "", "", ""}));
+    RowDeletion(2).Apply(t);
+    RowAddition(t).Apply(t);
+    EXPECT_EQ(TableRow(t, 2), (Row{"", "", "", ""}));
+
+    // The commit keeps the rows as they are now.
+    SelectFont(shown.doc, t, 0);
+    EXPECT_EQ(shown.doc.Fonts[0].Rows.size(), 3u);
+    EXPECT_EQ(Texts(shown.doc.Fonts[0].Rows)[1], StandardTexts("f2", "l2", "2", "1"));
 }
 
-TEST(DeleteRow, TheFirstDataRowIsNeverDeleted)
+TEST(DeleteRow, TheFirstRowIsNeverDeleted)
 {
-    TableGrid g;
-    ShowRows(g, FiveRows());
-    g.SetRow(1);
-    EXPECT_EQ(RowToDelete(g), 0);
-    DeleteRow(g, 1);
-    EXPECT_EQ(g.RowCount(), 6);
+    ShownRows shown(FiveRows());
+    EXPECT_FALSE(CanDeleteRow(shown.table, 0));
+    EXPECT_TRUE(RowDeletion(0).Apply(shown.table).block.Empty());  // nothing removed, the cursor stays
+    EXPECT_EQ(shown.table.RowCount(), 5);
 
-    ShowRows(g, {StandardRow("only", "", "1", "1")});
-    EXPECT_EQ(RowToDelete(g), 0);
-    ShowRows(g, {});
-    EXPECT_EQ(RowToDelete(g), 0);
+    ShownRows single({StandardRow("only", "", "1", "1")});
+    EXPECT_FALSE(CanDeleteRow(single.table, 0));
+    ShownRows none({});
+    EXPECT_FALSE(CanDeleteRow(none.table, 0));
 }
 
 } // namespace
