@@ -15,7 +15,7 @@
 #include "archive/Document.h"
 #include "archive/Hashes.h"
 #include "archive/RowSchema.h"
-#include "platform/ByteStream.h"
+#include "platform/ByteBuffer.h"
 #include "platform/Files.h"
 
 namespace qm {
@@ -33,13 +33,13 @@ FontRowList ReadRowStream(std::span<const std::uint8_t> stream);
 // value the row lacks is written as an empty text or 0.
 // A row of the file whose bytes are what this writes for it is copied as
 // it is.
-void WriteRowStream(const Font& font, std::size_t index, ByteStream& out);
+void WriteRowStream(const Font& font, std::size_t index, ByteBuffer& out);
 
 // The complete archive, as a save writes it: the directory from the fonts'
 // names and words, and for every font an object with one record, the row
 // stream of its rows. Fails before anything is assembled if a font cannot
 // be encoded.
-std::unique_ptr<ByteStream> EncodeArchive(const Document& doc);
+std::unique_ptr<ByteBuffer> EncodeArchive(const Document& doc);
 
 // A new document holding the whole archive in `archive`, whose fonts keep a
 // copy of the bytes: their rows are read from it when asked for (see
@@ -50,9 +50,9 @@ Document ReadArchive(std::span<const std::uint8_t> archive);
 // The same, with `subject` in place of "the archive" in a read error: the
 // file's name in double quotes, as LoadArchive gives it.
 Document ReadArchive(std::span<const std::uint8_t> archive, const std::string& subject);
-inline Document ReadArchive(const ByteStream& archive)
+inline Document ReadArchive(const ByteBuffer& archive)
 {
-    return ReadArchive(std::span<const std::uint8_t>(archive.Memory(), archive.Size()));
+    return ReadArchive(std::span<const std::uint8_t>(archive.Data(), archive.Size()));
 }
 
 // A new document holding the archive in the file, whose fonts keep the

@@ -90,7 +90,7 @@ struct StreamWork {
     ReadPlace place;                      // where a failure was
     std::exception_ptr failure;
 
-    void Run(const std::shared_ptr<const ByteStream>& file)
+    void Run(const std::shared_ptr<const ByteBuffer>& file)
     {
         try {
             for (std::size_t i = 0; i < streams.size(); ++i) {
@@ -101,7 +101,7 @@ struct StreamWork {
                 rows[i]->stream = bytes;
                 // The reader's base is where the stream lies in the archive,
                 // so that a read error tells the archive's offset.
-                IndexRows(ByteReader(bytes.data(), bytes.size(), static_cast<std::size_t>(bytes.data() - file->Memory())),
+                IndexRows(ByteReader(bytes.data(), bytes.size(), static_cast<std::size_t>(bytes.data() - file->Data())),
                           *rows[i], place);
             }
         } catch (...) {
@@ -113,7 +113,7 @@ struct StreamWork {
 // Streams of fewer bytes in all are indexed on one thread.
 constexpr std::size_t kBytesForTwoThreads = std::size_t(8) << 20;
 
-void ReadAllRowStreams(Document& doc, const StreamSpans& streams, const std::shared_ptr<const ByteStream>& file,
+void ReadAllRowStreams(Document& doc, const StreamSpans& streams, const std::shared_ptr<const ByteBuffer>& file,
                        ReadPlace& place)
 {
     std::vector<std::size_t> fonts;
@@ -342,13 +342,13 @@ namespace {
 // "NAME"`.
 // The document's rows refer to the archive's bytes in `file`, which they
 // keep.
-Document ReadPlaced(const std::shared_ptr<const ByteStream>& file, const std::string& subject)
+Document ReadPlaced(const std::shared_ptr<const ByteBuffer>& file, const std::string& subject)
 {
     Document doc;
     StreamSpans streams;
     ReadPlace place;
     try {
-        ByteReader in(file->Memory(), file->Size());
+        ByteReader in(file->Data(), file->Size());
         ReadStructure(in, doc, streams, place);
         ReadAllRowStreams(doc, streams, file, place);
     } catch (const ByteReader::PastEnd& e) {
@@ -370,7 +370,7 @@ Document ReadArchive(std::span<const std::uint8_t> archive)
 
 Document ReadArchive(std::span<const std::uint8_t> archive, const std::string& subject)
 {
-    return ReadPlaced(std::make_shared<const ByteStream>(archive.data(), archive.size()), subject);
+    return ReadPlaced(std::make_shared<const ByteBuffer>(archive.data(), archive.size()), subject);
 }
 
 Document LoadArchive(const Path& path)
@@ -383,8 +383,8 @@ Document LoadArchive(const Path& path)
 
 Document LoadArchive(const Path& path, const std::string& subject)
 {
-    auto file = std::make_shared<ByteStream>();
-    file->LoadFromFile(path);
+    auto file = std::make_shared<ByteBuffer>();
+    file->ReadFile(path);
     return ReadPlaced(file, subject);
 }
 

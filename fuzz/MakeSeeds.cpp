@@ -56,10 +56,10 @@ Bytes Fonts(const std::vector<Font>& fonts)
 // The bytes, after checking that the editor writes them back unchanged.
 Bytes AsSaved(const Bytes& bytes)
 {
-    qm::ByteStream in(bytes.b.data(), bytes.size());
+    qm::ByteBuffer in(bytes.b.data(), bytes.size());
     qm::Document doc = qm::ReadArchive(in);
     const auto saved = qm::EncodeArchive(doc);
-    if (std::vector<std::uint8_t>(saved->Memory(), saved->Memory() + saved->Size()) != bytes.b)
+    if (std::vector<std::uint8_t>(saved->Data(), saved->Data() + saved->Size()) != bytes.b)
         throw std::runtime_error("the editor does not save a seed as it was built");
     return bytes;
 }

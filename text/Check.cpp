@@ -77,7 +77,7 @@ const Trailers& SavedTrailers()
         Document doc;
         doc.Fonts.emplace_back().Rows.Append(FontRow{});
         const auto bytes = EncodeArchive(doc);
-        const std::uint8_t* end = bytes->Memory() + bytes->Size();
+        const std::uint8_t* end = bytes->Data() + bytes->Size();
         Trailers t;
         t.font.assign(end - kFontTrailerSize, end);
         t.row.assign(end - kFontTrailerSize - kRowTrailerSize, end - kFontTrailerSize);
@@ -348,7 +348,7 @@ Document Read(const std::uint8_t* data, std::size_t size, const std::string& sub
 }
 
 // The encoded document, or the save's error message.
-std::unique_ptr<ByteStream> Encode(Document& doc, std::string& error)
+std::unique_ptr<ByteBuffer> Encode(Document& doc, std::string& error)
 {
     try {
         return EncodeArchive(doc);
@@ -358,9 +358,9 @@ std::unique_ptr<ByteStream> Encode(Document& doc, std::string& error)
     }
 }
 
-bool SameBytes(const ByteStream& saved, const std::uint8_t* data, std::size_t size)
+bool SameBytes(const ByteBuffer& saved, const std::uint8_t* data, std::size_t size)
 {
-    return saved.Size() == size && (size == 0 || std::memcmp(saved.Memory(), data, size) == 0);
+    return saved.Size() == size && (size == 0 || std::memcmp(saved.Data(), data, size) == 0);
 }
 
 } // namespace
@@ -393,7 +393,7 @@ CheckReport CheckArchive(const std::uint8_t* data, std::size_t size, const std::
         report.savedSize = saved->Size();
         const std::size_t common = std::min(saved->Size(), size);
         report.firstDifference = static_cast<std::size_t>(
-            std::mismatch(data, data + common, saved->Memory()).first - data);
+            std::mismatch(data, data + common, saved->Data()).first - data);
     }
 
     Document asRead = Read(data, size, subject);

@@ -218,14 +218,14 @@ std::string RangeText(std::int64_t min, std::int64_t max)
 
 void DumpText(const Document& doc, TextFormat format, const TextCodePage& codePage, std::string& out)
 {
-    ByteStream stream;
+    ByteBuffer stream;
     DumpText(doc, format, codePage, stream);
-    out.append(reinterpret_cast<const char*>(stream.Memory()), stream.Size());
+    out.append(reinterpret_cast<const char*>(stream.Data()), stream.Size());
 }
 
-void DumpText(const Document& doc, TextFormat format, const TextCodePage& codePage, ByteStream& out)
+void DumpText(const Document& doc, TextFormat format, const TextCodePage& codePage, ByteBuffer& out)
 {
-    DumpText(doc, format, codePage, [&out](const void* data, std::size_t size) { out.WriteBuffer(data, size); });
+    DumpText(doc, format, codePage, [&out](const void* data, std::size_t size) { out.Write(data, size); });
 }
 
 void DumpText(const Document& doc, TextFormat format, const TextCodePage& codePage, const ByteSink& out)
