@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include "platform/Errors.h"
 
 namespace qm::text {
@@ -122,6 +125,36 @@ TEST(Check, WhatASaveKeepsAndWhatItChanges)
         else
             EXPECT_FALSE(report.changes.empty());
     }
+}
+
+// The findings come in the order of the archive, font by font, its object
+// before its rows; an object with another magic is read on as the reader
+// reads it.
+TEST(Check, FindingsInTheOrderOfTheArchive)
+{
+    const Bytes oddTrailer = Object(kRowClass,
+                                    {StringProp(kFileName, "a"), StringProp(kLanguage, "b"), IntProp(kInt, kHeight, 1),
+                                     IntProp(kBool, kScale, 2)},
+                                    Trailer({0x0383AD7D, 0x12345678}));
+    const Bytes noLanguage =
+        Object(kRowClass, {StringProp(kFileName, "f"), IntProp(kInt, kHeight, 1), IntProp(kBool, kScale, 0)}, RowTrailer());
+    Bytes archive = Archive({{"A"}, {"B"}}, {FontObject({RowStream({oddTrailer})}),
+                                             FontObject({RowStream({noLanguage})}, {7, true})});
+    archive.text("xyz");
+    const auto first = std::search(archive.b.begin(), archive.b.end(), std::begin("GEC0"), std::end("GEC0") - 1);
+    ASSERT_NE(first, archive.b.end());
+    first[3] = '1';  // the first font object's magic: "GEC1"
+
+    const CheckReport report = CheckArchive(archive.b.data(), archive.size());
+    EXPECT_EQ(Joined(report.changes),
+              "font objects whose magic, class or version word differs from what a save writes: font 1 \"A\", font 2 \"B\"\n"
+              "row objects whose trailer differs from the one a save writes: font 1 \"A\" row 1\n"
+              "DrawScale values other than 0 and 1 in the first font; the editor shows it on opening, and its table "
+              "writes 0 for them (dump and build keep them): font 1 \"A\" row 1 (2)\n"
+              "rows without Language, which a save writes as an empty text: font 2 \"B\" row 1\n"
+              "3 bytes follow the last font object; a save drops them\n");
+    EXPECT_FALSE(report.unchanged);
+    EXPECT_FALSE(report.textKeeps);
 }
 
 TEST(Check, CountsNotesAndFailures)
