@@ -9,7 +9,7 @@
 #include "archive/Format.h"
 #include "archive/Layout.h"
 #include "platform/TextRoutines.h"
-#include "table/FontTable.h"
+#include "table/CellRules.h"
 #include "text/FormCommon.h"
 
 namespace qm::text {
@@ -417,6 +417,35 @@ bool SameBytes(const ByteBuffer& saved, const std::uint8_t* data, std::size_t si
     return saved.Size() == size && (size == 0 || std::memcmp(saved.Data(), data, size) == 0);
 }
 
+// What the editor's save makes of the first font, which it shows on opening
+// and takes back from its table before it saves: every row as the commit
+// makes it of the cells that show it (a row the table takes back as it is
+// stays).
+void CommitFirstFont(Document& doc)
+{
+    if (doc.FontCount() == 0)
+        return;
+    FontRows& rows = doc.Fonts[0].Rows;
+    FontRows committed;
+    FontRow scratch;
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        if (rows.IsPlain(r)) {
+            committed.AppendFrom(rows, r);
+            continue;
+        }
+        const FontRow& row = rows.Row(r, scratch);
+        FontRow& out = committed.Append(FontRow(kRowSchema.size()));
+        for (std::size_t k = 0; k < kRowSchema.size(); ++k) {
+            const Property* shown = nullptr;
+            for (const Property& property : row)
+                if (!property.IsBlank() && property.Name == kRowSchema[k].nameHash)
+                    shown = &property;
+            out[k] = CommittedShownProperty(kRowSchema[k], shown);
+        }
+    }
+    rows = std::move(committed);
+}
+
 } // namespace
 
 CheckReport CheckArchive(const std::uint8_t* data, std::size_t size, const std::string& subject)
@@ -438,10 +467,7 @@ CheckReport CheckArchive(const std::uint8_t* data, std::size_t size, const std::
 
     // What the editor gives: opening shows the first font, and saving
     // takes the shown font back from the table first.
-    TableGrid grid;
-    const int first = doc.FontCount() > 0 ? 0 : -1;
-    SelectFont(doc, grid, first);
-    SelectFont(doc, grid, first);
+    CommitFirstFont(doc);
     if (const auto saved = Encode(doc, report.saveError)) {
         report.unchanged = SameBytes(*saved, data, size);
         report.savedSize = saved->Size();

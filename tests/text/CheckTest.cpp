@@ -6,7 +6,14 @@
 #include <algorithm>
 #include <iterator>
 
+#include "archive/Format.h"
 #include "platform/Errors.h"
+#include "table/FontTable.h"
+#include "tests/support/SourceDir.h"
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
 
 namespace qm::text {
 namespace {
@@ -188,6 +195,65 @@ TEST(Check, CountsNotesAndFailures)
     // Not an archive.
     const Bytes cut = Bytes().text("GAR3");
     EXPECT_THROW(CheckArchive(cut.b.data(), cut.size()), Exception);
+}
+
+// What the check says of the editor's save is what the editor does: open,
+// show the first font, take it back from the table and save. Over every
+// corpus file that reads and every byte of two seeds changed.
+TEST(Check, TheSaveIsTheEditorsSave)
+{
+    namespace fs = std::filesystem;
+    std::vector<std::pair<std::string, std::vector<std::uint8_t>>> archives;
+    for (const auto& entry : fs::directory_iterator(qm::test::SourceDir() / "fuzz" / "corpus")) {
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::vector<std::uint8_t> bytes(std::istreambuf_iterator<char>(in), {});
+        const std::string name = entry.path().filename().string();
+        if (name == "ok-unknown-property.bin" || name == "ok-several-fonts.bin")
+            for (std::size_t i = 0; i < bytes.size(); ++i)
+                for (const std::uint8_t b : {std::uint8_t(bytes[i] ^ 1), std::uint8_t(0x20), std::uint8_t(0xFF)}) {
+                    std::vector<std::uint8_t> changed = bytes;
+                    changed[i] = b;
+                    archives.emplace_back(name + " byte " + std::to_string(i) + " = " + std::to_string(b), changed);
+                }
+        archives.emplace_back(name, std::move(bytes));
+    }
+    std::size_t read = 0;
+    for (const auto& [name, bytes] : archives) {
+        SCOPED_TRACE(name);
+        Document doc;
+        try {
+            doc = ReadArchive(std::span<const std::uint8_t>(bytes));
+        } catch (const Exception&) {
+            continue;
+        }
+        ++read;
+        TableGrid grid;
+        const int first = doc.FontCount() > 0 ? 0 : -1;
+        SelectFont(doc, grid, first);
+        SelectFont(doc, grid, first);
+        std::string error;
+        std::unique_ptr<ByteBuffer> saved;
+        try {
+            saved = EncodeArchive(doc);
+        } catch (const Exception& e) {
+            error = e.what();
+        }
+
+        const CheckReport report = CheckArchive(bytes.data(), bytes.size());
+        ASSERT_EQ(report.saveError, error);
+        if (!saved)
+            continue;
+        const bool same = saved->Size() == bytes.size() && std::memcmp(saved->Data(), bytes.data(), bytes.size()) == 0;
+        ASSERT_EQ(report.unchanged, same);
+        ASSERT_EQ(report.savedSize, saved->Size());
+        const std::size_t common = std::min(saved->Size(), bytes.size());
+        ASSERT_EQ(report.firstDifference,
+                  static_cast<std::size_t>(std::mismatch(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(common),
+                                                         saved->Data())
+                                               .first -
+                                           bytes.begin()));
+    }
+    EXPECT_GT(read, archives.size() / 4) << "too few archives read";
 }
 
 } // namespace
