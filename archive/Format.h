@@ -29,8 +29,7 @@ FontRowList ReadRowStream(std::span<const std::uint8_t> stream);
 
 // Replaces `out` with the row stream encoded from the rows of `font` (the
 // font at `index`, for messages): every row gets the properties of
-// kRowSchema, in order, each from the row's last property of that name; a
-// value the row lacks is written as an empty text or 0.
+// kRowSchema, in order, as SavedValues gives them.
 // A row of the file whose bytes are what this writes for it is copied as
 // it is.
 void WriteRowStream(const Font& font, std::size_t index, ByteBuffer& out);

@@ -92,8 +92,9 @@ void MakeAll(const std::string& out)
          })));
     Save(out, "ok-zero-rows.bin", AsSaved(Fonts({{{"Empty", 3, 4}, {}}, {{"One", 5, 6}, {Row("one.fnt", "FR", 12, 1)}}})));
     {
-        // Undecoded types are skipped whatever their size; the last of two
-        // properties of one name wins; values stored as text are parsed.
+        // Undecoded types are skipped whatever their size; of two properties
+        // of one name, the one LastPropertyNamed gives counts; values stored
+        // as text are parsed.
         const Bytes stream = HandRowStream({
             {Other(0x1234ABCD, 0x0BADF00D, std::string("\x01\x02\x03\x04\x05\x06", 6)),
              Str(kFileName, "  first.fnt "), Str(kLanguage, "EN"), Other(0x55AA55AA, kFileName, ""),

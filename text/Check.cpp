@@ -313,7 +313,7 @@ private:
     {
         const FontRow& row = doc_.Fonts[f].Rows.Row(r);
         std::array<std::size_t, kRowSchema.size()> count{};
-        std::array<const Property*, kRowSchema.size()> last{};
+        const SchemaProperties last = SchemaPropertiesOf(row);  // what a save takes
         std::vector<std::size_t> order;
         for (const Property& t : row) {
             std::size_t k = 0;
@@ -330,7 +330,6 @@ private:
                                  ", which a save writes as " + HashNameAnsi(kRowSchema[k].typeHash).str(),
                              Place(f, r));
             ++count[k];
-            last[k] = &t;
             order.push_back(k);
         }
         for (std::size_t k = 0; k < kRowSchema.size(); ++k) {
@@ -434,14 +433,10 @@ void CommitFirstFont(Document& doc)
             continue;
         }
         const FontRow& row = rows.Row(r, scratch);
+        const SchemaProperties shown = SchemaPropertiesOf(row);
         FontRow& out = committed.Append(FontRow(kRowSchema.size()));
-        for (std::size_t k = 0; k < kRowSchema.size(); ++k) {
-            const Property* shown = nullptr;
-            for (const Property& property : row)
-                if (!property.IsBlank() && property.Name == kRowSchema[k].nameHash)
-                    shown = &property;
-            out[k] = CommittedShownProperty(kRowSchema[k], shown);
-        }
+        for (std::size_t k = 0; k < kRowSchema.size(); ++k)
+            out[k] = CommittedShownProperty(kRowSchema[k], shown[k]);
     }
     rows = std::move(committed);
 }

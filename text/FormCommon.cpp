@@ -41,10 +41,7 @@ const SavedRow& SavedRows::operator[](std::size_t r)
         for (const RowProperty& p : kRowSchema) {
             if (p.kind == PropertyKind::Text)
                 continue;
-            const Property* last = nullptr;
-            for (const Property& t : row)
-                if (!t.IsBlank() && t.Name == p.nameHash)
-                    last = &t;
+            const Property* last = LastPropertyNamed(row, p.nameHash);
             if (last && !ParseIntegerText(ValueText(*last).view()))
                 property = std::string(p.name);
         }
