@@ -24,9 +24,6 @@ inline constexpr std::size_t kFontTrailerSize = 70;
 inline constexpr std::size_t kRowTrailerSize = 20;
 inline constexpr std::size_t kMaxTextBytes = 0xFFFF;
 
-// The rows of one row stream, read from its first byte, every row decoded.
-FontRowList ReadRowStream(std::span<const std::uint8_t> stream);
-
 // Replaces `out` with the row stream encoded from the rows of `font` (the
 // font at `index`, for messages): every row gets the properties of
 // kRowSchema, in order, as SavedValues gives them.

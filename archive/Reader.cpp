@@ -465,19 +465,6 @@ SavedRow SavedValuesOfCanonicalRow(std::span<const std::uint8_t> bytes)
     return saved;
 }
 
-FontRowList ReadRowStream(std::span<const std::uint8_t> stream)
-{
-    StoredRows stored;
-    stored.stream = stream;
-    ReadPlace place;
-    Silent silent;
-    IndexRows(ByteReader(stream.data(), stream.size()), stored, place, silent);
-    FontRowList rows(stored.RowCount());
-    for (std::size_t r = 0; r < rows.size(); ++r)
-        rows[r] = DecodeRow(stored.RowBytes(r));
-    return rows;
-}
-
 namespace {
 
 // Both reading phases over the whole archive. A read error tells where:

@@ -131,10 +131,10 @@ Document& SaveDocument()
     return *doc;
 }
 
-// One font of 100,000 rows, its encoded row stream, and a grid showing it.
+// One font of 100,000 rows, an archive of it alone, and a grid showing it.
 struct TableData {
     FontRowList rows;
-    ByteBuffer stream;
+    std::unique_ptr<ByteBuffer> archive;
     TableGrid grid;
 };
 
@@ -143,10 +143,11 @@ TableData& Table()
     static std::unique_ptr<TableData> table = [] {
         auto t = std::make_unique<TableData>();
         t->rows = bench::MakeRows(kTableRows, 77);
-        Font font;
+        Document doc;
+        Font& font = doc.Fonts.emplace_back();
         font.Name = "Table";
         font.Rows = t->rows;
-        WriteRowStream(font, 0, t->stream);
+        t->archive = EncodeArchive(doc);
         ShowRows(t->grid, t->rows);
         return t;
     }();
@@ -951,12 +952,15 @@ void BM_WholeSavePeakMemory(benchmark::State& state)
 // Font table benchmarks, 100,000 rows: the commit and the show as the
 // plain paths run them (a grid committed into rows it does not show).
 
-void BM_ReadRowStream100k(benchmark::State& state)
+// The archive of the 100,000-row font read and every row decoded, as an
+// open and a show of the plain path decode them.
+void BM_ReadRows100k(benchmark::State& state)
 {
     TableData& table = Table();
     for (auto _ : state) {
         const auto t0 = Clock::now();
-        const FontRowList rows = ReadRowStream({table.stream.Data(), table.stream.Size()});
+        const Document doc = ReadArchive(*table.archive);
+        const FontRowList rows = doc.Fonts[0].Rows.Rows();
         benchmark::DoNotOptimize(rows.data());
         const auto t1 = Clock::now();
         state.SetIterationTime(SecondsBetween(t0, t1));
@@ -1271,7 +1275,7 @@ QM_CHILD_BENCH(BM_OpenPeakMemory, 1);
 QM_CHILD_BENCH(BM_OpenBesidePeakMemory, 1);
 QM_CHILD_BENCH(BM_FreshProcessOpenVsBaseline, 2);
 QM_CHILD_BENCH(BM_WholeSavePeakMemory, 1);
-QM_BENCH(BM_ReadRowStream100k);
+QM_BENCH(BM_ReadRows100k);
 QM_BENCH(BM_CommitShow100k);
 QM_BENCH(BM_Commit100k);
 QM_BENCH(BM_Show100k);
@@ -1408,11 +1412,11 @@ public:
         target("peak during a whole Save (whole process)", figure("BM_WholeSavePeakMemory", "process_peak_ratio"),
                1.5, "x");
         out << "Font table, 100,000 rows (plain paths)\n";
-        row("ReadRowStream", figure("BM_ReadRowStream100k"));
+        row("ReadArchive + every row decoded", figure("BM_ReadRows100k"));
         row("CommitGrid + ShowRows", figure("BM_CommitShow100k"));
         row("  CommitGrid alone", figure("BM_Commit100k"));
         row("  ShowRows alone", figure("BM_Show100k"));
-        row("commit + show / ReadRowStream", quotient(figure("BM_CommitShow100k"), figure("BM_ReadRowStream100k")),
+        row("commit + show / read and decode", quotient(figure("BM_CommitShow100k"), figure("BM_ReadRows100k")),
             "x");
         row("ShowRows, 60,000 property names", figure("BM_Show60kNames"));
         row("  SelectFont to that font", figure("BM_SelectFont60kNames"));
