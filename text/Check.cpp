@@ -117,7 +117,7 @@ std::string Number(std::uint64_t n) { return std::to_string(n); }
 class Audit final : public FieldListener {
 public:
     // `doc` is the archive as the reader reads it.
-    explicit Audit(const Document& doc) : doc_(doc) {}
+    explicit Audit(const Document& doc) : doc_(doc), objects_(doc.FontCount()) {}
 
     void Field(const ArchiveField& field) override
     {
@@ -141,7 +141,6 @@ public:
                 changes_.Add("the header's third word is " + Word(field) + ", a save writes \"DOC5\"");
             break;
         case FieldKind::DirectorySize: directorySize_ = field.value; break;
-        case FieldKind::FontCount: objects_.resize(field.value); break;
         case FieldKind::EntryWord:
             if (field.value != 1)
                 changes_.Add("directory entries whose first word is not 1, which a save writes", Place(field.font));
