@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "platform/ArchiveText.h"
-#include "platform/ByteStream.h"
+#include "platform/ByteBuffer.h"
 
 namespace qm {
 
@@ -104,7 +104,7 @@ struct StoredRows {
         Plain = 2,
     };
 
-    std::shared_ptr<const ByteStream> file;  // the bytes below lie in it
+    std::shared_ptr<const ByteBuffer> file;  // the bytes below lie in it
     std::span<const std::uint8_t> stream;     // the row count, the rows, anything after them
     std::vector<std::uint32_t> starts;        // row i is [starts[i], starts[i + 1]) of the stream
     std::vector<std::uint8_t> forms;          // per row, Form bits
@@ -209,7 +209,7 @@ public:
     FontRows Take();
 
 private:
-    std::shared_ptr<ByteStream> stream_;
+    std::shared_ptr<ByteBuffer> stream_;
     std::vector<std::uint32_t> starts_;
     std::vector<std::uint8_t> forms_;
     std::vector<std::pair<std::size_t, FontRow>> held_;  // by row index, in order

@@ -171,10 +171,10 @@ bool Encodable(const FontRow& row, EncodedRow& values)
 
 } // namespace
 
-EncodedRows::EncodedRows() : stream_(std::make_shared<ByteStream>())
+EncodedRows::EncodedRows() : stream_(std::make_shared<ByteBuffer>())
 {
     const std::uint8_t count[4] = {};  // the row count, filled in by Take
-    stream_->WriteBuffer(count, sizeof count);
+    stream_->Write(count, sizeof count);
 }
 
 void EncodedRows::Reserve(std::size_t bytes) { stream_->Reserve(bytes); }
@@ -198,7 +198,7 @@ void EncodedRows::Append(const FontRow& row)
     ByteWriter w(out, size);
     EncodeRow(values, w);
     w.Finish();
-    stream_->WriteBuffer(out, size);
+    stream_->Write(out, size);
 
     // As the reader tells the forms of a row of a file (see StoredRows).
     bool canonical = true;
@@ -220,10 +220,10 @@ void EncodedRows::Append(const FontRow& row)
 FontRows EncodedRows::Take()
 {
     auto stored = std::make_shared<StoredRows>();
-    ByteWriter count(stream_->Memory(), 4);
+    ByteWriter count(stream_->Data(), 4);
     count.U32(static_cast<std::uint32_t>(starts_.size()));
     starts_.push_back(static_cast<std::uint32_t>(stream_->Size()));
-    stored->stream = {stream_->Memory(), stream_->Size()};
+    stored->stream = {stream_->Data(), stream_->Size()};
     stored->file = std::move(stream_);
     stored->starts = std::move(starts_);
     stored->forms = std::move(forms_);

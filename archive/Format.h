@@ -15,7 +15,7 @@
 #include "archive/Document.h"
 #include "archive/Hashes.h"
 #include "archive/RowSchema.h"
-#include "platform/ByteStream.h"
+#include "platform/ByteBuffer.h"
 #include "platform/Files.h"
 
 namespace qm {
@@ -24,22 +24,18 @@ inline constexpr std::size_t kFontTrailerSize = 70;
 inline constexpr std::size_t kRowTrailerSize = 20;
 inline constexpr std::size_t kMaxTextBytes = 0xFFFF;
 
-// The rows of one row stream, read from its first byte, every row decoded.
-FontRowList ReadRowStream(std::span<const std::uint8_t> stream);
-
 // Replaces `out` with the row stream encoded from the rows of `font` (the
 // font at `index`, for messages): every row gets the properties of
-// kRowSchema, in order, each from the row's last property of that name; a
-// value the row lacks is written as an empty text or 0.
+// kRowSchema, in order, as SavedValues gives them.
 // A row of the file whose bytes are what this writes for it is copied as
 // it is.
-void WriteRowStream(const Font& font, std::size_t index, ByteStream& out);
+void WriteRowStream(const Font& font, std::size_t index, ByteBuffer& out);
 
 // The complete archive, as a save writes it: the directory from the fonts'
 // names and words, and for every font an object with one record, the row
 // stream of its rows. Fails before anything is assembled if a font cannot
 // be encoded.
-std::unique_ptr<ByteStream> EncodeArchive(const Document& doc);
+std::unique_ptr<ByteBuffer> EncodeArchive(const Document& doc);
 
 // A new document holding the whole archive in `archive`, whose fonts keep a
 // copy of the bytes: their rows are read from it when asked for (see
@@ -50,10 +46,85 @@ Document ReadArchive(std::span<const std::uint8_t> archive);
 // The same, with `subject` in place of "the archive" in a read error: the
 // file's name in double quotes, as LoadArchive gives it.
 Document ReadArchive(std::span<const std::uint8_t> archive, const std::string& subject);
-inline Document ReadArchive(const ByteStream& archive)
+inline Document ReadArchive(const ByteBuffer& archive)
 {
-    return ReadArchive(std::span<const std::uint8_t>(archive.Memory(), archive.Size()));
+    return ReadArchive(std::span<const std::uint8_t>(archive.Data(), archive.Size()));
 }
+
+// One field of the archive as the reader reads it, told to a FieldListener.
+enum class FieldKind : std::uint8_t {
+    // The archive header.
+    ArchiveMagic,   // "GAR3"
+    Reserved,       // the word after it
+    DocumentMagic,  // "DOC5"
+    DirectorySize,
+    FontCount,
+    // A font's directory entry.
+    EntryWord,  // the 16-bit word before the header words
+    Word1,
+    Word2,
+    NameLength,
+    Name,
+    ObjectCount,
+    // The header of an object: a font object, or a row object of a row stream.
+    ObjectMagic,  // "GEC0"
+    ClassHash,
+    ObjectVersion,  // the 16-bit word after the class hash
+    DataSize,
+    TrailerSize,
+    BlockSize,
+    PropertyCount,
+    // A property record: its head, then its data.
+    RecordType,
+    RecordName,
+    RecordSize,
+    RowStream,   // a font object's record data, whose own fields are told later
+    TextLength,  // a text's data: its length, then its bytes
+    Text,
+    Value,      // an integer's or a boolean's data
+    Undecoded,  // the data of a property of another type, skipped
+    // An object's trailer, skipped unread.
+    Trailer,
+    // A row stream: its row count, then its row objects.
+    RowCount,
+    // Bytes that nothing reads, told only where there are any: after the
+    // last row of a row stream, and after the last font object.
+    AfterRows,
+    AfterObjects,
+};
+
+struct ArchiveField {
+    FieldKind kind = FieldKind::ArchiveMagic;
+    std::size_t offset = 0;               // in the archive
+    std::span<const std::uint8_t> bytes;  // the field's bytes, in the archive read
+    std::uint32_t value = 0;              // the number a 16- or 32-bit field holds
+    // Where the field is: the font of a directory entry, a font object or a
+    // row stream; the record of the font object that holds the row stream;
+    // the row (from 0) of a row object's field, else kNoRow.
+    static constexpr std::size_t kNoRow = static_cast<std::size_t>(-1);
+    std::size_t font = 0;
+    std::size_t record = 0;
+    std::size_t row = kNoRow;
+};
+
+// Told each field the reader reads.
+class FieldListener {
+public:
+    virtual void Field(const ArchiveField& field) = 0;
+
+protected:
+    ~FieldListener() = default;
+};
+
+// ReadArchive, telling `listener` every field it reads, with its place:
+// first the header, the directory and the font objects, in file order;
+// then, stream by stream in the order of the fonts and their records, the
+// fields of each row stream in order. Each byte of the archive is told in
+// exactly one field, but for the bytes of a row stream, which are told as
+// the record's RowStream field and again in the stream's own fields. The
+// document and the read errors are ReadArchive's; only the read of the
+// rows is not shared among threads.
+Document ReadArchive(std::span<const std::uint8_t> archive, const std::string& subject, FieldListener& listener);
 
 // A new document holding the archive in the file, whose fonts keep the
 // file's bytes, read once. The file is closed again before this returns.

@@ -59,24 +59,129 @@ void RequireEntries(const ByteReader& s, std::uint64_t count, std::size_t minSiz
         throw ByteReader::PastEnd(s.Offset());
 }
 
-ArchiveText ReadText(ByteReader& s, std::size_t length)
+// How the reader tells the fields it reads: not at all, as an open reads.
+struct Silent {
+    static constexpr bool kTells = false;
+    void Tell(FieldKind, const ByteReader&, std::size_t, std::uint32_t = 0) {}
+    void At(std::size_t, std::size_t = 0, std::size_t = ArchiveField::kNoRow) {}
+    void Row(std::size_t) {}
+};
+
+// Or to a listener, each field with its place.
+class Telling {
+public:
+    static constexpr bool kTells = true;
+    Telling(FieldListener& listener, const std::uint8_t* archive) : listener_(listener), archive_(archive) {}
+
+    // Tells the field of `length` bytes that ends where `s` stands.
+    void Tell(FieldKind kind, const ByteReader& s, std::size_t length, std::uint32_t value = 0)
+    {
+        field_.kind = kind;
+        field_.offset = s.Offset() - length;
+        field_.bytes = {archive_ + field_.offset, length};
+        field_.value = value;
+        listener_.Field(field_);
+    }
+    // The place of the fields told from now on.
+    void At(std::size_t font, std::size_t record = 0, std::size_t row = ArchiveField::kNoRow)
+    {
+        field_.font = font;
+        field_.record = record;
+        field_.row = row;
+    }
+    void Row(std::size_t row) { field_.row = row; }
+
+private:
+    FieldListener& listener_;
+    const std::uint8_t* archive_;
+    ArchiveField field_;
+};
+
+// Reads of the fields, each told as what it is.
+template <class Tap>
+std::uint16_t U16(ByteReader& s, Tap& tap, FieldKind kind)
 {
-    if (length == 0)
-        return {};
-    return ArchiveText(s.Text(length));
+    const std::uint16_t v = s.U16();
+    tap.Tell(kind, s, 2, v);
+    return v;
+}
+
+template <class Tap>
+std::uint32_t U32(ByteReader& s, Tap& tap, FieldKind kind)
+{
+    const std::uint32_t v = s.U32();
+    tap.Tell(kind, s, 4, v);
+    return v;
+}
+
+template <class Tap>
+std::string_view Text(ByteReader& s, Tap& tap, FieldKind kind, std::size_t length)
+{
+    const std::string_view text = length == 0 ? std::string_view() : s.Text(length);
+    tap.Tell(kind, s, length);
+    return text;
+}
+
+template <class Tap>
+const std::uint8_t* Take(ByteReader& s, Tap& tap, FieldKind kind, std::size_t count)
+{
+    const std::uint8_t* p = s.Take(count);
+    tap.Tell(kind, s, count);
+    return p;
+}
+
+// A field the reader does not use: skipped, or read to be told.
+template <class Tap>
+void Ignored(ByteReader& s, Tap& tap, FieldKind kind, std::size_t size)
+{
+    if constexpr (!Tap::kTells)
+        s.Skip(size);
+    else if (size == 2)
+        U16(s, tap, kind);
+    else if (size == 4)
+        U32(s, tap, kind);
+    else
+        Take(s, tap, kind, size);
 }
 
 // An object's header; only the property count is used.
-std::uint16_t ReadObjectHeader(ByteReader& s)
+template <class Tap>
+std::uint16_t ReadObjectHeader(ByteReader& s, Tap& tap)
 {
     s.Require(layout::kObjectHeader);
-    s.Skip(layout::kMagic);
-    s.Skip(4);  // class hash
-    s.Skip(layout::kObjectHeaderSizes);
-    return s.U16();
+    if constexpr (!Tap::kTells) {
+        s.Skip(layout::kMagic);
+        s.Skip(4);  // class hash
+        s.Skip(layout::kObjectHeaderSizes);
+        return s.U16();
+    } else {
+        Ignored(s, tap, FieldKind::ObjectMagic, layout::kMagic);
+        Ignored(s, tap, FieldKind::ClassHash, 4);
+        Ignored(s, tap, FieldKind::ObjectVersion, 2);
+        Ignored(s, tap, FieldKind::DataSize, 4);
+        Ignored(s, tap, FieldKind::TrailerSize, 4);
+        Ignored(s, tap, FieldKind::BlockSize, 4);
+        return U16(s, tap, FieldKind::PropertyCount);
+    }
 }
 
-void IndexRows(ByteReader s, StoredRows& rows, ReadPlace& place);
+std::uint16_t ReadObjectHeader(ByteReader& s)
+{
+    Silent silent;
+    return ReadObjectHeader(s, silent);
+}
+
+// Tells the bytes after the last field read, if any, as `kind`.
+template <class Tap>
+void TellRest(ByteReader& s, Tap& tap, FieldKind kind)
+{
+    if constexpr (Tap::kTells)
+        if (s.Left() > 0)
+            Take(s, tap, kind, s.Left());
+}
+
+template <class Tap>
+void IndexRows(ByteReader s, StoredRows& rows, ReadPlace& place, Tap& tap);
 
 // Where each row stream lies in the archive, in the order of the fonts and
 // their records.
@@ -85,24 +190,27 @@ using StreamSpans = std::vector<std::span<const std::uint8_t>>;
 // Indexes row streams first to last (see IndexRows), until one fails.
 struct StreamWork {
     std::span<const std::span<const std::uint8_t>> streams;
-    std::span<const std::size_t> fonts;   // the font of each stream
+    std::span<const std::size_t> fonts;    // the font of each stream
+    std::span<const std::size_t> records;  // the record of its font object that holds each stream
     std::span<std::shared_ptr<StoredRows>> rows;  // each stream's
-    ReadPlace place;                      // where a failure was
+    ReadPlace place;                       // where a failure was
     std::exception_ptr failure;
 
-    void Run(const std::shared_ptr<const ByteStream>& file)
+    template <class Tap>
+    void Run(const std::shared_ptr<const ByteBuffer>& file, Tap& tap)
     {
         try {
             for (std::size_t i = 0; i < streams.size(); ++i) {
                 place.font = fonts[i];
+                tap.At(fonts[i], records[i]);
                 const auto bytes = streams[i];
                 rows[i] = std::make_shared<StoredRows>();
                 rows[i]->file = file;
                 rows[i]->stream = bytes;
                 // The reader's base is where the stream lies in the archive,
                 // so that a read error tells the archive's offset.
-                IndexRows(ByteReader(bytes.data(), bytes.size(), static_cast<std::size_t>(bytes.data() - file->Memory())),
-                          *rows[i], place);
+                IndexRows(ByteReader(bytes.data(), bytes.size(), static_cast<std::size_t>(bytes.data() - file->Data())),
+                          *rows[i], place, tap);
             }
         } catch (...) {
             failure = std::current_exception();
@@ -113,24 +221,31 @@ struct StreamWork {
 // Streams of fewer bytes in all are indexed on one thread.
 constexpr std::size_t kBytesForTwoThreads = std::size_t(8) << 20;
 
-void ReadAllRowStreams(Document& doc, const StreamSpans& streams, const std::shared_ptr<const ByteStream>& file,
-                       ReadPlace& place)
+template <class Tap>
+void ReadAllRowStreams(Document& doc, const StreamSpans& streams, const std::shared_ptr<const ByteBuffer>& file,
+                       ReadPlace& place, Tap& tap)
 {
     std::vector<std::size_t> fonts;
+    std::vector<std::size_t> records;
     fonts.reserve(streams.size());
-    for (std::size_t font = 0; font < doc.FontCount(); ++font)
-        fonts.insert(fonts.end(), doc.Fonts[font].Records.size(), font);
+    records.reserve(streams.size());
+    for (std::size_t font = 0; font < doc.FontCount(); ++font) {
+        for (std::size_t j = 0; j < doc.Fonts[font].Records.size(); ++j) {
+            fonts.push_back(font);
+            records.push_back(j);
+        }
+    }
     std::vector<std::shared_ptr<StoredRows>> rows(streams.size());
 
     // The streams in two runs of about equal bytes, the second on a thread
     // of its own where there are cores for it. Each run stops at its first
     // failure; the first run's failure comes first, as it would one after
-    // the other.
+    // the other. Fields are told from one run, in order.
     std::size_t total = 0;
     for (const auto& stream : streams)
         total += stream.size();
     std::size_t split = streams.size();
-    if (total >= kBytesForTwoThreads && std::thread::hardware_concurrency() > 1) {
+    if (!Tap::kTells && total >= kBytesForTwoThreads && std::thread::hardware_concurrency() > 1) {
         std::size_t bytes = 0;
         split = 0;
         while (split < streams.size() && bytes < total / 2)
@@ -140,6 +255,7 @@ void ReadAllRowStreams(Document& doc, const StreamSpans& streams, const std::sha
         StreamWork w;
         w.streams = std::span(streams).subspan(first, last - first);
         w.fonts = std::span(fonts).subspan(first, last - first);
+        w.records = std::span(records).subspan(first, last - first);
         w.rows = std::span(rows).subspan(first, last - first);
         w.place.part = ReadPlace::Part::Rows;
         return w;
@@ -149,16 +265,19 @@ void ReadAllRowStreams(Document& doc, const StreamSpans& streams, const std::sha
     std::thread second;
     if (!back.streams.empty()) {
         try {
-            second = std::thread([&] { back.Run(file); });
+            second = std::thread([&] {
+                Silent silent;
+                back.Run(file, silent);
+            });
         } catch (const std::system_error&) {
             // No thread to be had: the second run follows the first.
         }
     }
-    front.Run(file);
+    front.Run(file, tap);
     if (second.joinable())
         second.join();
     else if (!front.failure)
-        back.Run(file);
+        back.Run(file, tap);
     for (StreamWork* w : {&front, &back}) {
         if (w->failure) {
             place = w->place;
@@ -172,15 +291,24 @@ void ReadAllRowStreams(Document& doc, const StreamSpans& streams, const std::sha
             doc.Fonts[fonts[i]].Rows = FontRows(std::move(rows[i]));
 }
 
-void ReadStructure(ByteReader& s, Document& doc, StreamSpans& streams, ReadPlace& place)
+ArchiveText ReadText(ByteReader& s, std::size_t length)
+{
+    if (length == 0)
+        return {};
+    return ArchiveText(s.Text(length));
+}
+
+template <class Tap>
+void ReadStructure(ByteReader& s, Document& doc, StreamSpans& streams, ReadPlace& place, Tap& tap)
 {
     using Part = ReadPlace::Part;
     place = ReadPlace{};
-    s.Skip(layout::kMagic);  // "GAR3"
-    s.Skip(4);               // reserved
-    s.Skip(layout::kMagic);  // "DOC5"
-    s.Skip(4);               // directory size
-    const std::uint32_t fontCount = s.U32();
+    tap.At(0);
+    Ignored(s, tap, FieldKind::ArchiveMagic, layout::kMagic);  // "GAR3"
+    Ignored(s, tap, FieldKind::Reserved, 4);
+    Ignored(s, tap, FieldKind::DocumentMagic, layout::kMagic);  // "DOC5"
+    Ignored(s, tap, FieldKind::DirectorySize, 4);
+    const std::uint32_t fontCount = U32(s, tap, FieldKind::FontCount);
     RequireEntries(s, fontCount, layout::kDirectoryEntry, 4);
     doc.Fonts.resize(fontCount);
 
@@ -188,17 +316,21 @@ void ReadStructure(ByteReader& s, Document& doc, StreamSpans& streams, ReadPlace
         Font& font = doc.Fonts[i];
         place.font = i;
         place.part = Part::Entry;
+        tap.At(i);
         s.Require(layout::kDirectoryEntry);
-        s.Skip(2);  // a word 1
-        font.Words.Word1 = s.U32();
-        font.Words.Word2 = s.U32();
-        const std::uint16_t length = s.U16();
+        Ignored(s, tap, FieldKind::EntryWord, 2);  // a word 1
+        font.Words.Word1 = U32(s, tap, FieldKind::Word1);
+        font.Words.Word2 = U32(s, tap, FieldKind::Word2);
+        const std::uint16_t length = U16(s, tap, FieldKind::NameLength);
         place.part = Part::Name;
-        font.Name = ReadText(s, length);
+        const std::string_view name = Text(s, tap, FieldKind::Name, length);
+        if (length != 0)
+            font.Name = ArchiveText(name);
     }
 
     place.part = Part::Directory;
-    const std::uint32_t objectCount = s.U32();
+    tap.At(0);
+    const std::uint32_t objectCount = U32(s, tap, FieldKind::ObjectCount);
     if (objectCount > fontCount)
         throw Exception("The archive has more font objects than fonts.");
     RequireEntries(s, objectCount, kMinFontObject);
@@ -206,30 +338,37 @@ void ReadStructure(ByteReader& s, Document& doc, StreamSpans& streams, ReadPlace
     for (std::uint32_t i = 0; i < objectCount; ++i) {
         place.font = i;
         place.part = Part::Object;
-        const std::uint16_t recordCount = ReadObjectHeader(s);
+        tap.At(i);
+        const std::uint16_t recordCount = ReadObjectHeader(s, tap);
         RequireEntries(s, recordCount, layout::kRecordHead, kFontTrailerSize);
         auto& records = doc.Fonts[i].Records;
         records.resize(recordCount);
-        for (RecordTag& record : records) {
-            record.Type = s.U32();
-            record.Name = s.U32();
-            const std::uint32_t size = s.U32();
+        for (std::size_t j = 0; j < records.size(); ++j) {
+            RecordTag& record = records[j];
+            tap.At(i, j);
+            record.Type = U32(s, tap, FieldKind::RecordType);
+            record.Name = U32(s, tap, FieldKind::RecordName);
+            const std::uint32_t size = U32(s, tap, FieldKind::RecordSize);
             place.part = Part::Rows;
-            streams.emplace_back(s.Take(size), size);
+            streams.emplace_back(Take(s, tap, FieldKind::RowStream, size), size);
             place.part = Part::Object;
         }
-        s.Skip(kFontTrailerSize);
+        tap.At(i);
+        Ignored(s, tap, FieldKind::Trailer, kFontTrailerSize);
     }
+    tap.At(0);
+    TellRest(s, tap, FieldKind::AfterObjects);
 }
 
 // Walks the rows of a stream, checking each as a reading of its properties
 // does, and notes where each begins and whether a save would write its
 // bytes as they are: it holds the schema's properties, in order, and its
 // bytes are the writer's encoding of their values.
-void IndexRows(ByteReader s, StoredRows& rows, ReadPlace& place)
+template <class Tap>
+void IndexRows(ByteReader s, StoredRows& rows, ReadPlace& place, Tap& tap)
 {
     place.part = ReadPlace::Part::RowCount;
-    const std::uint32_t rowCount = s.U32();
+    const std::uint32_t rowCount = U32(s, tap, FieldKind::RowCount);
     RequireEntries(s, rowCount, kMinRowObject);
     rows.starts.clear();
     rows.starts.reserve(std::size_t(rowCount) + 1);
@@ -241,37 +380,38 @@ void IndexRows(ByteReader s, StoredRows& rows, ReadPlace& place)
     place.row = 0;
     for (std::uint32_t r = 0; r < rowCount; ++r) {
         ++place.row;
+        tap.Row(r);
         const std::size_t start = s.Position();
         rows.starts.push_back(static_cast<std::uint32_t>(start));
-        const std::uint16_t propertyCount = ReadObjectHeader(s);
+        const std::uint16_t propertyCount = ReadObjectHeader(s, tap);
         RequireEntries(s, propertyCount, kMinRowProperty, kRowTrailerSize);
         EncodedRow values;
         bool canonical = propertyCount == kRowSchema.size();
         bool plain = true;
         for (std::uint16_t k = 0; k < propertyCount; ++k) {
-            const std::uint32_t type = s.U32();
-            const std::uint32_t name = s.U32();
-            const std::uint32_t size = s.U32();
+            const std::uint32_t type = U32(s, tap, FieldKind::RecordType);
+            const std::uint32_t name = U32(s, tap, FieldKind::RecordName);
+            const std::uint32_t size = U32(s, tap, FieldKind::RecordSize);
             canonical = canonical && type == kRowSchema[k].typeHash && name == kRowSchema[k].nameHash;
             if (type == hash::kStringType) {
-                const std::uint16_t length = s.U16();
-                const std::string_view text = length == 0 ? std::string_view() : s.Text(length);
+                const std::uint16_t length = U16(s, tap, FieldKind::TextLength);
+                const std::string_view text = Text(s, tap, FieldKind::Text, length);
                 if (canonical) {
                     values[k].text = text;
                     canonical = Trim(text).size() == text.size();
                     plain = plain && AnsiRoundTrips(text);
                 }
             } else if (type == hash::kIntType || type == hash::kBoolType) {
-                const std::uint32_t value = s.U32();
+                const std::uint32_t value = U32(s, tap, FieldKind::Value);
                 if (canonical) {
                     values[k].value = value;
                     plain = plain && (kRowSchema[k].kind != PropertyKind::Bool || value <= 1);
                 }
             } else {
-                s.Skip(size);
+                Ignored(s, tap, FieldKind::Undecoded, size);
             }
         }
-        s.Skip(kRowTrailerSize);
+        Ignored(s, tap, FieldKind::Trailer, kRowTrailerSize);
         const std::size_t size = s.Position() - start;
         if (canonical) {
             ByteMatcher written(rows.stream.data() + start, size);
@@ -282,6 +422,8 @@ void IndexRows(ByteReader s, StoredRows& rows, ReadPlace& place)
         rows.allCanonical = rows.allCanonical && canonical;
     }
     rows.starts.push_back(static_cast<std::uint32_t>(s.Position()));
+    tap.Row(ArchiveField::kNoRow);
+    TellRest(s, tap, FieldKind::AfterRows);
 }
 
 } // namespace
@@ -323,18 +465,6 @@ SavedRow SavedValuesOfCanonicalRow(std::span<const std::uint8_t> bytes)
     return saved;
 }
 
-FontRowList ReadRowStream(std::span<const std::uint8_t> stream)
-{
-    StoredRows stored;
-    stored.stream = stream;
-    ReadPlace place;
-    IndexRows(ByteReader(stream.data(), stream.size()), stored, place);
-    FontRowList rows(stored.RowCount());
-    for (std::size_t r = 0; r < rows.size(); ++r)
-        rows[r] = DecodeRow(stored.RowBytes(r));
-    return rows;
-}
-
 namespace {
 
 // Both reading phases over the whole archive. A read error tells where:
@@ -342,15 +472,16 @@ namespace {
 // "NAME"`.
 // The document's rows refer to the archive's bytes in `file`, which they
 // keep.
-Document ReadPlaced(const std::shared_ptr<const ByteStream>& file, const std::string& subject)
+template <class Tap>
+Document ReadPlaced(const std::shared_ptr<const ByteBuffer>& file, const std::string& subject, Tap& tap)
 {
     Document doc;
     StreamSpans streams;
     ReadPlace place;
     try {
-        ByteReader in(file->Memory(), file->Size());
-        ReadStructure(in, doc, streams, place);
-        ReadAllRowStreams(doc, streams, file, place);
+        ByteReader in(file->Data(), file->Size());
+        ReadStructure(in, doc, streams, place, tap);
+        ReadAllRowStreams(doc, streams, file, place, tap);
     } catch (const ByteReader::PastEnd& e) {
         std::string where = subject;
         where += " ends at byte " + std::to_string(e.Offset());
@@ -359,6 +490,12 @@ Document ReadPlaced(const std::shared_ptr<const ByteStream>& file, const std::st
         throw ReadError(where);
     }
     return doc;
+}
+
+Document ReadPlaced(const std::shared_ptr<const ByteBuffer>& file, const std::string& subject)
+{
+    Silent silent;
+    return ReadPlaced(file, subject, silent);
 }
 
 } // namespace
@@ -370,7 +507,14 @@ Document ReadArchive(std::span<const std::uint8_t> archive)
 
 Document ReadArchive(std::span<const std::uint8_t> archive, const std::string& subject)
 {
-    return ReadPlaced(std::make_shared<const ByteStream>(archive.data(), archive.size()), subject);
+    return ReadPlaced(std::make_shared<const ByteBuffer>(archive.data(), archive.size()), subject);
+}
+
+Document ReadArchive(std::span<const std::uint8_t> archive, const std::string& subject, FieldListener& listener)
+{
+    auto file = std::make_shared<const ByteBuffer>(archive.data(), archive.size());
+    Telling telling(listener, archive.data());
+    return ReadPlaced(file, subject, telling);
 }
 
 Document LoadArchive(const Path& path)
@@ -383,8 +527,8 @@ Document LoadArchive(const Path& path)
 
 Document LoadArchive(const Path& path, const std::string& subject)
 {
-    auto file = std::make_shared<ByteStream>();
-    file->LoadFromFile(path);
+    auto file = std::make_shared<ByteBuffer>();
+    file->ReadFile(path);
     return ReadPlaced(file, subject);
 }
 

@@ -8,14 +8,28 @@
 
 namespace qm {
 
-SavedRow SavedValues(const FontRow& row, std::size_t rowNumber, const std::string* fontLabel)
+const Property* LastPropertyNamed(const FontRow& row, std::uint32_t nameHash)
 {
-    std::array<const Property*, kRowSchema.size()> found{};
+    for (auto it = row.rbegin(); it != row.rend(); ++it)
+        if (!it->IsBlank() && it->Name == nameHash)
+            return &*it;
+    return nullptr;
+}
+
+SchemaProperties SchemaPropertiesOf(const FontRow& row)
+{
+    SchemaProperties found{};
     for (const Property& property : row)
         if (!property.IsBlank())
             for (std::size_t k = 0; k < kRowSchema.size(); ++k)
                 if (property.Name == kRowSchema[k].nameHash)
                     found[k] = &property;
+    return found;
+}
+
+SavedRow SavedValues(const FontRow& row, std::size_t rowNumber, const std::string* fontLabel)
+{
+    const SchemaProperties found = SchemaPropertiesOf(row);
 
     SavedRow saved;
     for (std::size_t k = 0; k < kRowSchema.size(); ++k) {

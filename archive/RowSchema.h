@@ -40,6 +40,16 @@ inline constexpr std::string_view kStringTypeName = "class bCString";
 inline constexpr std::string_view kIntTypeName = "int";
 inline constexpr std::string_view kBoolTypeName = "bool";
 
+// The property that stands for a name in a row: the last of the row's
+// properties with that name hash (a blank property has no name), or null.
+// A row may hold a name more than once; whatever takes a row's values (the
+// save, the table's columns, the text forms, merge, check) takes this one.
+const Property* LastPropertyNamed(const FontRow& row, std::uint32_t nameHash);
+
+// LastPropertyNamed for each entry of kRowSchema, in order, in one pass.
+using SchemaProperties = std::array<const Property*, kRowSchema.size()>;
+SchemaProperties SchemaPropertiesOf(const FontRow& row);
+
 // One property's value as a save writes it.
 struct SavedValue {
     ValueText text;           // Text: trimmed, viewing the row's own text
@@ -48,7 +58,7 @@ struct SavedValue {
 using SavedRow = std::array<SavedValue, kRowSchema.size()>;
 
 // What a save writes for a row: for each entry of kRowSchema, in order, the
-// value of the row's last property of that name; texts trimmed (a number as
+// value of its property (SchemaPropertiesOf); texts trimmed (a number as
 // its decimal text), integers and booleans as they are or, when the row
 // holds a text there, through IntegerTextValue (failing with
 // NotAnIntegerError on a text that is not an integer); a property the row

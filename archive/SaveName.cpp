@@ -4,8 +4,8 @@ namespace qm {
 
 Path CompleteSaveName(const Path& chosen)
 {
-    if (!FileExists(chosen) && ExtractFileExt(chosen).empty())
-        return ChangeFileExt(chosen, Path(".bin").native());
+    if (!FileExists(chosen) && ExtensionOf(chosen).empty())
+        return WithExtension(chosen, Path(".bin").native());
     return chosen;
 }
 

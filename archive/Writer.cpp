@@ -28,10 +28,10 @@ std::string LabelOf(const Font& font, std::size_t index) { return FontLabel(inde
 
 } // namespace
 
-void WriteRowStream(const Font& font, std::size_t index, ByteStream& out)
+void WriteRowStream(const Font& font, std::size_t index, ByteBuffer& out)
 {
-    out.SetSize(0);
-    out.SetPosition(0);
+    out.Resize(0);
+    out.Seek(0);
 
     const FontRows& rows = font.Rows;
     if (rows.size() > 0xFFFFFFFFu)
@@ -39,7 +39,7 @@ void WriteRowStream(const Font& font, std::size_t index, ByteStream& out)
     std::uint8_t count[4];
     ByteWriter countWriter(count, sizeof count);
     countWriter.U32(static_cast<std::uint32_t>(rows.size()));
-    out.WriteBuffer(count, sizeof count);
+    out.Write(count, sizeof count);
 
     const std::string label = LabelOf(font, index);  // for a message
     std::vector<std::uint8_t> scratch;
@@ -48,7 +48,7 @@ void WriteRowStream(const Font& font, std::size_t index, ByteStream& out)
         if (rows.IsCanonical(r)) {
             // The bytes of the file are what the encoding below would give.
             const auto bytes = rows.OriginalBytes(r);
-            out.WriteBuffer(bytes.data(), bytes.size());
+            out.Write(bytes.data(), bytes.size());
             continue;
         }
         const SavedRow saved = SavedValues(rows.Row(r, decoded), r + 1, &label);
@@ -71,7 +71,7 @@ void WriteRowStream(const Font& font, std::size_t index, ByteStream& out)
         ByteWriter w(scratch.data(), size);
         EncodeRow(values, w);
         w.Finish();
-        out.WriteBuffer(scratch.data(), size);
+        out.Write(scratch.data(), size);
     }
 }
 
@@ -96,7 +96,7 @@ public:
             streams_[i] = doc.Fonts[i].Rows.WholeStream();
             if (streams_[i].empty()) {
                 WriteRowStream(doc.Fonts[i], i, encoded_[i]);
-                streams_[i] = {encoded_[i].Memory(), encoded_[i].Size()};
+                streams_[i] = {encoded_[i].Data(), encoded_[i].Size()};
             }
         }
 
@@ -166,7 +166,7 @@ public:
     std::size_t Size() const { return size_; }
 
 private:
-    std::vector<ByteStream> encoded_;
+    std::vector<ByteBuffer> encoded_;
     std::vector<std::span<const std::uint8_t>> streams_;  // per font
     std::vector<std::uint8_t> own_;
     std::vector<std::span<const std::uint8_t>> pieces_;
@@ -175,16 +175,16 @@ private:
 
 } // namespace
 
-std::unique_ptr<ByteStream> EncodeArchive(const Document& doc)
+std::unique_ptr<ByteBuffer> EncodeArchive(const Document& doc)
 {
     const ArchivePieces pieces(doc);
-    auto archive = std::make_unique<ByteStream>();
+    auto archive = std::make_unique<ByteBuffer>();
     archive->Reserve(pieces.Size());
     for (const auto& piece : pieces.Pieces())
-        archive->WriteBuffer(piece.data(), piece.size());
+        archive->Write(piece.data(), piece.size());
     if (archive->Size() != pieces.Size())
         throw std::logic_error("the archive writer left bytes of its buffer unwritten");
-    archive->SetPosition(0);
+    archive->Seek(0);
     return archive;
 }
 

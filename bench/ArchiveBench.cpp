@@ -132,10 +132,10 @@ Document& SaveDocument()
     return *doc;
 }
 
-// One font of 100,000 rows, its encoded row stream, and a table showing it.
+// One font of 100,000 rows, an archive of it alone, and a table showing it.
 struct TableData {
     FontRowList rows;
-    ByteStream stream;
+    std::unique_ptr<ByteBuffer> archive;
     Document doc;  // the one font
     RowTable table;
 };
@@ -145,11 +145,12 @@ TableData& Table()
     static std::unique_ptr<TableData> table = [] {
         auto t = std::make_unique<TableData>();
         t->rows = bench::MakeRows(kTableRows, 77);
-        Font font;
+        Document doc;
+        Font& font = doc.Fonts.emplace_back();
         font.Name = "Table";
         font.Rows = t->rows;
-        WriteRowStream(font, 0, t->stream);
-        t->doc.Fonts.push_back(std::move(font));
+        t->archive = EncodeArchive(doc);
+        t->doc = std::move(doc);
         SelectFont(t->doc, t->table, 0);
         return t;
     }();
@@ -189,7 +190,7 @@ ManyNamesData& ManyNames()
                                    {FontObject({RowStream(rows)}), FontObject({RowStream({Row("small.ttf", "en", 12, 0)})})});
         auto d = std::make_unique<ManyNamesData>();
         d->fileSize = file.size();
-        ByteStream in(file.b.data(), file.size());
+        ByteBuffer in(file.b.data(), file.size());
         d->doc = ReadArchive(in);
         d->rows = d->doc.Fonts[0].Rows;
         SelectFont(d->doc, d->table, 1);
@@ -227,27 +228,27 @@ private:
 
 // The baseline: the file read into fresh memory and copied once into fresh
 // memory, both under the page policy this program uses for large buffers
-// (ByteStream: mapped directly, on huge pages). Returns its seconds; the
+// (ByteBuffer: mapped directly, on huge pages). Returns its seconds; the
 // buffers are released after the clock has stopped.
 double TimeBaseline(const fs::path& path)
 {
-    ByteStream file;
-    ByteStream copy;
+    ByteBuffer file;
+    ByteBuffer copy;
     const auto t0 = Clock::now();
-    file.LoadFromFile(path);
-    copy.WriteBuffer(file.Memory(), file.Size());
-    benchmark::DoNotOptimize(copy.Memory());
+    file.ReadFile(path);
+    copy.Write(file.Data(), file.Size());
+    benchmark::DoNotOptimize(copy.Data());
     benchmark::ClobberMemory();
     return SecondsBetween(t0, Clock::now());
 }
 
-// Reading the file alone, into a ByteStream.
+// Reading the file alone, into a ByteBuffer.
 double TimeLoad(const fs::path& path)
 {
-    ByteStream file;
+    ByteBuffer file;
     const auto t0 = Clock::now();
-    file.LoadFromFile(path);
-    benchmark::DoNotOptimize(file.Memory());
+    file.ReadFile(path);
+    benchmark::DoNotOptimize(file.Data());
     benchmark::ClobberMemory();
     return SecondsBetween(t0, Clock::now());
 }
@@ -337,11 +338,11 @@ void BM_Baseline_LoadAndCopy(benchmark::State& state)
 void BM_Baseline_LoadAndCopy4K(benchmark::State& state)
 {
     for (auto _ : state) {
-        ByteStream file;
+        ByteBuffer file;
         const auto t0 = Clock::now();
-        file.LoadFromFile(g_files.archive);
+        file.ReadFile(g_files.archive);
         FreshBuffer copy(file.Size());
-        std::memcpy(copy.data(), file.Memory(), file.Size());
+        std::memcpy(copy.data(), file.Data(), file.Size());
         benchmark::DoNotOptimize(copy.data());
         benchmark::ClobberMemory();
         state.SetIterationTime(SecondsBetween(t0, Clock::now()));
@@ -465,11 +466,11 @@ double TimeWriteAndFsync(const std::uint8_t* data, std::size_t size)
 void BM_SaveUneditedVsWrite(benchmark::State& state)
 {
     Document& doc = SaveDocument();
-    ByteStream bytes;
-    bytes.LoadFromFile(g_files.archive);
+    ByteBuffer bytes;
+    bytes.ReadFile(g_files.archive);
     SideBySide pairs;
     for (auto _ : state) {
-        const double write = TimeWriteAndFsync(bytes.Memory(), bytes.Size());
+        const double write = TimeWriteAndFsync(bytes.Data(), bytes.Size());
         const auto t0 = Clock::now();
         SaveArchive(doc, g_files.saved);
         const double save = SecondsBetween(t0, Clock::now());
@@ -492,14 +493,14 @@ void SavePhases(benchmark::State& state, bool syncToDisk)
     double encode = 0, write = 0, fsync = 0, replace = 0;
     for (auto _ : state) {
         const auto t0 = Clock::now();
-        std::unique_ptr<ByteStream> archive = EncodeArchive(doc);
+        std::unique_ptr<ByteBuffer> archive = EncodeArchive(doc);
         const auto t2 = Clock::now();
 
         const fs::path temp = g_files.dir / ".phases.tmp";
         const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
         if (fd < 0)
             Fail("cannot create", temp);
-        WriteAll(fd, archive->Memory(), archive->Size(), temp);
+        WriteAll(fd, archive->Data(), archive->Size(), temp);
         const auto t3 = Clock::now();
         if (syncToDisk && ::fsync(fd) != 0)
             Fail("cannot fsync", temp);
@@ -589,9 +590,9 @@ const fs::path& TextFile(text::TextFormat format)
     if (it == files.end()) {
         const fs::path path = g_files.dir / (format == text::TextFormat::Json ? "fonts.json" : "fonts.csv");
         const Document doc = LoadArchive(g_files.archive);
-        ByteStream out;
+        ByteBuffer out;
         text::DumpText(doc, format, text::TextCodePage(), out);
-        out.SaveToFile(path);
+        out.WriteFile(path);
         std::fprintf(stderr, "%s: %.1f MB\n", path.filename().c_str(), out.Size() / 1e6);
         it = files.emplace(format, path).first;
     }
@@ -606,9 +607,9 @@ void Dump(text::TextFormat format, const fs::path& output)
 
 void Build(text::TextFormat format, const fs::path& input, const fs::path& output)
 {
-    ByteStream file;
-    file.LoadFromFile(input);
-    Document doc = text::BuildDocument(std::string_view(reinterpret_cast<const char*>(file.Memory()), file.Size()),
+    ByteBuffer file;
+    file.ReadFile(input);
+    Document doc = text::BuildDocument(std::string_view(reinterpret_cast<const char*>(file.Data()), file.Size()),
                                         format, text::TextCodePage());
     SaveArchive(doc, output);
 }
@@ -644,10 +645,10 @@ void BM_Build(benchmark::State& state)
 void BM_CliVsEditor(benchmark::State& state)
 {
     const fs::path& json = TextFile(text::TextFormat::Json);
-    ByteStream jsonBytes;
-    jsonBytes.LoadFromFile(json);
-    ByteStream archiveBytes;
-    archiveBytes.LoadFromFile(g_files.archive);
+    ByteBuffer jsonBytes;
+    jsonBytes.ReadFile(json);
+    ByteBuffer archiveBytes;
+    archiveBytes.ReadFile(g_files.archive);
     SideBySide pairs;
     for (auto _ : state) {
         auto t0 = Clock::now();
@@ -657,8 +658,8 @@ void BM_CliVsEditor(benchmark::State& state)
         SaveArchive(doc, g_files.saved);
         pairs.Add("save", SecondsBetween(t0, Clock::now()));
         doc = Document();
-        pairs.Add("write_json", TimeWriteAndFsync(jsonBytes.Memory(), jsonBytes.Size()));
-        pairs.Add("write_archive", TimeWriteAndFsync(archiveBytes.Memory(), archiveBytes.Size()));
+        pairs.Add("write_json", TimeWriteAndFsync(jsonBytes.Data(), jsonBytes.Size()));
+        pairs.Add("write_archive", TimeWriteAndFsync(archiveBytes.Data(), archiveBytes.Size()));
         t0 = Clock::now();
         Dump(text::TextFormat::Json, g_files.dumped);
         const double dump = SecondsBetween(t0, Clock::now());
@@ -819,12 +820,12 @@ int BaselineChild(const char* path)
 {
     const long rssBefore = StatusKb("VmRSS");
     const long hwmBefore = StatusKb("VmHWM");
-    ByteStream file;
-    ByteStream copy;
+    ByteBuffer file;
+    ByteBuffer copy;
     const auto t0 = Clock::now();
-    file.LoadFromFile(path);
-    copy.WriteBuffer(file.Memory(), file.Size());
-    benchmark::DoNotOptimize(copy.Memory());
+    file.ReadFile(path);
+    copy.Write(file.Data(), file.Size());
+    benchmark::DoNotOptimize(copy.Data());
     const auto t1 = Clock::now();
     ReportAndExit(rssBefore, hwmBefore, SecondsBetween(t0, t1));
 }
@@ -954,12 +955,15 @@ void BM_WholeSavePeakMemory(benchmark::State& state)
 // Font table benchmarks, 100,000 rows: reading the row stream, and the
 // commit and the show as a font switch runs them.
 
-void BM_ReadRowStream100k(benchmark::State& state)
+// The archive of the 100,000-row font read and every row decoded, as an
+// open and a show of the plain path decode them.
+void BM_ReadRows100k(benchmark::State& state)
 {
     TableData& table = Table();
     for (auto _ : state) {
         const auto t0 = Clock::now();
-        const FontRowList rows = ReadRowStream({table.stream.Memory(), table.stream.Size()});
+        const Document doc = ReadArchive(*table.archive);
+        const FontRowList rows = doc.Fonts[0].Rows.Rows();
         benchmark::DoNotOptimize(rows.data());
         const auto t1 = Clock::now();
         state.SetIterationTime(SecondsBetween(t0, t1));
@@ -1286,7 +1290,7 @@ QM_CHILD_BENCH(BM_OpenPeakMemory, 1);
 QM_CHILD_BENCH(BM_OpenBesidePeakMemory, 1);
 QM_CHILD_BENCH(BM_FreshProcessOpenVsBaseline, 2);
 QM_CHILD_BENCH(BM_WholeSavePeakMemory, 1);
-QM_BENCH(BM_ReadRowStream100k);
+QM_BENCH(BM_ReadRows100k);
 QM_BENCH(BM_CommitShow100k);
 QM_BENCH(BM_Commit100k);
 QM_BENCH(BM_Show100k);
@@ -1386,7 +1390,7 @@ public:
         out << "\nSummary: medians of the repetitions (lowest - highest); archive " << kFonts << " fonts x "
             << kRowsPerFont << " rows, " << g_files.archiveSize / 1000000.0 << " MB\n";
         out << "Baselines\n";
-        row("read the file (LoadFromFile)", figure("BM_Baseline_Load"));
+        row("read the file (ReadFile)", figure("BM_Baseline_Load"));
         row("baseline: read the file + one copy (huge pages)", figure("BM_Baseline_LoadAndCopy"));
         row("earlier baseline: read + copy into 4 KB pages", figure("BM_Baseline_LoadAndCopy4K"));
         out << "Open and save\n";
@@ -1423,11 +1427,11 @@ public:
         target("peak during a whole Save (whole process)", figure("BM_WholeSavePeakMemory", "process_peak_ratio"),
                1.5, "x");
         out << "Font table, 100,000 rows (plain paths)\n";
-        row("ReadRowStream", figure("BM_ReadRowStream100k"));
+        row("ReadArchive + every row decoded", figure("BM_ReadRows100k"));
         row("commit (every row edited) and show", figure("BM_CommitShow100k"));
         row("  the commit alone", figure("BM_Commit100k"));
         row("  the show alone", figure("BM_Show100k"));
-        row("commit + show / ReadRowStream", quotient(figure("BM_CommitShow100k"), figure("BM_ReadRowStream100k")),
+        row("commit + show / read and decode", quotient(figure("BM_CommitShow100k"), figure("BM_ReadRows100k")),
             "x");
         row("Show, 60,000 property names", figure("BM_Show60kNames"));
         row("  SelectFont to that font", figure("BM_SelectFont60kNames"));

@@ -193,12 +193,12 @@ void CompareSaved(const Document& saved, const Document& reread)
     }
 }
 
-void CompareBytes(const ByteStream& first, const ByteStream& second, const std::string& what)
+void CompareBytes(const ByteBuffer& first, const ByteBuffer& second, const std::string& what)
 {
     Require(first.Size() == second.Size(), what + " has " + std::to_string(second.Size()) +
                                                " bytes, not " + std::to_string(first.Size()));
     for (std::size_t i = 0; i < first.Size(); ++i)
-        Require(first.Memory()[i] == second.Memory()[i],
+        Require(first.Data()[i] == second.Data()[i],
                 what + " differs at byte " + std::to_string(i));
 }
 
@@ -228,7 +228,7 @@ Outcome ReadCheck(const std::uint8_t* data, std::size_t size)
     Require(plain.has_value(), "the reader accepts what a plain reading refuses");
     ComparePlain(*plain, doc);
 
-    std::unique_ptr<ByteStream> first;
+    std::unique_ptr<ByteBuffer> first;
     try {
         first = EncodeArchive(doc);
     } catch (const Exception&) {
@@ -244,7 +244,7 @@ Outcome ReadCheck(const std::uint8_t* data, std::size_t size)
     }
     CompareSaved(doc, reread);
 
-    std::unique_ptr<ByteStream> second;
+    std::unique_ptr<ByteBuffer> second;
     try {
         second = EncodeArchive(reread);
     } catch (const Exception& e) {

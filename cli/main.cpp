@@ -72,10 +72,10 @@ std::string DisplayName(const std::string& name)
 
 // The whole file, or standard input for "-". Standard input is refused as
 // soon as it cannot be text, and beyond its limit.
-void ReadAll(const std::string& name, std::optional<text::TextFormat> format, ByteStream& text)
+void ReadAll(const std::string& name, std::optional<text::TextFormat> format, ByteBuffer& text)
 {
     if (name != "-") {
-        text.LoadFromFile(PathFromUtf8(name));
+        text.ReadFile(PathFromUtf8(name));
         return;
     }
 #ifdef _WIN32
@@ -197,9 +197,9 @@ int Dump(const Options& o)
         return kOk;
     }
     // Standard output gets the text only once it is complete.
-    ByteStream out;
+    ByteBuffer out;
     text::DumpText(doc, format, codePage, out);
-    WriteOut(o.output, out.Memory(), out.Size());
+    WriteOut(o.output, out.Data(), out.Size());
     return kOk;
 }
 
@@ -209,7 +209,7 @@ int Build(const Options& o)
         throw Failure{kUsage, "build writes an archive file: name it with -o FILE"};
     RefuseOutputOverInput(o.input, o.output);
     const text::TextCodePage codePage = CodePage(o.codePage);
-    ByteStream file;
+    ByteBuffer file;
     Document doc;
     try {
         // The form: as the user says, else as the name's extension says,
@@ -222,13 +222,13 @@ int Build(const Options& o)
         else if (EndsWithNoCase(o.input, ".json"))
             format = text::TextFormat::Json;
         ReadAll(o.input, format, file);
-        const std::string_view input(reinterpret_cast<const char*>(file.Memory()), file.Size());
+        const std::string_view input(reinterpret_cast<const char*>(file.Data()), file.Size());
         if (!format)
             format = text::FormatOfText(input);
         doc = text::BuildDocument(input, *format, codePage);
     } catch (const text::TextError& e) {
         // (As much of standard input as was read is in `file`.)
-        const std::string_view head(reinterpret_cast<const char*>(file.Memory()), file.Size());
+        const std::string_view head(reinterpret_cast<const char*>(file.Data()), file.Size());
         if (text::KindOfFile(head) == text::FileKind::Archive)
             throw Failure{kFailed, DisplayName(o.input) + " looks like an archive, not JSON or CSV text: dump turns it "
                                                            "into text"};
@@ -240,17 +240,17 @@ int Build(const Options& o)
 
 int Check(const Options& o)
 {
-    ByteStream file;
+    ByteBuffer file;
     try {
-        file.LoadFromFile(PathFromUtf8(o.input));
+        file.ReadFile(PathFromUtf8(o.input));
     } catch (const Exception& e) {
         throw Failure{kUnreadable, e.what()};
     }
     text::CheckReport report;
     try {
-        report = text::CheckArchive(file.Memory(), file.Size(), QuotedName(o.input));
+        report = text::CheckArchive(file.Data(), file.Size(), QuotedName(o.input));
     } catch (const Exception& e) {
-        RefuseTextAsArchive(DisplayName(o.input), std::string_view(reinterpret_cast<const char*>(file.Memory()), file.Size()),
+        RefuseTextAsArchive(DisplayName(o.input), std::string_view(reinterpret_cast<const char*>(file.Data()), file.Size()),
                             kUnreadable);
         throw Failure{kUnreadable, DisplayName(o.input) + " is not an archive the editor can open: " + e.what()};
     }

@@ -56,10 +56,10 @@ Bytes Fonts(const std::vector<Font>& fonts)
 // The bytes, after checking that the editor writes them back unchanged.
 Bytes AsSaved(const Bytes& bytes)
 {
-    qm::ByteStream in(bytes.b.data(), bytes.size());
+    qm::ByteBuffer in(bytes.b.data(), bytes.size());
     qm::Document doc = qm::ReadArchive(in);
     const auto saved = qm::EncodeArchive(doc);
-    if (std::vector<std::uint8_t>(saved->Memory(), saved->Memory() + saved->Size()) != bytes.b)
+    if (std::vector<std::uint8_t>(saved->Data(), saved->Data() + saved->Size()) != bytes.b)
         throw std::runtime_error("the editor does not save a seed as it was built");
     return bytes;
 }
@@ -92,8 +92,9 @@ void MakeAll(const std::string& out)
          })));
     Save(out, "ok-zero-rows.bin", AsSaved(Fonts({{{"Empty", 3, 4}, {}}, {{"One", 5, 6}, {Row("one.fnt", "FR", 12, 1)}}})));
     {
-        // Undecoded types are skipped whatever their size; the last of two
-        // properties of one name wins; values stored as text are parsed.
+        // Undecoded types are skipped whatever their size; of two properties
+        // of one name, the one LastPropertyNamed gives counts; values stored
+        // as text are parsed.
         const Bytes stream = HandRowStream({
             {Other(0x1234ABCD, 0x0BADF00D, std::string("\x01\x02\x03\x04\x05\x06", 6)),
              Str(kFileName, "  first.fnt "), Str(kLanguage, "EN"), Other(0x55AA55AA, kFileName, ""),

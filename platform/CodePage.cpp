@@ -12,24 +12,20 @@
 namespace qm {
 namespace {
 
-#ifndef _WIN32
-constexpr const auto& kHigh = kWindows1252High;
-
-char EncodeChar(char32_t c)
-{
-    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
-        return static_cast<char>(c);
-    for (std::size_t i = 0; i < kHigh.size(); ++i)
-        if (kHigh[i] == c)
-            return static_cast<char>(0x80 + i);
-    return '?';
-}
-#endif
-
 bool IsHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
 bool IsLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
 
 } // namespace
+
+int Windows1252Byte(char32_t c)
+{
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
+        return static_cast<int>(c);
+    for (std::size_t i = 0; i < kWindows1252High.size(); ++i)
+        if (kWindows1252High[i] == c)
+            return static_cast<int>(0x80 + i);
+    return -1;
+}
 
 #ifdef _WIN32
 std::u16string AnsiToUnicode(std::string_view ansi)
@@ -82,8 +78,7 @@ std::u16string AnsiToUnicode(std::string_view ansi)
 {
     std::u16string out(ansi.size(), u'\0');
     for (std::size_t i = 0; i < ansi.size(); ++i) {
-        const auto b = static_cast<unsigned char>(ansi[i]);
-        out[i] = (b >= 0x80 && b < 0xA0) ? kHigh[b - 0x80] : static_cast<char16_t>(b);
+        out[i] = Windows1252Char(static_cast<unsigned char>(ansi[i]));
     }
     return out;
 }
@@ -100,7 +95,8 @@ std::string UnicodeToAnsi(std::u16string_view text)
         } else if (IsHighSurrogate(c) || IsLowSurrogate(c)) {
             out.push_back('?');
         } else {
-            out.push_back(EncodeChar(c));
+            const int byte = Windows1252Byte(c);
+            out.push_back(byte < 0 ? '?' : static_cast<char>(byte));
         }
     }
     return out;

@@ -9,14 +9,27 @@
 
 namespace qm {
 
-// Windows-1252, bytes 0x80 to 0x9F. The five bytes the code page leaves
-// undefined map to the C1 control of the same value, as Windows maps them.
+// Windows-1252, the same on every system: the code page of the document's
+// text outside Windows, and the one in which the text forms carry every
+// byte. Bytes 0x80 to 0x9F are the table below; the five bytes the code page
+// leaves undefined map to the C1 control of the same value, as Windows maps
+// them, so all 256 bytes stand for distinct characters.
 inline constexpr std::array<char16_t, 32> kWindows1252High = {
     0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
     0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
     0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
+
+// The character of a byte in Windows-1252.
+constexpr char16_t Windows1252Char(unsigned char byte)
+{
+    return byte >= 0x80 && byte < 0xA0 ? kWindows1252High[byte - 0x80] : static_cast<char16_t>(byte);
+}
+
+// The byte of a character in Windows-1252, or -1 for a character it does
+// not hold.
+int Windows1252Byte(char32_t c);
 
 std::u16string AnsiToUnicode(std::string_view ansi);
 std::string UnicodeToAnsi(std::u16string_view text);

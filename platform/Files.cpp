@@ -288,7 +288,7 @@ bool FileExists(const Path& path)
     return !path.empty() && !ec && fs::exists(status) && !fs::is_directory(status);
 }
 
-PathString ExtractFileExt(const Path& path)
+PathString ExtensionOf(const Path& path)
 {
     const PathString& s = path.native();
     std::size_t start = 0;
@@ -307,10 +307,10 @@ PathString ExtractFileExt(const Path& path)
     return s.substr(dot);
 }
 
-Path ChangeFileExt(const Path& path, const PathString& ext)
+Path WithExtension(const Path& path, const PathString& ext)
 {
     const PathString& s = path.native();
-    const PathString old = ExtractFileExt(path);
+    const PathString old = ExtensionOf(path);
     return Path(s.substr(0, s.size() - old.size()) + ext);
 }
 

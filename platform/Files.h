@@ -21,10 +21,10 @@ bool FileExists(const Path& path);
 
 // The extension of the last path component, its dot included: everything
 // from the component's last "."; empty when the component has no ".".
-PathString ExtractFileExt(const Path& path);
+PathString ExtensionOf(const Path& path);
 
 // The path with `ext` in place of its extension, appended when it has none.
-Path ChangeFileExt(const Path& path, const PathString& ext);
+Path WithExtension(const Path& path, const PathString& ext);
 
 // The path as UTF-8 text, for messages; on Windows with the system's
 // separators ("C:\Mods\a.bin" also for "C:/Mods/a.bin").

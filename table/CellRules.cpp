@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/CodePage.h"
+#include "table/FontTable.h"
 #include "platform/TextRoutines.h"
 
 namespace qm {
@@ -21,6 +22,11 @@ Property CommittedProperty(const RowProperty& property, std::u16string_view cell
         return Property::OfNumber(property.typeHash, property.nameHash, LowerCase(text) == u"true" ? 1 : 0);
     }
     return {};
+}
+
+Property CommittedShownProperty(const RowProperty& property, const Property* shown)
+{
+    return CommittedProperty(property, shown ? DisplayValue(*shown) : std::u16string());
 }
 
 namespace {

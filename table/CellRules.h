@@ -17,6 +17,13 @@ namespace qm {
 // anything else.
 Property CommittedProperty(const RowProperty& property, std::u16string_view cell);
 
+// The property the commit makes of a cell of the column of `property` that
+// shows `shown`, the row's property of that name (null: the cell is empty):
+// CommittedProperty of the cell's text as the table shows it
+// (DisplayValue). What a save writes for the rows of the font the table
+// shows, without a table.
+Property CommittedShownProperty(const RowProperty& property, const Property* shown);
+
 // What the commit would do to a cell's text beyond trimming it, told for the
 // user before it happens: e.g. "Not True or False: saved as False". Nothing
 // when the committed value means what the trimmed text says. The same rules

@@ -6,11 +6,10 @@
 #include <map>
 #include <memory>
 
-#include "platform/ByteReader.h"
 #include "archive/Format.h"
 #include "archive/Layout.h"
 #include "platform/TextRoutines.h"
-#include "table/FontTable.h"
+#include "table/CellRules.h"
 #include "text/FormCommon.h"
 
 namespace qm::text {
@@ -77,7 +76,7 @@ const Trailers& SavedTrailers()
         Document doc;
         doc.Fonts.emplace_back().Rows.Append(FontRow{});
         const auto bytes = EncodeArchive(doc);
-        const std::uint8_t* end = bytes->Memory() + bytes->Size();
+        const std::uint8_t* end = bytes->Data() + bytes->Size();
         Trailers t;
         t.font.assign(end - kFontTrailerSize, end);
         t.row.assign(end - kFontTrailerSize - kRowTrailerSize, end - kFontTrailerSize);
@@ -86,39 +85,109 @@ const Trailers& SavedTrailers()
     return trailers;
 }
 
-std::string Word(const std::uint8_t* p)
+// A magic as text, or its value in hexadecimal when it is not printable.
+std::string Word(const ArchiveField& field)
 {
-    std::string text(reinterpret_cast<const char*>(p), 4);
+    std::string text(field.bytes.begin(), field.bytes.end());
     for (char c : text)
-        if (c < 0x20 || c > 0x7E) {
-            std::uint32_t v = p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
-            return "0x" + UpperHex(v, 8);
-        }
+        if (c < 0x20 || c > 0x7E)
+            return "0x" + UpperHex(field.value, 8);
     return "\"" + text + "\"";
+}
+
+// Whether the field holds exactly these bytes.
+bool Is(const ArchiveField& field, std::string_view bytes)
+{
+    return field.bytes.size() == bytes.size() && std::memcmp(field.bytes.data(), bytes.data(), bytes.size()) == 0;
+}
+
+bool Is(const ArchiveField& field, const std::vector<std::uint8_t>& bytes)
+{
+    return Is(field, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 std::string Number(std::uint64_t n) { return std::to_string(n); }
 
-class Audit {
+// Follows the archive reader field by field and notes what a save writes
+// differently. The findings come in the order of the archive: the header,
+// the directory, then font by font its object and the rows of its row
+// stream, then what follows the last object. The reader tells the rows
+// after all font objects, so what it tells of a font object waits until
+// the font's rows are told.
+class Audit final : public FieldListener {
 public:
-    Audit(const std::uint8_t* data, std::size_t size, const Document& doc) : bytes_(data, size), doc_(doc) {}
+    // `doc` is the archive as the reader reads it.
+    explicit Audit(const Document& doc) : doc_(doc), objects_(doc.FontCount()) {}
 
-    void Run()
+    void Field(const ArchiveField& field) override
     {
-        Header();
-        const std::uint32_t fonts = bytes_.U32();
-        std::uint64_t directory = 4;
-        for (std::uint32_t f = 0; f < fonts; ++f)
-            directory += DirectoryEntry(f);
-        if (directorySize_ != directory)
-            changes_.Add("the directory size word is " + Number(directorySize_) + ", a save writes " + Number(directory));
-        const std::uint32_t objects = bytes_.U32();
-        for (std::uint32_t f = objects; f < fonts; ++f)
-            changes_.Add("fonts without a font object; a save writes one with no rows", Place(f));
-        for (std::uint32_t f = 0; f < objects; ++f)
-            FontObject(f);
-        if (bytes_.Left() > 0)
-            changes_.Add(Number(bytes_.Left()) + " bytes follow the last font object; a save drops them");
+        if (field.row != ArchiveField::kNoRow || field.kind == FieldKind::RowCount ||
+            field.kind == FieldKind::AfterRows) {
+            if (field.record + 1 == doc_.Fonts[field.font].Records.size())  // the rows a save keeps
+                RowField(field);
+            return;
+        }
+        switch (field.kind) {
+        case FieldKind::ArchiveMagic:
+            if (!Is(field, "GAR3"))
+                changes_.Add("the archive starts with " + Word(field) + ", a save writes \"GAR3\"");
+            break;
+        case FieldKind::Reserved:
+            if (field.value != 0)
+                changes_.Add("the header's second word is " + Number(field.value) + ", a save writes 0");
+            break;
+        case FieldKind::DocumentMagic:
+            if (!Is(field, "DOC5"))
+                changes_.Add("the header's third word is " + Word(field) + ", a save writes \"DOC5\"");
+            break;
+        case FieldKind::DirectorySize: directorySize_ = field.value; break;
+        case FieldKind::EntryWord:
+            if (field.value != 1)
+                changes_.Add("directory entries whose first word is not 1, which a save writes", Place(field.font));
+            break;
+        case FieldKind::Name: {
+            const std::string_view name(reinterpret_cast<const char*>(field.bytes.data()), field.bytes.size());
+            const std::string_view trimmed = Trim(name);
+            if (trimmed.size() != name.size())
+                changes_.Add("font names with blanks or control characters at their ends, which a save trims",
+                             Place(field.font));
+            directory_ += layout::kDirectoryEntry + trimmed.size();
+            break;
+        }
+        case FieldKind::ObjectCount:
+            if (directorySize_ != directory_)
+                changes_.Add("the directory size word is " + Number(directorySize_) + ", a save writes " +
+                             Number(directory_));
+            for (std::size_t f = field.value; f < objects_.size(); ++f)
+                changes_.Add("fonts without a font object; a save writes one with no rows", Place(f));
+            objectCount_ = field.value;
+            break;
+        case FieldKind::RecordType:
+            object_.usualTag = object_.usualTag && field.value == hash::kRowStreamType;
+            break;
+        case FieldKind::RecordName:
+            object_.usualTag = object_.usualTag && field.value == hash::kRowStreamName;
+            break;
+        case FieldKind::RecordSize: object_.records += layout::kRecordHead + field.value; break;
+        case FieldKind::Trailer:
+            object_.trailer = Is(field, SavedTrailers().font);
+            objects_[field.font] = object_;
+            object_ = {};
+            break;
+        case FieldKind::AfterObjects: rest_ = field.bytes.size(); break;
+        default:
+            if (Header(object_.header, field, hash::kFontClass) && field.kind == FieldKind::PropertyCount)
+                object_.count = field.value;
+            break;
+        }
+    }
+
+    // After the read: what waits to be told, in order.
+    void Finish()
+    {
+        ObjectsUpTo(objectCount_);
+        if (rest_ > 0)
+            changes_.Add(Number(rest_) + " bytes follow the last font object; a save drops them");
     }
 
     Findings changes_;
@@ -131,141 +200,119 @@ private:
         return Place(font) + " row " + Number(row + 1);
     }
 
-    void Header()
-    {
-        const std::uint8_t* magic = bytes_.Take(layout::kMagic);
-        if (std::memcmp(magic, "GAR3", layout::kMagic) != 0)
-            changes_.Add("the archive starts with " + Word(magic) + ", a save writes \"GAR3\"");
-        if (const std::uint32_t reserved = bytes_.U32(); reserved != 0)
-            changes_.Add("the header's second word is " + Number(reserved) + ", a save writes 0");
-        magic = bytes_.Take(layout::kMagic);
-        if (std::memcmp(magic, "DOC5", layout::kMagic) != 0)
-            changes_.Add("the header's third word is " + Word(magic) + ", a save writes \"DOC5\"");
-        directorySize_ = bytes_.U32();
-    }
-
-    // The bytes the entry takes as a save writes it.
-    std::size_t DirectoryEntry(std::size_t f)
-    {
-        if (bytes_.U16() != 1)
-            changes_.Add("directory entries whose first word is not 1, which a save writes", Place(f));
-        bytes_.Take(8);  // the two words, kept
-        const std::uint32_t length = bytes_.U16();
-        const std::string_view name(reinterpret_cast<const char*>(bytes_.Take(length)), length);
-        const std::string_view trimmed = Trim(name);
-        if (trimmed.size() != name.size())
-            changes_.Add("font names with blanks or control characters at their ends, which a save trims", Place(f));
-        return layout::kDirectoryEntry + trimmed.size();
-    }
-
-    // An object's header; its record count, and whether its other words are
-    // what a save writes for `blockSize` bytes of records and `trailer`.
+    // An object's header, as far as a save writes it otherwise.
     struct ObjectHeader {
-        std::uint32_t count = 0;
-        bool usual = true;
+        bool usual = true;  // its magic, class hash and version word
         std::uint32_t dataSize = 0, trailerSize = 0, blockSize = 0;
     };
-    ObjectHeader ReadObjectHeader(std::uint32_t classHash)
+    // Notes a field of an object's header; false for other fields.
+    static bool Header(ObjectHeader& h, const ArchiveField& field, std::uint32_t classHash)
     {
-        ObjectHeader h;
-        const std::uint8_t* magic = bytes_.Take(layout::kMagic);
-        h.usual = std::memcmp(magic, "GEC0", layout::kMagic) == 0 && bytes_.U32() == classHash;
-        h.usual = bytes_.U16() == 1 && h.usual;
-        h.dataSize = bytes_.U32();
-        h.trailerSize = bytes_.U32();
-        h.blockSize = bytes_.U32();
-        h.count = bytes_.U16();
-        return h;
+        switch (field.kind) {
+        case FieldKind::ObjectMagic: h.usual = h.usual && Is(field, "GEC0"); return true;
+        case FieldKind::ClassHash: h.usual = h.usual && field.value == classHash; return true;
+        case FieldKind::ObjectVersion: h.usual = h.usual && field.value == 1; return true;
+        case FieldKind::DataSize: h.dataSize = field.value; return true;
+        case FieldKind::TrailerSize: h.trailerSize = field.value; return true;
+        case FieldKind::BlockSize: h.blockSize = field.value; return true;
+        case FieldKind::PropertyCount: return true;
+        default: return false;
+        }
     }
+    // Whether the header's sizes are what a save writes for `records` bytes
+    // of property records and a trailer of `trailer` bytes.
     static bool SizesMatch(const ObjectHeader& h, std::uint64_t records, std::size_t trailer)
     {
         const std::uint64_t block = layout::kPropertyCount + records;
         return h.blockSize == block && h.dataSize == block + layout::kBlockSize && h.trailerSize == trailer;
     }
-    bool TrailerIs(const std::vector<std::uint8_t>& expected)
-    {
-        return std::memcmp(bytes_.Take(expected.size()), expected.data(), expected.size()) == 0;
-    }
 
-    void FontObject(std::size_t f)
-    {
-        const ObjectHeader h = ReadObjectHeader(hash::kFontClass);
-        if (!h.usual)
-            changes_.Add("font objects whose magic, class or version word differs from what a save writes", Place(f));
+    // What the reader told of a font object.
+    struct FontObject {
+        ObjectHeader header;
+        std::uint32_t count = 0;
         std::uint64_t records = 0;
-        const std::uint8_t* stream = nullptr;
-        std::size_t streamSize = 0;
         bool usualTag = true;
-        for (std::uint32_t j = 0; j < h.count; ++j) {
-            const std::uint32_t type = bytes_.U32();
-            const std::uint32_t name = bytes_.U32();
-            streamSize = bytes_.U32();
-            stream = bytes_.Take(streamSize);
-            records += layout::kRecordHead + streamSize;
-            usualTag = usualTag && type == hash::kRowStreamType && name == hash::kRowStreamName;
-        }
-        if (!SizesMatch(h, records, kFontTrailerSize))
-            changes_.Add("font objects whose size words do not match their content", Place(f));
-        if (!usualTag)
-            changes_.Add("row stream records with another name or type hash than a save writes", Place(f));
-        if (!TrailerIs(SavedTrailers().font))
-            changes_.Add("font objects whose trailer differs from the one a save writes", Place(f));
-        if (h.count == 0)
-            changes_.Add("font objects without a row stream; a save writes an empty one", Place(f));
-        if (h.count > 1)
-            changes_.Add("font objects with several row streams; a save keeps the rows of the last one only", Place(f));
-        if (h.count > 0) {
-            ByteReader all = bytes_;
-            bytes_ = ByteReader(stream, streamSize);
-            RowStream(f);
-            bytes_ = all;
+        bool trailer = true;
+    };
+
+    // The findings of the font objects before `font`, not told yet.
+    void ObjectsUpTo(std::size_t font)
+    {
+        for (; told_ < font && told_ < objectCount_; ++told_) {
+            const std::size_t f = told_;
+            const FontObject& o = objects_[f];
+            if (!o.header.usual)
+                changes_.Add("font objects whose magic, class or version word differs from what a save writes",
+                             Place(f));
+            if (!SizesMatch(o.header, o.records, kFontTrailerSize))
+                changes_.Add("font objects whose size words do not match their content", Place(f));
+            if (!o.usualTag)
+                changes_.Add("row stream records with another name or type hash than a save writes", Place(f));
+            if (!o.trailer)
+                changes_.Add("font objects whose trailer differs from the one a save writes", Place(f));
+            if (o.count == 0)
+                changes_.Add("font objects without a row stream; a save writes an empty one", Place(f));
+            if (o.count > 1)
+                changes_.Add("font objects with several row streams; a save keeps the rows of the last one only",
+                             Place(f));
         }
     }
 
-    void RowStream(std::size_t f)
+    // A field of a row stream's row (or of the stream) that a save keeps.
+    void RowField(const ArchiveField& field)
     {
-        const std::uint32_t rows = bytes_.U32();
-        for (std::uint32_t r = 0; r < rows; ++r) {
-            const ObjectHeader h = ReadObjectHeader(hash::kRowClass);
-            if (!h.usual)
-                changes_.Add("row objects whose magic, class or version word differs from what a save writes", Place(f, r));
-            std::uint64_t records = 0;
-            bool sizesMatch = true;
-            for (std::uint32_t k = 0; k < h.count; ++k) {
-                const std::uint32_t type = bytes_.U32();
-                bytes_.U32();  // name
-                const std::uint32_t size = bytes_.U32();
-                std::size_t data = size;
-                if (type == hash::kStringType) {
-                    data = layout::kTextLength + bytes_.U16();
-                    bytes_.Take(data - layout::kTextLength);
-                } else if (type == hash::kIntType || type == hash::kBoolType) {
-                    data = layout::kValue;
-                    bytes_.Take(data);
-                } else {
-                    bytes_.Take(size);
-                }
-                sizesMatch = sizesMatch && data == size;
-                records += layout::kRecordHead + data;
-            }
-            if (!sizesMatch)
+        ObjectsUpTo(field.font + 1);
+        if (Header(row_.header, field, hash::kRowClass))
+            return;
+        switch (field.kind) {
+        case FieldKind::RecordSize: row_.sizeWord = field.value; break;
+        case FieldKind::TextLength: Record(layout::kTextLength + field.value); break;
+        case FieldKind::Value: Record(layout::kValue); break;
+        case FieldKind::Undecoded: Record(field.bytes.size()); break;
+        case FieldKind::AfterRows:
+            changes_.Add("row streams with bytes after their last row; a save drops them", Place(field.font));
+            break;
+        case FieldKind::Trailer: {
+            const std::size_t f = field.font;
+            const std::size_t r = field.row;
+            if (!row_.header.usual)
+                changes_.Add("row objects whose magic, class or version word differs from what a save writes",
+                             Place(f, r));
+            if (!row_.sizesMatch)
                 changes_.Add("property records whose size word does not match their data", Place(f, r));
-            if (!SizesMatch(h, records, kRowTrailerSize))
+            if (!SizesMatch(row_.header, row_.records, kRowTrailerSize))
                 changes_.Add("row objects whose size words do not match their content", Place(f, r));
-            if (!TrailerIs(SavedTrailers().row))
+            if (!Is(field, SavedTrailers().row))
                 changes_.Add("row objects whose trailer differs from the one a save writes", Place(f, r));
             Properties(f, r);
+            row_ = {};
+            break;
         }
-        if (bytes_.Left() > 0)
-            changes_.Add("row streams with bytes after their last row; a save drops them", Place(f));
+        default: break;
+        }
     }
+    // A property record whose data takes `data` bytes.
+    void Record(std::uint64_t data)
+    {
+        row_.sizesMatch = row_.sizesMatch && data == row_.sizeWord;
+        row_.records += layout::kRecordHead + data;
+    }
+
+    // The fields of the row being told.
+    struct RowObject {
+        ObjectHeader header;
+        std::uint32_t sizeWord = 0;  // of the record being told
+        bool sizesMatch = true;
+        std::uint64_t records = 0;
+    };
 
     // The row as the reader took it: its properties' names, types and values.
     void Properties(std::size_t f, std::size_t r)
     {
         const FontRow& row = doc_.Fonts[f].Rows.Row(r);
         std::array<std::size_t, kRowSchema.size()> count{};
-        std::array<const Property*, kRowSchema.size()> last{};
+        const SchemaProperties last = SchemaPropertiesOf(row);  // what a save takes
         std::vector<std::size_t> order;
         for (const Property& t : row) {
             std::size_t k = 0;
@@ -282,7 +329,6 @@ private:
                                  ", which a save writes as " + HashNameAnsi(kRowSchema[k].typeHash).str(),
                              Place(f, r));
             ++count[k];
-            last[k] = &t;
             order.push_back(k);
         }
         for (std::size_t k = 0; k < kRowSchema.size(); ++k) {
@@ -337,9 +383,15 @@ private:
         }
     }
 
-    ByteReader bytes_;  // the archive's bytes, read field by field as the archive reader reads them
     const Document& doc_;
     std::uint32_t directorySize_ = 0;
+    std::uint64_t directory_ = 4;  // the directory's size as a save writes it
+    std::size_t objectCount_ = 0;
+    std::vector<FontObject> objects_;  // per font
+    FontObject object_;                // the one being told
+    std::size_t told_ = 0;             // the font objects whose findings are told
+    RowObject row_;                    // the row being told
+    std::size_t rest_ = 0;             // the bytes after the last font object
 };
 
 Document Read(const std::uint8_t* data, std::size_t size, const std::string& subject)
@@ -348,7 +400,7 @@ Document Read(const std::uint8_t* data, std::size_t size, const std::string& sub
 }
 
 // The encoded document, or the save's error message.
-std::unique_ptr<ByteStream> Encode(Document& doc, std::string& error)
+std::unique_ptr<ByteBuffer> Encode(const Document& doc, std::string& error)
 {
     try {
         return EncodeArchive(doc);
@@ -358,9 +410,34 @@ std::unique_ptr<ByteStream> Encode(Document& doc, std::string& error)
     }
 }
 
-bool SameBytes(const ByteStream& saved, const std::uint8_t* data, std::size_t size)
+bool SameBytes(const ByteBuffer& saved, const std::uint8_t* data, std::size_t size)
 {
-    return saved.Size() == size && (size == 0 || std::memcmp(saved.Memory(), data, size) == 0);
+    return saved.Size() == size && (size == 0 || std::memcmp(saved.Data(), data, size) == 0);
+}
+
+// What the editor's save makes of the first font, which it shows on opening
+// and takes back from its table before it saves: every row as the commit
+// makes it of the cells that show it (a row the table takes back as it is
+// stays).
+void CommitFirstFont(Document& doc)
+{
+    if (doc.FontCount() == 0)
+        return;
+    FontRows& rows = doc.Fonts[0].Rows;
+    FontRows committed;
+    FontRow scratch;
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        if (rows.IsPlain(r)) {
+            committed.AppendFrom(rows, r);
+            continue;
+        }
+        const FontRow& row = rows.Row(r, scratch);
+        const SchemaProperties shown = SchemaPropertiesOf(row);
+        FontRow& out = committed.Append(FontRow(kRowSchema.size()));
+        for (std::size_t k = 0; k < kRowSchema.size(); ++k)
+            out[k] = CommittedShownProperty(kRowSchema[k], shown[k]);
+    }
+    rows = std::move(committed);
 }
 
 } // namespace
@@ -375,8 +452,8 @@ CheckReport CheckArchive(const std::uint8_t* data, std::size_t size, const std::
         report.rows += font.Rows.size();
 
     // What dump and build give: the document as read, saved.
+    const Document plain = Read(data, size, subject);
     {
-        Document plain = Read(data, size, subject);
         std::string error;
         const auto saved = Encode(plain, error);
         report.textKeeps = saved && SameBytes(*saved, data, size);
@@ -384,25 +461,18 @@ CheckReport CheckArchive(const std::uint8_t* data, std::size_t size, const std::
 
     // What the editor gives: opening shows the first font, and saving
     // takes the shown font back from the table first.
-    RowTable grid;
-    const int first = doc.FontCount() > 0 ? 0 : -1;
-    SelectFont(doc, grid, first);
-    SelectFont(doc, grid, first);
+    CommitFirstFont(doc);
     if (const auto saved = Encode(doc, report.saveError)) {
         report.unchanged = SameBytes(*saved, data, size);
         report.savedSize = saved->Size();
         const std::size_t common = std::min(saved->Size(), size);
         report.firstDifference = static_cast<std::size_t>(
-            std::mismatch(data, data + common, saved->Memory()).first - data);
+            std::mismatch(data, data + common, saved->Data()).first - data);
     }
 
-    Document asRead = Read(data, size, subject);
-    Audit audit(data, size, asRead);
-    try {
-        audit.Run();
-    } catch (const ByteReader::PastEnd&) {
-        audit.changes_.Add("(the archive's structure could not be followed to its end here)");
-    }
+    Audit audit(plain);
+    ReadArchive(std::span<const std::uint8_t>(data, size), subject, audit);
+    audit.Finish();
     report.changes = audit.changes_.Lines();
     report.notes = audit.notes_.Lines();
     return report;

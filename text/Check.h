@@ -36,8 +36,8 @@ struct CheckReport {
 
 // Reads the archive as the editor opens it (failing with qm::Exception
 // when it cannot), saves it in memory as the editor would right after
-// opening it, and compares. The changes are explained by reading the bytes
-// field by field. A read error names `subject` where it says where the
+// opening it, and compares. The changes are explained field by field from
+// what the archive reader tells of the fields it reads. A read error names `subject` where it says where the
 // bytes end: "the archive", or a file's name in double quotes.
 CheckReport CheckArchive(const std::uint8_t* data, std::size_t size, const std::string& subject = "the archive");
 

@@ -41,10 +41,7 @@ const SavedRow& SavedRows::operator[](std::size_t r)
         for (const RowProperty& p : kRowSchema) {
             if (p.kind == PropertyKind::Text)
                 continue;
-            const Property* last = nullptr;
-            for (const Property& t : row)
-                if (!t.IsBlank() && t.Name == p.nameHash)
-                    last = &t;
+            const Property* last = LastPropertyNamed(row, p.nameHash);
             if (last && !ParseIntegerText(ValueText(*last).view()))
                 property = std::string(p.name);
         }
@@ -218,14 +215,14 @@ std::string RangeText(std::int64_t min, std::int64_t max)
 
 void DumpText(const Document& doc, TextFormat format, const TextCodePage& codePage, std::string& out)
 {
-    ByteStream stream;
+    ByteBuffer stream;
     DumpText(doc, format, codePage, stream);
-    out.append(reinterpret_cast<const char*>(stream.Memory()), stream.Size());
+    out.append(reinterpret_cast<const char*>(stream.Data()), stream.Size());
 }
 
-void DumpText(const Document& doc, TextFormat format, const TextCodePage& codePage, ByteStream& out)
+void DumpText(const Document& doc, TextFormat format, const TextCodePage& codePage, ByteBuffer& out)
 {
-    DumpText(doc, format, codePage, [&out](const void* data, std::size_t size) { out.WriteBuffer(data, size); });
+    DumpText(doc, format, codePage, [&out](const void* data, std::size_t size) { out.Write(data, size); });
 }
 
 void DumpText(const Document& doc, TextFormat format, const TextCodePage& codePage, const ByteSink& out)

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "archive/Document.h"
-#include "platform/ByteStream.h"
+#include "platform/ByteBuffer.h"
 #include "platform/Errors.h"
 #include "platform/Files.h"
 #include "archive/RowSchema.h"
@@ -18,7 +18,7 @@
 namespace qm::text {
 
 // Text passed on in pieces of about 64 KB through a small buffer of its
-// own: to a file as it is made, or into a ByteStream.
+// own: to a file as it is made, or into a ByteBuffer.
 class TextOut {
 public:
     explicit TextOut(const ByteSink& sink) : sink_(sink) { buffer_.reserve(2 * kChunk); }

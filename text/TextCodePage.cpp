@@ -16,19 +16,6 @@
 namespace qm::text {
 namespace {
 
-constexpr const auto& kHigh1252 = kWindows1252High;
-
-// The byte of a character in Windows-1252, or -1.
-int Encode1252(char32_t c)
-{
-    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
-        return static_cast<int>(c);
-    for (std::size_t i = 0; i < kHigh1252.size(); ++i)
-        if (kHigh1252[i] == c)
-            return static_cast<int>(0x80 + i);
-    return -1;
-}
-
 bool IsDigits(std::string_view s)
 {
     if (s.empty() || s.size() > 5)
@@ -175,7 +162,7 @@ bool TextCodePage::Decode(std::string_view bytes, std::string& utf8) const
             if (b < 0x80)
                 utf8.push_back(ch);
             else
-                AppendUtf8(utf8, b < 0xA0 ? kHigh1252[b - 0x80] : b);
+                AppendUtf8(utf8, Windows1252Char(b));
         }
         return true;
     }
@@ -212,7 +199,7 @@ TextCodePage::EncodeResult TextCodePage::Encode(std::string_view utf8, std::stri
             const Utf8Char c = DecodeUtf8(utf8, i);
             if (c.length == 0)
                 return {Status::InvalidUtf8, i, 0};
-            const int byte = Encode1252(c.code);
+            const int byte = Windows1252Byte(c.code);
             if (byte < 0)
                 return {Status::NotInCodePage, i, c.code};
             bytes.push_back(static_cast<char>(byte));

@@ -4,10 +4,10 @@
 // ever replaced by "?": a text that would not come back byte for byte is an
 // error.
 //
-// Windows-1252 is built in and the same on every system: all 256 bytes map
-// to distinct characters (the five bytes it leaves undefined to the C1
-// controls of the same value, as Windows maps them), so every byte comes
-// back. On Windows any other installed 8-bit code page can be named; it is
+// Windows-1252 is the platform's own table (platform/CodePage.h), the same
+// on every system: all 256 bytes map to distinct characters (the five bytes
+// it leaves undefined to the C1 controls of the same value, as Windows maps
+// them), so every byte comes back. On Windows any other installed 8-bit code page can be named; it is
 // used through the system and checked text by text.
 #include <cstddef>
 #include <string>

@@ -31,7 +31,7 @@
 #include <string_view>
 
 #include "archive/Document.h"
-#include "platform/ByteStream.h"
+#include "platform/ByteBuffer.h"
 #include "platform/Files.h"
 #include "text/TextCodePage.h"
 
@@ -41,11 +41,11 @@ enum class TextFormat { Json, Csv };
 
 // The text form of everything a save of the document would write, passed
 // to `out` in order as it is made, a row at a time, or appended to a
-// ByteStream or a string. Fails with qm::Exception when the save would fail
+// ByteBuffer or a string. Fails with qm::Exception when the save would fail
 // (a value that is not an integer) or when a text cannot be carried through
 // the code page; what was passed on until then is not the whole text.
 void DumpText(const Document& doc, TextFormat format, const TextCodePage& codePage, const ByteSink& out);
-void DumpText(const Document& doc, TextFormat format, const TextCodePage& codePage, ByteStream& out);
+void DumpText(const Document& doc, TextFormat format, const TextCodePage& codePage, ByteBuffer& out);
 void DumpText(const Document& doc, TextFormat format, const TextCodePage& codePage, std::string& out);
 
 // A document that saves as the text describes: one row stream per font,

@@ -63,7 +63,7 @@ void RequireTextBytes(std::string_view text, TextFormat format)
 }
 
 void ReadTextStream(std::FILE* stream, std::string_view name, std::size_t limit, std::optional<TextFormat> format,
-                    ByteStream& out)
+                    ByteBuffer& out)
 {
     out.Clear();
     char buffer[1 << 16];
@@ -73,10 +73,10 @@ void ReadTextStream(std::FILE* stream, std::string_view name, std::size_t limit,
             throw Exception(std::string(name) + " holds more than " + SizeText(limit) +
                             "; save the text to a file and name that file instead");
         const std::size_t start = out.Size();
-        out.WriteBuffer(buffer, n);
+        out.Write(buffer, n);
         // The byte order mark is in the first two bytes; a NUL in this piece.
         if (start < 2 || std::memchr(buffer, 0, n)) {
-            const std::string_view text(reinterpret_cast<const char*>(out.Memory()), out.Size());
+            const std::string_view text(reinterpret_cast<const char*>(out.Data()), out.Size());
             RequireTextBytes(text, format ? *format : FormatOfText(text));
         }
     }

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/ByteStream.h"
+#include "platform/ByteBuffer.h"
 #include "text/TextForms.h"
 
 namespace qm::text {
@@ -42,6 +42,6 @@ void RequireTextBytes(std::string_view text, TextFormat format);
 // `limit` bytes have come (failing with qm::Exception "NAME holds more than
 // LIMIT; ..."). Fails with qm::Exception when the stream cannot be read.
 void ReadTextStream(std::FILE* stream, std::string_view name, std::size_t limit, std::optional<TextFormat> format,
-                    ByteStream& out);
+                    ByteBuffer& out);
 
 } // namespace qm::text

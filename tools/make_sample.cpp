@@ -29,7 +29,7 @@ int main(int argc, char* argv[])
         const auto expected = qm::EncodeArchive(doc);
         std::ifstream in(argv[2], std::ios::binary);
         const std::vector<char> actual{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        if (actual.size() != expected->Size() || std::memcmp(actual.data(), expected->Memory(), actual.size()) != 0) {
+        if (actual.size() != expected->Size() || std::memcmp(actual.data(), expected->Data(), actual.size()) != 0) {
             std::cerr << argv[2] << " is not the sample this program writes; run make_sample to renew it\n";
             return 1;
         }

@@ -135,7 +135,7 @@ private slots:
         const std::vector<std::uint8_t> saved = ReadBytes(w.dir / "compiled_fonts.bin");
         QCOMPARE(saved != Untidy().b, fileEdited);
         if (fileEdited) {
-            ByteStream s(saved.data(), saved.size());
+            ByteBuffer s(saved.data(), saved.size());
             QCOMPARE(ValueText(ReadArchive(s).Fonts[0].Rows.Row(0)[0]).view(), "typed");
         }
     }

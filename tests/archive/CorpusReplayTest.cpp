@@ -105,7 +105,7 @@ auto Try(std::string& error, Step step) -> std::optional<decltype(step())>
 std::vector<std::uint8_t> Encoded(Document& doc)
 {
     const auto archive = EncodeArchive(doc);
-    return {archive->Memory(), archive->Memory() + archive->Size()};
+    return {archive->Data(), archive->Data() + archive->Size()};
 }
 
 void ExpectSameDocument(const Document& a, const Document& b)
@@ -136,7 +136,7 @@ TEST(CorpusReplayTest, OpeningAFileReadsWhatMemoryReads)
 
         std::string memoryError, fileError;
         std::optional<Document> fromMemory = Try(memoryError, [&] {
-            ByteStream input(file.bytes.data(), file.bytes.size());
+            ByteBuffer input(file.bytes.data(), file.bytes.size());
             return ReadArchive(input);
         });
         std::optional<Document> fromFile = Try(fileError, [&] { return LoadArchive(path); });
@@ -198,7 +198,7 @@ TEST(CorpusReplayTest, EveryPrefixOfAWellFormedArchiveFailsWithTheReadError)
             for (std::size_t length = 0; length < file.bytes.size(); ++length) {
                 SCOPED_TRACE("cut to " + std::to_string(length) + " bytes");
                 ASSERT_EQ(Describe(qm::check::ReadCheck(file.bytes.data(), length)), Describe(Outcome::Rejected));
-                ByteStream prefix(file.bytes.data(), length);
+                ByteBuffer prefix(file.bytes.data(), length);
                 ASSERT_THROW(ReadArchive(prefix), ReadError);
             }
         } catch (const std::exception& e) {

@@ -194,6 +194,25 @@ TEST(WriteRowStream, ValuesByNameLastOneWinsMissingOnesEmpty)
     EXPECT_EQ(EncodeDocument(doc), expected.b);
 }
 
+// Which of a row's properties stands for each name: the last of that name,
+// blank properties passed over.
+TEST(SchemaProperties, TheLastPropertyOfANameStandsForIt)
+{
+    const FontRow row = {Prop("class bCString", "Language", "en"), Prop("bool", "DrawScale", "1"),
+                         Prop("class bCString", "Language", "de"), Property{}, Prop("int", "FileName", "7"),
+                         Prop("CAFEBABE", "01020304", "")};
+    const SchemaProperties found = SchemaPropertiesOf(row);
+    const Property* expected[] = {&row[4], &row[2], nullptr, &row[1]};
+    for (std::size_t k = 0; k < kRowSchema.size(); ++k) {
+        SCOPED_TRACE(std::string(kRowSchema[k].name));
+        EXPECT_EQ(found[k], expected[k]);
+        EXPECT_EQ(LastPropertyNamed(row, kRowSchema[k].nameHash), expected[k]);
+    }
+    EXPECT_EQ(LastPropertyNamed(row, 0x01020304), &row[5]);
+    EXPECT_EQ(LastPropertyNamed(row, 0), nullptr) << "a blank property has no name";
+    EXPECT_EQ(SchemaPropertiesOf({}), SchemaProperties{});
+}
+
 TEST(SavedValues, WhatASaveWritesForARow)
 {
     struct Case {

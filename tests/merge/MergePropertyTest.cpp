@@ -138,8 +138,8 @@ ArchiveValues RandomEdit(const ArchiveValues& base, Random& random, Fresh& fresh
 
 std::vector<std::uint8_t> Saved(const ArchiveValues& values)
 {
-    const std::unique_ptr<ByteStream> bytes = EncodeArchive(DocumentOf(values));
-    return {bytes->Memory(), bytes->Memory() + bytes->Size()};
+    const std::unique_ptr<ByteBuffer> bytes = EncodeArchive(DocumentOf(values));
+    return {bytes->Data(), bytes->Data() + bytes->Size()};
 }
 
 std::string Shown(const ArchiveValues& values)

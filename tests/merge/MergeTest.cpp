@@ -142,11 +142,11 @@ TEST(MergedBytes, AreWhatTheEditorSavesForTheMergedDocument)
     // A document made of values saves to bytes that read back as those
     // values, and an archive's own values save to its own bytes.
     const ArchiveValues values = Sketch("Sans#1,1065353216: a b/de/12/0; Empty: ; Mono#3,7: x/ja/-4/5");
-    const std::unique_ptr<ByteStream> saved = EncodeArchive(DocumentOf(values));
+    const std::unique_ptr<ByteBuffer> saved = EncodeArchive(DocumentOf(values));
     EXPECT_TRUE(ValuesOf(ReadArchive(*saved)) == values);
-    const std::unique_ptr<ByteStream> again = EncodeArchive(DocumentOf(ValuesOf(ReadArchive(*saved))));
+    const std::unique_ptr<ByteBuffer> again = EncodeArchive(DocumentOf(ValuesOf(ReadArchive(*saved))));
     ASSERT_EQ(again->Size(), saved->Size());
-    EXPECT_TRUE(std::equal(again->Memory(), again->Memory() + again->Size(), saved->Memory()));
+    EXPECT_TRUE(std::equal(again->Data(), again->Data() + again->Size(), saved->Data()));
 }
 
 } // namespace

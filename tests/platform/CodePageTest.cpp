@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -106,6 +107,25 @@ TEST(CodePage, AllBytesRoundTripInCp1252)
     for (int undefined : {0x81, 0x8D, 0x8F, 0x90, 0x9D})
         EXPECT_EQ(wide[static_cast<std::size_t>(undefined)], static_cast<char16_t>(undefined));
     EXPECT_EQ(UnicodeToAnsi(u"\u0080\u0098"), "??");  // C1 controls the code page lacks
+}
+
+// The table itself, which the text forms use on every system whatever the
+// code page in use.
+TEST(CodePage, Windows1252IsOneTableThereAndBack)
+{
+    std::set<char16_t> characters;
+    for (int b = 0; b < 256; ++b) {
+        SCOPED_TRACE(b);
+        const char16_t c = Windows1252Char(static_cast<unsigned char>(b));
+        characters.insert(c);
+        EXPECT_EQ(Windows1252Byte(c), b);
+    }
+    EXPECT_EQ(characters.size(), 256u);
+    EXPECT_EQ(Windows1252Char(0x80), u'\u20AC');
+    EXPECT_EQ(Windows1252Char(0x9F), u'\u0178');
+    EXPECT_EQ(Windows1252Char(0xE9), u'\u00E9');
+    for (char32_t outside : {U'\u0080', U'\u0098', U'\u0100', U'\u20AD', U'\uFFFD', U'\U0001F600'})
+        EXPECT_EQ(Windows1252Byte(outside), -1) << static_cast<unsigned>(outside);
 }
 
 // Characters that the best-fit tables of Windows turn into a look-alike in

@@ -81,12 +81,12 @@ TEST(Files, ExtensionOfTheLastComponent)
         {"fonts", ""},
     };
     for (const auto& [path, ext] : cases)
-        EXPECT_EQ(Path(ExtractFileExt(path)), Path(ext)) << path;
+        EXPECT_EQ(Path(ExtensionOf(path)), Path(ext)) << path;
 
     const PathString bin = Path(".bin").native();
-    EXPECT_EQ(ChangeFileExt("/a/fonts", bin), Path("/a/fonts.bin"));
-    EXPECT_EQ(ChangeFileExt("/a.dir/fonts.dat", bin), Path("/a.dir/fonts.bin"));
-    EXPECT_EQ(ChangeFileExt("/a/fonts.", bin), Path("/a/fonts.bin"));
+    EXPECT_EQ(WithExtension("/a/fonts", bin), Path("/a/fonts.bin"));
+    EXPECT_EQ(WithExtension("/a.dir/fonts.dat", bin), Path("/a.dir/fonts.bin"));
+    EXPECT_EQ(WithExtension("/a/fonts.", bin), Path("/a/fonts.bin"));
 }
 
 TEST(Files, ReadsRegularFilesAndLinksToThem)

@@ -139,7 +139,7 @@ inline Document Decoded(Document doc)
 inline std::vector<std::uint8_t> EncodeDocument(const Document& doc)
 {
     const auto out = EncodeArchive(doc);
-    return {out->Memory(), out->Memory() + out->Size()};
+    return {out->Data(), out->Data() + out->Size()};
 }
 
 } // namespace qm::test

@@ -3,7 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+
+#include "archive/Format.h"
 #include "platform/Errors.h"
+#include "table/FontTable.h"
+#include "tests/support/SourceDir.h"
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
 
 namespace qm::text {
 namespace {
@@ -124,6 +134,36 @@ TEST(Check, WhatASaveKeepsAndWhatItChanges)
     }
 }
 
+// The findings come in the order of the archive, font by font, its object
+// before its rows; an object with another magic is read on as the reader
+// reads it.
+TEST(Check, FindingsInTheOrderOfTheArchive)
+{
+    const Bytes oddTrailer = Object(kRowClass,
+                                    {StringProp(kFileName, "a"), StringProp(kLanguage, "b"), IntProp(kInt, kHeight, 1),
+                                     IntProp(kBool, kScale, 2)},
+                                    Trailer({0x0383AD7D, 0x12345678}));
+    const Bytes noLanguage =
+        Object(kRowClass, {StringProp(kFileName, "f"), IntProp(kInt, kHeight, 1), IntProp(kBool, kScale, 0)}, RowTrailer());
+    Bytes archive = Archive({{"A"}, {"B"}}, {FontObject({RowStream({oddTrailer})}),
+                                             FontObject({RowStream({noLanguage})}, {7, true})});
+    archive.text("xyz");
+    const auto first = std::search(archive.b.begin(), archive.b.end(), std::begin("GEC0"), std::end("GEC0") - 1);
+    ASSERT_NE(first, archive.b.end());
+    first[3] = '1';  // the first font object's magic: "GEC1"
+
+    const CheckReport report = CheckArchive(archive.b.data(), archive.size());
+    EXPECT_EQ(Joined(report.changes),
+              "font objects whose magic, class or version word differs from what a save writes: font 1 \"A\", font 2 \"B\"\n"
+              "row objects whose trailer differs from the one a save writes: font 1 \"A\" row 1\n"
+              "DrawScale values other than 0 and 1 in the first font; the editor shows it on opening, and its table "
+              "writes 0 for them (dump and build keep them): font 1 \"A\" row 1 (2)\n"
+              "rows without Language, which a save writes as an empty text: font 2 \"B\" row 1\n"
+              "3 bytes follow the last font object; a save drops them\n");
+    EXPECT_FALSE(report.unchanged);
+    EXPECT_FALSE(report.textKeeps);
+}
+
 TEST(Check, CountsNotesAndFailures)
 {
     const Bytes odd = Archive({{"A"}, {"B"}}, {FontObject({RowStream({Row("a", "b", 1, 1)})}),
@@ -155,6 +195,65 @@ TEST(Check, CountsNotesAndFailures)
     // Not an archive.
     const Bytes cut = Bytes().text("GAR3");
     EXPECT_THROW(CheckArchive(cut.b.data(), cut.size()), Exception);
+}
+
+// What the check says of the editor's save is what the editor does: open,
+// show the first font, take it back from the table and save. Over every
+// corpus file that reads and every byte of two seeds changed.
+TEST(Check, TheSaveIsTheEditorsSave)
+{
+    namespace fs = std::filesystem;
+    std::vector<std::pair<std::string, std::vector<std::uint8_t>>> archives;
+    for (const auto& entry : fs::directory_iterator(qm::test::SourceDir() / "fuzz" / "corpus")) {
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::vector<std::uint8_t> bytes(std::istreambuf_iterator<char>(in), {});
+        const std::string name = entry.path().filename().string();
+        if (name == "ok-unknown-property.bin" || name == "ok-several-fonts.bin")
+            for (std::size_t i = 0; i < bytes.size(); ++i)
+                for (const std::uint8_t b : {std::uint8_t(bytes[i] ^ 1), std::uint8_t(0x20), std::uint8_t(0xFF)}) {
+                    std::vector<std::uint8_t> changed = bytes;
+                    changed[i] = b;
+                    archives.emplace_back(name + " byte " + std::to_string(i) + " = " + std::to_string(b), changed);
+                }
+        archives.emplace_back(name, std::move(bytes));
+    }
+    std::size_t read = 0;
+    for (const auto& [name, bytes] : archives) {
+        SCOPED_TRACE(name);
+        Document doc;
+        try {
+            doc = ReadArchive(std::span<const std::uint8_t>(bytes));
+        } catch (const Exception&) {
+            continue;
+        }
+        ++read;
+        RowTable table;
+        const int first = doc.FontCount() > 0 ? 0 : -1;
+        SelectFont(doc, table, first);
+        SelectFont(doc, table, first);
+        std::string error;
+        std::unique_ptr<ByteBuffer> saved;
+        try {
+            saved = EncodeArchive(doc);
+        } catch (const Exception& e) {
+            error = e.what();
+        }
+
+        const CheckReport report = CheckArchive(bytes.data(), bytes.size());
+        ASSERT_EQ(report.saveError, error);
+        if (!saved)
+            continue;
+        const bool same = saved->Size() == bytes.size() && std::memcmp(saved->Data(), bytes.data(), bytes.size()) == 0;
+        ASSERT_EQ(report.unchanged, same);
+        ASSERT_EQ(report.savedSize, saved->Size());
+        const std::size_t common = std::min(saved->Size(), bytes.size());
+        ASSERT_EQ(report.firstDifference,
+                  static_cast<std::size_t>(std::mismatch(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(common),
+                                                         saved->Data())
+                                               .first -
+                                           bytes.begin()));
+    }
+    EXPECT_GT(read, archives.size() / 4) << "too few archives read";
 }
 
 } // namespace

@@ -309,7 +309,7 @@ TEST(ReadTextStream, StopsAtTheFirstSignOfNoTextAndAtItsLimit)
         ASSERT_NE(stream, nullptr);
         ASSERT_EQ(std::fwrite(c.bytes.data(), 1, c.bytes.size(), stream), c.bytes.size());
         std::rewind(stream);
-        ByteStream out;
+        ByteBuffer out;
         std::string error;
         try {
             ReadTextStream(stream, "standard input", c.limit, c.format, out);
@@ -318,7 +318,7 @@ TEST(ReadTextStream, StopsAtTheFirstSignOfNoTextAndAtItsLimit)
         }
         EXPECT_EQ(error, c.error);
         if (c.error.empty())
-            EXPECT_EQ(std::string_view(reinterpret_cast<const char*>(out.Memory()), out.Size()), c.bytes);
+            EXPECT_EQ(std::string_view(reinterpret_cast<const char*>(out.Data()), out.Size()), c.bytes);
         else  // one piece past the place, at most
             EXPECT_LE(std::ftell(stream), 1L << 17);
         std::fclose(stream);

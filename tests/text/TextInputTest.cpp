@@ -46,7 +46,7 @@ TEST(KindOfFile, WhatDumpAndSaveWrite)
     font.Name = "Quill Serif";
     font.Rows.Append(FontRow{});
     const auto archive = EncodeArchive(doc);
-    EXPECT_EQ(KindOfFile(std::string_view(reinterpret_cast<const char*>(archive->Memory()), archive->Size())),
+    EXPECT_EQ(KindOfFile(std::string_view(reinterpret_cast<const char*>(archive->Data()), archive->Size())),
               FileKind::Archive);
     std::string json, csv;
     DumpText(doc, TextFormat::Json, TextCodePage(), json);

@@ -1,4 +1,4 @@
-#include "ByteStream.h"
+#include "ByteBuffer.h"
 
 #include "Files.h"
 
@@ -55,13 +55,13 @@ void ReleaseBuffer(std::uint8_t* data, [[maybe_unused]] std::size_t capacity) no
 
 } // namespace
 
-ByteStream::ByteStream(ByteStream&& other) noexcept
+ByteBuffer::ByteBuffer(ByteBuffer&& other) noexcept
     : data_(std::exchange(other.data_, nullptr)), size_(std::exchange(other.size_, 0)),
       capacity_(std::exchange(other.capacity_, 0)), position_(std::exchange(other.position_, 0))
 {
 }
 
-ByteStream& ByteStream::operator=(ByteStream&& other) noexcept
+ByteBuffer& ByteBuffer::operator=(ByteBuffer&& other) noexcept
 {
     if (this != &other) {
         ReleaseBuffer(data_, capacity_);
@@ -73,16 +73,16 @@ ByteStream& ByteStream::operator=(ByteStream&& other) noexcept
     return *this;
 }
 
-ByteStream::~ByteStream() { ReleaseBuffer(data_, capacity_); }
+ByteBuffer::~ByteBuffer() { ReleaseBuffer(data_, capacity_); }
 
-void ByteStream::Clear() noexcept
+void ByteBuffer::Clear() noexcept
 {
     ReleaseBuffer(data_, capacity_);
     data_ = nullptr;
     size_ = capacity_ = position_ = 0;
 }
 
-void ByteStream::Reserve(std::size_t capacity)
+void ByteBuffer::Reserve(std::size_t capacity)
 {
     if (capacity <= capacity_)
         return;
@@ -107,7 +107,7 @@ void ByteStream::Reserve(std::size_t capacity)
     capacity_ = capacity;
 }
 
-void ByteStream::Grow(std::size_t needed)
+void ByteBuffer::Grow(std::size_t needed)
 {
     std::size_t capacity = capacity_ < 256 ? 256 : capacity_;
     while (capacity < needed)
@@ -115,7 +115,7 @@ void ByteStream::Grow(std::size_t needed)
     Reserve(capacity);
 }
 
-void ByteStream::SetSize(std::size_t size)
+void ByteBuffer::Resize(std::size_t size)
 {
     if (size > capacity_)
         Reserve(size);
@@ -124,7 +124,7 @@ void ByteStream::SetSize(std::size_t size)
     size_ = size;
 }
 
-void ByteStream::WriteBuffer(const void* src, std::size_t count)
+void ByteBuffer::Write(const void* src, std::size_t count)
 {
     if (count == 0)
         return;
@@ -141,9 +141,9 @@ void ByteStream::WriteBuffer(const void* src, std::size_t count)
         size_ = end;
 }
 
-void ByteStream::LoadFromFile(const std::filesystem::path& path)
+void ByteBuffer::ReadFile(const std::filesystem::path& path)
 {
-    ByteStream loaded;
+    ByteBuffer loaded;
     ReadWholeFile(path, [&loaded](std::size_t size) {
         loaded.Reserve(size);
         return loaded.data_;
@@ -151,7 +151,7 @@ void ByteStream::LoadFromFile(const std::filesystem::path& path)
     *this = std::move(loaded);
 }
 
-void ByteStream::SaveToFile(const std::filesystem::path& path) const
+void ByteBuffer::WriteFile(const std::filesystem::path& path) const
 {
     SaveFileReplacing(path, data_, size_);
 }

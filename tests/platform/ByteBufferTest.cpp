@@ -1,4 +1,4 @@
-#include "platform/ByteStream.h"
+#include "platform/ByteBuffer.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -6,43 +6,43 @@
 namespace qm {
 namespace {
 
-TEST(ByteStream, WriteBeyondEndFillsWithZerosAndClearEmpties)
+TEST(ByteBuffer, WriteBeyondEndFillsWithZerosAndClearEmpties)
 {
-    ByteStream s;
-    s.SetPosition(3);
+    ByteBuffer s;
+    s.Seek(3);
     const std::uint8_t twoOne[] = {2, 1};
-    s.WriteBuffer(twoOne, 2);
+    s.Write(twoOne, 2);
     ASSERT_EQ(s.Size(), 5u);
-    EXPECT_EQ(std::vector<std::uint8_t>(s.Memory(), s.Memory() + 5),
+    EXPECT_EQ(std::vector<std::uint8_t>(s.Data(), s.Data() + 5),
               (std::vector<std::uint8_t>{0, 0, 0, 2, 1}));
-    s.SetPosition(1);
+    s.Seek(1);
     const std::uint8_t ones[] = {0xFF, 0xFF};
-    s.WriteBuffer(ones, 2);  // overwrite inside
+    s.Write(ones, 2);  // overwrite inside
     EXPECT_EQ(s.Size(), 5u);
-    EXPECT_EQ(s.Memory()[2], 0xFF);
+    EXPECT_EQ(s.Data()[2], 0xFF);
     s.Clear();
     EXPECT_EQ(s.Size(), 0u);
     EXPECT_EQ(s.Position(), 0u);
 }
 
-TEST(ByteStream, LoadAndSaveFiles)
+TEST(ByteBuffer, LoadAndSaveFiles)
 {
     test::TempDir dir;
     const std::vector<std::uint8_t> bytes = {1, 2, 3, 0, 255};
     test::WriteBytes(dir / "a.bin", bytes);
 
-    ByteStream s;
-    s.LoadFromFile(dir / "a.bin");
+    ByteBuffer s;
+    s.ReadFile(dir / "a.bin");
     EXPECT_EQ(s.Position(), 0u);
     ASSERT_EQ(s.Size(), bytes.size());
-    EXPECT_EQ(std::vector<std::uint8_t>(s.Memory(), s.Memory() + s.Size()), bytes);
+    EXPECT_EQ(std::vector<std::uint8_t>(s.Data(), s.Data() + s.Size()), bytes);
 
-    s.SaveToFile(dir / "b.bin");
+    s.WriteFile(dir / "b.bin");
     EXPECT_EQ(test::ReadBytes(dir / "b.bin"), bytes);
 
     // A failed load keeps what the stream held.
     try {
-        s.LoadFromFile(dir / "missing.bin");
+        s.ReadFile(dir / "missing.bin");
         FAIL() << "loaded a missing file";
     } catch (const FileError& e) {
         EXPECT_EQ(std::string(e.what()),
@@ -51,7 +51,7 @@ TEST(ByteStream, LoadAndSaveFiles)
     EXPECT_EQ(s.Size(), bytes.size());
 
     test::WriteBytes(dir / "empty.bin", {});
-    s.LoadFromFile(dir / "empty.bin");
+    s.ReadFile(dir / "empty.bin");
     EXPECT_EQ(s.Size(), 0u);
 }
 
