@@ -3,10 +3,17 @@
 #include <algorithm>
 
 #include "platform/CodePage.h"
-#include "table/FontTable.h"
+#include "archive/Hashes.h"
 #include "platform/TextRoutines.h"
 
 namespace qm {
+
+std::u16string DisplayValue(const Property& property)
+{
+    if (!property.IsBlank() && property.Type == hash::kBoolType)
+        return property.Holds == Property::Kind::Number && property.Number == 1 ? u"True" : u"False";
+    return AnsiToUnicode(ValueText(property).view());
+}
 
 Property CommittedProperty(const RowProperty& property, std::u16string_view cell)
 {

@@ -10,6 +10,10 @@
 
 namespace qm {
 
+// What a cell shows for a property: "True" or "False" for a "bool" (true
+// only for the value 1), the value as text for any other type.
+std::u16string DisplayValue(const Property& property);
+
 // The property a committed cell becomes: the row property's type and name,
 // and the value the cell's text stands for: for texts the text trimmed and
 // in the code page; for integers the number, or 0 when the cell is not an

@@ -47,11 +47,21 @@ public:
         if (Find(property) < 0)
             Add(KeyOf(property), PropertyName(property));
     }
-    // Whether Find(property) == shown.
-    bool IsShownAs(const Property& property, int shown) const
+    // The property that stands for table property `shown` in `row`, or
+    // null: the last of the row's properties with its name
+    // (LastPropertyNamed), or for the column of blank properties, which have
+    // no name, the last blank one.
+    const Property* StandingFor(const FontRow& row, int shown) const
     {
-        return shown >= 0 && static_cast<std::size_t>(shown) < keys_.size() &&
-               keys_[static_cast<std::size_t>(shown)] == KeyOf(property);
+        if (shown < 0 || static_cast<std::size_t>(shown) >= keys_.size())
+            return nullptr;
+        const Key key = keys_[static_cast<std::size_t>(shown)];
+        if (key != kBlank)
+            return LastPropertyNamed(row, static_cast<std::uint32_t>(key));
+        for (auto it = row.rbegin(); it != row.rend(); ++it)
+            if (it->IsBlank())
+                return &*it;
+        return nullptr;
     }
     const std::vector<ArchiveText>& Headers() const { return headers_; }
 
@@ -149,11 +159,7 @@ private:
             shown_ = &rows_->Row(row, decoded_);
             decodedRow_ = row;
         }
-        const FontRow& properties = *shown_;
-        for (auto it = properties.rbegin(); it != properties.rend(); ++it)
-            if (index_.IsShownAs(*it, shown))
-                return &*it;
-        return nullptr;
+        return index_.StandingFor(*shown_, shown);
     }
 
     static constexpr std::size_t kNoRow = static_cast<std::size_t>(-1);
@@ -280,7 +286,7 @@ public:
             if (shown && IsCommitted(kRowSchema[k], *shown))
                 row[k] = *shown;
             else
-                row[k] = CommittedProperty(kRowSchema[k], shown ? DisplayValue(*shown) : std::u16string());
+                row[k] = CommittedShownProperty(kRowSchema[k], shown);
         }
         return row;
     }
@@ -357,13 +363,6 @@ void CommitCells(const RowTable& table, FontRows& rows)
 }
 
 } // namespace
-
-std::u16string DisplayValue(const Property& property)
-{
-    if (IsBool(property))
-        return property.Holds == Property::Kind::Number && property.Number == 1 ? u"True" : u"False";
-    return AnsiToUnicode(ValueText(property).view());
-}
 
 ShownProperties::ShownProperties(const FontRows& rows) : source_(FontRowsSource::Borrowing(rows, IndexOf(rows))) {}
 

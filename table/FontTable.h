@@ -11,13 +11,10 @@
 #include <string>
 
 #include "archive/Document.h"
+#include "table/CellRules.h"
 #include "table/RowTable.h"
 
 namespace qm {
-
-// What a cell shows for a property: "True" or "False" for a "bool" (true
-// only for the value 1), the value as text for any other type.
-std::u16string DisplayValue(const Property& property);
 
 // The property each cell would show, without a table: SelectFont's
 // properties for `rows`, read a row at a time. For a font that the table does
