@@ -121,14 +121,13 @@ SaveAnswer QtDialogs::SaveQuestion(QWidget* owner, const QString& caption, const
     return SaveAnswer::Cancel;
 }
 
-bool FileDialog::Execute(IDialogs& dialogs, QWidget* owner)
+std::optional<QString> FileDialog::Choose(IDialogs& dialogs, QWidget* owner)
 {
-    const auto chosen = kind_ == Kind::Open ? dialogs.OpenFile(owner, Filter, FileName)
-                                            : dialogs.SaveFile(owner, Filter, FileName);
-    if (!chosen)
-        return false;
-    FileName = *chosen;
-    return true;
+    std::optional<QString> chosen = kind_ == Kind::Open ? dialogs.OpenFile(owner, filter_, offered_)
+                                                        : dialogs.SaveFile(owner, filter_, offered_);
+    if (chosen)
+        offered_ = *chosen;
+    return chosen;
 }
 
 } // namespace qm

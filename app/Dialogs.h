@@ -45,21 +45,22 @@ public:
 };
 
 // A file dialog of the window: its filter and the file name it offers,
-// which a confirmed choice replaces.
+// which the file chosen in it replaces.
 class FileDialog {
 public:
     enum class Kind { Open, Save };
-    FileDialog(Kind kind, QString filter) : kind_(kind), Filter(std::move(filter)) {}
+    FileDialog(Kind kind, QString filter) : kind_(kind), filter_(std::move(filter)) {}
 
-    // Shows the dialog; true when a file was chosen (then in FileName).
-    bool Execute(IDialogs& dialogs, QWidget* owner);
+    // Shows the dialog offering Offered(); the file chosen, or nothing when
+    // cancelled.
+    std::optional<QString> Choose(IDialogs& dialogs, QWidget* owner);
+    const QString& Offered() const { return offered_; }
+    void Offer(QString fileName) { offered_ = std::move(fileName); }
 
 private:
     Kind kind_;
-
-public:
-    QString Filter;
-    QString FileName;
+    QString filter_;
+    QString offered_;
 };
 
 } // namespace qm

@@ -13,13 +13,14 @@
 // no document: its changes are made without a step.
 //
 // The history is where the window learns whether the archive holds unsaved
-// edits (UnsavedChanges follows it): a save marks the stack clean, an open
+// edits (the ArchiveSession follows it): a save marks the stack clean, an open
 // starts it afresh.
 #include <QObject>
 
 #include <functional>
 #include <string>
 
+#include "table/ArchiveSession.h"
 #include "table/FontTable.h"
 #include "table/RowTable.h"
 #include "table/TableEdits.h"
@@ -28,7 +29,7 @@ class QUndoStack;
 
 namespace qm {
 
-class EditHistory final : public QObject, public UnsavedChanges::History {
+class EditHistory final : public QObject, public ArchiveSession::History {
     Q_OBJECT
 public:
     // What the steps need of the window.

@@ -141,11 +141,6 @@ MainWindow::MainWindow(IDialogs& dialogs, QSettings& settings, QWidget* parent)
     font.setPointSize(8);
     setFont(font);
 
-    // Before any open, the table shows four empty rows of four unnamed
-    // properties, its first cell current.
-    table_.SetPropertyCount(4);
-    table_.SetRowCount(4);
-
     auto* central = new QWidget(this);
     setCentralWidget(central);
     openButton = MakeButton(central, tr("Open"));
@@ -158,14 +153,14 @@ MainWindow::MainWindow(IDialogs& dialogs, QSettings& settings, QWidget* parent)
     fontList->setSortingEnabled(false);
     fontList->setUniformItemSizes(true);
     fontList->setItemDelegate(new FixedHeightItems(fontList));
-    fontTable = new FontTableView(table_, central);
+    fontTable = new FontTableView(session_.Table(), central);
     saveButton = MakeButton(central, tr("Save Changes"));
     deleteRowButton = MakeButton(central, tr("Delete Row"));
     addRowButton = MakeButton(central, tr("Add Row"));
     pathCompleter = new PathCompleter(pathEdit);
     pathCompleter->SetRecentArchives(remembered_.RecentArchives());
     if (!lastArchive.isEmpty())
-        openDialog.FileName = QDir::toNativeSeparators(QFileInfo(lastArchive).absolutePath());
+        openDialog.Offer(QDir::toNativeSeparators(QFileInfo(lastArchive).absolutePath()));
     findBar = new FindBar(central);
 
     openButton->setObjectName(QStringLiteral("openButton"));
@@ -306,7 +301,7 @@ MainWindow::~MainWindow()
 {
     // The focus moves as the window goes; the commands need not follow it.
     disconnect(qApp, nullptr, this, nullptr);
-    // The table view watches table_, which is gone before QWidget deletes
+    // The table view watches the session's table, which is gone before QWidget deletes
     // the children.
     delete fontTable;
     fontTable = nullptr;
@@ -410,9 +405,9 @@ void MainWindow::openArguments(const QStringList& arguments)
 
 bool MainWindow::confirmUnsaved()
 {
-    if (!changes.Any())
+    if (!session_.Unsaved())
         return true;
-    const QString name = QFileInfo(openedPath_).fileName();
+    const QString name = QString::fromStdU16String(session_.FilePath().filename().u16string());
     switch (dialogs_.SaveQuestion(this, applicationTitle(), tr("Save changes to \"%1\"?").arg(name))) {
     case SaveAnswer::Save:
         return saveChanges();
@@ -428,7 +423,7 @@ void MainWindow::updateControls()
 {
     fontList->setEnabled(asked_);
     fontTable->setEnabled(asked_);
-    const bool open = !openedPath_.isEmpty();
+    const bool open = session_.IsOpen();
     for (QWidget* button : {static_cast<QWidget*>(saveButton), static_cast<QWidget*>(deleteRowButton),
                             static_cast<QWidget*>(addRowButton)})
         button->setEnabled(open);
@@ -442,14 +437,13 @@ void MainWindow::fillFontList()
 {
     const QSignalBlocker block(fontList);
     fontList->clear();
-    for (const Font& font : document.Fonts)
+    for (const Font& font : session_.Doc().Fonts)
         fontList->addItem(QString::fromStdU16String(AnsiToUnicode(font.Name.view())));
     fontList->setCurrentRow(fontList->count() > 0 ? 0 : -1);
 }
 
 void MainWindow::openArchive(const QString& requested)
 {
-    const bool reopening = std::exchange(reopeningSaved_, false);
     // A save asked for first puts its own path into the path box. When the
     // open goes no further (Cancel, or the save failed), the path box names
     // the archive that is still open.
@@ -468,25 +462,25 @@ void MainWindow::openArchive(const QString& requested)
 
     Path path = ToPath(requested);
     if (!FileExists(path)) {
-        if (!openDialog.Execute(dialogs_, this))
+        const std::optional<QString> chosen = openDialog.Choose(dialogs_, this);
+        if (!chosen)
             return;
-        pathEdit->setText(QDir::toNativeSeparators(openDialog.FileName));
-        path = ToPath(openDialog.FileName);
+        pathEdit->setText(QDir::toNativeSeparators(*chosen));
+        path = ToPath(*chosen);
     }
+    readArchive(path, HistoryAfterRead::Restart);
+}
+
+void MainWindow::readArchive(const Path& path, HistoryAfterRead afterRead)
+{
     asked_ = true;
     updateControls();
-
-    // The whole file is read into a new document first: a file that cannot
-    // be read leaves the open document, the list and the table as they were.
     Document loaded = readArchiveFile(path);
-    CloseShownFont(document, table_);  // the table reads the shown font where it is
-    document = std::move(loaded);
-    if (!reopening)
+    if (afterRead == HistoryAfterRead::Restart)
         history->Restart();
-    openedPath_ = ToQString(path);
+    session_.Open(std::move(loaded), path);  // shows the first font
     fillFontList();
-    showFont(fontList->currentRow());
-    changes.Clear();
+    focusTable();
     updateControls();
     archiveOpened();
 }
@@ -494,46 +488,42 @@ void MainWindow::openArchive(const QString& requested)
 void MainWindow::showFont(int index)
 {
     fontList->setEnabled(false);
-    SelectFont(document, table_, index);
+    session_.ShowFont(index);
     focusTable();
     fontList->setEnabled(true);
 }
 
 bool MainWindow::saveChanges()
 {
-    showFont(fontList->currentRow());
-    if (!saveDialog.Execute(dialogs_, this))
+    showFont(session_.ShownFont());  // the commit
+    const std::optional<QString> chosen = saveDialog.Choose(dialogs_, this);
+    if (!chosen)
         return false;
-    const Path chosen = ToPath(saveDialog.FileName);
-    const Path target = CompleteSaveName(chosen);
-    if (target != chosen)
-        saveDialog.FileName = ToQString(target);
-    saveArchiveTo(saveDialog.FileName);
+    const Path target = CompleteSaveName(ToPath(*chosen));
+    saveDialog.Offer(ToQString(target));
+    saveArchiveTo(target);
     dialogs_.Information(this, applicationTitle(), tr("Done!"));
     return true;
 }
 
-void MainWindow::saveArchiveTo(const QString& path)
+void MainWindow::saveArchiveTo(const Path& path)
 {
-    SaveArchive(document, ToPath(path));
-    changes.Clear();  // marks the edit history saved (EditHistory::MarkSaved)
-    const QString saved = QDir::toNativeSeparators(path);
-    pathEdit->setText(saved);
+    session_.SaveTo(path);  // marks the edit history saved (EditHistory::MarkSaved)
+    pathEdit->setText(ToQString(path));
     // The saved file is read back into a new document, and the old one goes
     // first, so that the two never take memory at once. If the reading
     // fails, the error box says why, the file holds everything, the path
     // box names it, and the window holds no document.
     closeDocument();
-    reopeningSaved_ = true;
-    openArchive(saved);
+    readArchive(path, HistoryAfterRead::GoOn);
 }
 
 void MainWindow::saveInPlace()
 {
-    if (openedPath_.isEmpty())
+    if (!session_.IsOpen())
         return;
-    const QString path = openedPath_;
-    const int font = fontList->currentRow();
+    const Path path = session_.FilePath();
+    const int font = session_.ShownFont();
     const int row = fontTable->CurrentRow();
     const int property = fontTable->CurrentProperty();
     const QPointer<QWidget> focused = focusWidget();
@@ -550,7 +540,7 @@ void MainWindow::saveInPlace()
     fontTable->SetCurrentCell(row, property);
     if (focused && (focused == fontList || focused == pathEdit))
         focused->setFocus(Qt::OtherFocusReason);
-    showSaveNotice(tr("Saved \"%1\"").arg(QFileInfo(path).fileName()));
+    showSaveNotice(tr("Saved \"%1\"").arg(QString::fromStdU16String(path.filename().u16string())));
 }
 
 void MainWindow::showSaveNotice(const QString& text)
@@ -565,14 +555,13 @@ void MainWindow::showSaveNotice(const QString& text)
 
 void MainWindow::showOpenedPath()
 {
-    if (!openedPath_.isEmpty())
-        pathEdit->setText(openedPath_);
+    if (session_.IsOpen())
+        pathEdit->setText(ToQString(session_.FilePath()));
 }
 
 void MainWindow::closeDocument()
 {
-    CloseDocument(document, table_);
-    openedPath_.clear();
+    session_.Close();
     {
         const QSignalBlocker block(fontList);
         fontList->clear();
@@ -583,7 +572,7 @@ void MainWindow::closeDocument()
 void MainWindow::deleteRow()
 {
     const int row = fontTable->CurrentRow();
-    if (!CanDeleteRow(table_, row)) {
+    if (!CanDeleteRow(session_.Table(), row)) {
         focusTable();
         return;
     }
@@ -616,37 +605,17 @@ void MainWindow::find(FindStep step)
         openFind();
         return;
     }
-    found_ = FindAll(document, table_, findBar->Text().toStdU16String());
-    if (found_.empty()) {
-        foundAt_.reset();
-        findBar->ShowCount(0, 0);
+    std::optional<ArchiveSession::Cell> current;
+    if (fontTable->CurrentRow() >= 0)
+        current = ArchiveSession::Cell{fontTable->CurrentRow(), fontTable->CurrentProperty()};
+    const ArchiveSession::FindResult found = session_.Find(findBar->Text().toStdU16String(), step, current);
+    findBar->ShowCount(static_cast<qsizetype>(found.number), static_cast<qsizetype>(found.count));
+    if (!found.place)
         return;
-    }
-    // From the place gone to last while the table is still there, else
-    // from the current cell.
-    const int shown = document.ShownFont;
-    const auto shownFont = static_cast<std::uint32_t>(std::max(shown, 0));
-    const Found current = fontTable->CurrentRow() >= 0
-                              ? Found::Cell(shownFont, static_cast<std::uint32_t>(fontTable->CurrentRow()),
-                                            static_cast<std::uint32_t>(fontTable->CurrentProperty()))
-                              : Found::Name(shownFont);
-    Found from = current;
-    if (foundAt_ && static_cast<int>(foundAt_->font) == shown &&
-        (foundAt_->place == Found::Place::Name || *foundAt_ == current))
-        from = *foundAt_;
-    std::size_t index = 0;
-    if (step == FindStep::Here) {
-        const auto it = std::lower_bound(found_.begin(), found_.end(), from);
-        index = it == found_.end() ? 0 : static_cast<std::size_t>(it - found_.begin());
-    } else {
-        index = NextFound(found_, from, step == FindStep::Previous);
-    }
-    const Found place = found_[index];
-    foundAt_ = place;
-    findBar->ShowCount(static_cast<qsizetype>(index) + 1, static_cast<qsizetype>(found_.size()));
+    const Found place = *found.place;
 
     const bool keyboardInBar = findBar->isAncestorOf(QApplication::focusWidget());
-    if (static_cast<int>(place.font) != document.ShownFont)
+    if (static_cast<int>(place.font) != session_.ShownFont())
         fontList->setCurrentRow(static_cast<int>(place.font));  // shows it
     if (place.place == Found::Place::Cell)
         fontTable->SetCurrentCell(static_cast<int>(place.row), static_cast<int>(place.property));
@@ -663,7 +632,7 @@ void MainWindow::copyCells()
     const CellBlock block = fontTable->Block();
     if (block.Empty())
         return;
-    QGuiApplication::clipboard()->setText(QString::fromStdU16String(FormatTabSeparated(ReadCells(table_, block))));
+    QGuiApplication::clipboard()->setText(QString::fromStdU16String(FormatTabSeparated(ReadCells(session_.Table(), block))));
 }
 
 void MainWindow::cutCells()
@@ -684,14 +653,14 @@ void MainWindow::clearCells() { history->Clear(fontTable->Block()); }
 
 void MainWindow::createEditActions()
 {
-    history = new EditHistory(table_,
-                              {[this] { return document.ShownFont; }, [this](int font) { showFontForHistory(font); },
+    history = new EditHistory(session_.Table(),
+                              {[this] { return session_.ShownFont(); }, [this](int font) { showFontForHistory(font); },
                                [this](const CursorPlace& place) {
                                    fontTable->ShowPlace(place);
                                    focusTable();
                                }},
                               this);
-    changes.Follow(history);
+    session_.FollowHistory(history);
     fontTable->SetCellEditHandler(
         [this](int row, int property, std::u16string text) { history->EditCell(row, property, std::move(text)); });
     connect(fontTable, &FontTableView::CellEditEnded, history, &EditHistory::EndCellEdit);
@@ -718,14 +687,14 @@ void MainWindow::createEditActions()
 
 void MainWindow::updateEditActions()
 {
-    const bool open = !openedPath_.isEmpty();
+    const bool open = session_.IsOpen();
     undoAction->setEnabled(open && history->Stack().canUndo());
     redoAction->setEnabled(open && history->Stack().canRedo());
 }
 
 void MainWindow::showFontForHistory(int font)
 {
-    if (!document.HasFont(font))
+    if (!session_.Doc().HasFont(font))
         return;
     {
         const QSignalBlocker block(fontList);
@@ -772,7 +741,7 @@ void MainWindow::showFontKeepingFocus(int index)
     // The list is disabled while the font is shown, which moves the focus on.
     const bool inList = focusWidget() == fontList;
     fontList->setEnabled(false);
-    SelectFont(document, table_, index);
+    session_.ShowFont(index);
     fontList->setEnabled(true);
     if (inList)
         fontList->setFocus(Qt::OtherFocusReason);
@@ -941,16 +910,14 @@ void MainWindow::fitToScreen()
 
 void MainWindow::archiveOpened()
 {
-    remembered_.ArchiveOpened(openedPath_);
+    const QString opened = ToQString(session_.FilePath());
+    remembered_.ArchiveOpened(opened);
     pathCompleter->SetRecentArchives(remembered_.RecentArchives());
     fillRecentMenu();
-    openDialog.FileName = QDir::toNativeSeparators(QFileInfo(openedPath_).absolutePath());
-    saveDialog.FileName = QDir::toNativeSeparators(QFileInfo(openedPath_).absoluteFilePath());
+    openDialog.Offer(QDir::toNativeSeparators(QFileInfo(opened).absolutePath()));
+    saveDialog.Offer(QDir::toNativeSeparators(QFileInfo(opened).absoluteFilePath()));
 }
 
-void MainWindow::closeArchive()
-{
-    CloseDocument(document, table_);
-}
+void MainWindow::closeArchive() { session_.Close(); }
 
 } // namespace qm

@@ -15,10 +15,8 @@
 #include "EditHistory.h"
 #include "FontTableView.h"
 #include "Remembered.h"
-#include "archive/Document.h"
 #include "platform/Files.h"
-#include "table/Find.h"
-#include "table/FontTable.h"
+#include "table/ArchiveSession.h"
 #include "table/RowTable.h"
 
 class QAction;
@@ -100,10 +98,13 @@ public:
     QAction* pasteAction;
     QAction* clearAction;
 
-    // The open archive, and what of it no save has written yet: the edit
-    // history tells (see EditHistory).
-    Document document;
-    UnsavedChanges changes;
+    // The open archive: its document and file, the font shown, what of it
+    // no save has written yet and the places found (see ArchiveSession).
+    // The window shows it and forwards the user's actions to it.
+    ArchiveSession& session() { return session_; }
+    const ArchiveSession& session() const { return session_; }
+    // Every change to the archive, undoable; it tells the session what is
+    // unsaved.
     EditHistory* history;
     // How an archive file is read (LoadArchive); tests put a failing read here.
     std::function<Document(const Path&)> readArchiveFile;
@@ -145,13 +146,13 @@ public:
     // What closing the window does to the archive: it is let go.
     void closeArchive();
 
-    RowTable& table() { return table_; }
+    RowTable& table() { return session_.Table(); }
 
     // Find: the bar opens (Ctrl+F) with its text selected; each change of
     // the text goes to its first place from the current cell on, and
     // next and previous (Enter, F3, Shift+Enter, Shift+F3) go on from
     // there, round the ends, showing the font and selecting the cell.
-    enum class FindStep { Here, Next, Previous };
+    using FindStep = ArchiveSession::FindStep;
     void openFind();
     void find(FindStep step);
 
@@ -195,12 +196,20 @@ private:
     // current cell: after a font is shown and after the row commands.
     void focusTable();
 
+    // How an open treats the edit history: a new archive starts a new one;
+    // the file just saved, read back, goes on with the history that was.
+    enum class HistoryAfterRead { Restart, GoOn };
+    // Reads the archive at `path` into a new document, which then replaces
+    // the open one: a file that cannot be read leaves the open archive, the
+    // list and the table as they were.
+    void readArchive(const Path& path, HistoryAfterRead history);
+
     // The one save of Save and Save Changes, once the table is committed:
     // writes the document to `path` (into a temporary file that replaces
     // the file only once complete), marks it saved (nothing is unsaved),
     // and opens the saved file again. A failure leaves the file as it was
     // and the edits unsaved.
-    void saveArchiveTo(const QString& path);
+    void saveArchiveTo(const Path& path);
     // A font picked in the list. Picked with the mouse, it takes the focus
     // into the table; picked with the keyboard (type-ahead, arrows), it
     // leaves the focus in the list, and Enter or Tab then takes it into the
@@ -250,15 +259,11 @@ private:
 
     IDialogs& dialogs_;
     Remembered remembered_;
-    RowTable table_;
-    QString openedPath_;  // the file the document was read from; empty when none is open
-    std::vector<Found> found_;  // the places of the find bar's text, when last looked for
-    std::optional<Found> foundAt_;  // the place gone to last
+    ArchiveSession session_;
     bool asked_ = false;  // an archive has been asked for: the list and the table are enabled
     bool mouseInFontList_ = false;  // a mouse button is down in the font list
     bool activated_ = false;
     bool frameFitted_ = false;  // fitted to the screen with the frame the window system tells
-    bool reopeningSaved_ = false;  // the next open reads the file just saved: the history goes on
 };
 
 } // namespace qm

@@ -303,15 +303,13 @@ private:
 // MainWindow::saveChanges runs it (the dialogs and the font list left out):
 // commit and show the shown font again, save, free the document, open the
 // saved file again and show its first font.
-void SaveLikeTheWindow(Document& doc, RowTable& table, UnsavedChanges& changes, const fs::path& target)
+void SaveLikeTheWindow(Document& doc, RowTable& table, const fs::path& target)
 {
     SelectFont(doc, table, doc.ShownFont);
     SaveArchive(doc, target);
-    changes.Clear();
     CloseDocument(doc, table);
     doc = LoadArchive(target);
     SelectFont(doc, table, doc.FontCount() > 0 ? 0 : -1);
-    changes.Clear();
 }
 
 // ---------------------------------------------------------------------------
@@ -548,7 +546,6 @@ void BM_WholeSave(benchmark::State& state)
 {
     SideBySide pairs;
     RowTable table;
-    UnsavedChanges changes;
     for (auto _ : state) {
         auto t0 = Clock::now();
         Document doc = LoadArchive(g_files.archive);
@@ -558,7 +555,7 @@ void BM_WholeSave(benchmark::State& state)
         SaveArchive(doc, g_files.saved);
         const double save = SecondsBetween(t0, Clock::now());
         t0 = Clock::now();
-        SaveLikeTheWindow(doc, table, changes, g_files.saved);
+        SaveLikeTheWindow(doc, table, g_files.saved);
         const double whole = SecondsBetween(t0, Clock::now());
         pairs.Add("open", open);
         pairs.Add("save_archive", save);
@@ -836,13 +833,12 @@ int BaselineChild(const char* path)
 int PeakSaveChild(const char* path)
 {
     RowTable table;
-    UnsavedChanges changes;
     Document doc = LoadArchive(path);
     SelectFont(doc, table, 0);
     ResetPeak();
     const long rssBefore = StatusKb("VmRSS");
     const auto t0 = Clock::now();
-    SaveLikeTheWindow(doc, table, changes, std::string(path) + ".saved");
+    SaveLikeTheWindow(doc, table, std::string(path) + ".saved");
     const auto t1 = Clock::now();
     ReportAndExit(rssBefore, rssBefore, SecondsBetween(t0, t1));
 }

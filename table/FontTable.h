@@ -49,39 +49,6 @@ bool ShowsFont(const RowTable& table);
 // nothing in a table that shows no font (ShowsFont).
 std::optional<std::u16string> TableCellMark(const RowTable& table, int row, int property);
 
-// Whether the open archive holds edits that no save has written. Every
-// change is a step of an edit history (the window's undo stack), and the
-// history tells: the archive holds unsaved edits exactly while the history
-// stands anywhere but where the last open or save left it. Undoing back to
-// there leaves nothing unsaved, whatever the table went through; redoing
-// past it, or a new step, makes the edits unsaved again. Opening and
-// switching fonts are no change, and neither is the commit's tidying of
-// values the user did not touch.
-class UnsavedChanges {
-public:
-    // Where the edit history stands against the last open or save.
-    class History {
-    public:
-        virtual ~History() = default;
-        virtual bool AtSaved() const = 0;
-        // The document is the file now.
-        virtual void MarkSaved() = 0;
-    };
-
-    bool Any() const { return history_ && !history_->AtSaved(); }
-    // An open or a save: the document is the file.
-    void Clear()
-    {
-        if (history_)
-            history_->MarkSaved();
-    }
-    // From now on `history` (which outlives this) tells.
-    void Follow(History* history) { history_ = history; }
-
-private:
-    History* history_ = nullptr;
-};
-
 // The font list's selection became `itemIndex`: commits the table into the
 // font shown so far (if any), makes the selected font the shown one and
 // shows it; with no font selected (-1), ShownFont becomes -1 and the table

@@ -49,7 +49,7 @@ private slots:
 
         QTest::keyClicks(f.fontList, "Ki");
         QCOMPARE(f.fontList->currentRow(), 2);
-        QCOMPARE(f.document.ShownFont, 2);
+        QCOMPARE(f.session().Doc().ShownFont, 2);
         QCOMPARE(w.RowTexts(0), QStringList({"1", "Kite Mono.ttf", "en", "10", "True"}));
         QCOMPARE(Focused(), static_cast<QWidget*>(f.fontList));
 
@@ -57,12 +57,12 @@ private slots:
         QTest::keyClick(f.fontList, Qt::Key_Up);
         QTest::keyClick(f.fontList, Qt::Key_Up);
         QCOMPARE(f.fontList->currentRow(), 1);
-        QCOMPARE(f.document.ShownFont, 1);
+        QCOMPARE(f.session().Doc().ShownFont, 1);
         QCOMPARE(w.CurrentRow(), 0);
         QCOMPARE(Focused(), static_cast<QWidget*>(f.fontList));
 
         // No cell changed, in any font.
-        QVERIFY(!f.changes.Any());
+        QVERIFY(!f.session().Unsaved());
         w.dialogs.saveAnswers.push_back(Q(w.dir / "copy.bin"));
         w.Click(f.saveButton);
         QCOMPARE(ReadBytes(w.dir / "copy.bin"), FourFonts().b);
@@ -74,10 +74,10 @@ private slots:
         QTest::qWait(QApplication::keyboardInputInterval() + 50);  // a new type-ahead
         QTest::keyClick(f.fontList, Qt::Key_M);
         QCOMPARE(Focused(), static_cast<QWidget*>(f.fontList));
-        QCOMPARE(f.document.ShownFont, 3);
+        QCOMPARE(f.session().Doc().ShownFont, 3);
         QTest::keyClick(f.fontList, Qt::Key_Return);
         QTRY_COMPARE(Focused(), static_cast<QWidget*>(f.fontTable->CurrentEditor()));
-        QCOMPARE(f.document.ShownFont, 3);
+        QCOMPARE(f.session().Doc().ShownFont, 3);
         QTest::keyClick(Focused(), Qt::Key_End);
         QTest::keyClicks(Focused(), "x");
         QCOMPARE(w.Cell(0, 0), QStringLiteral("Mossy Mono.ttfx"));
@@ -103,7 +103,7 @@ private slots:
         QCOMPARE(Focused(), static_cast<QWidget*>(f.fontTable->CurrentEditor()));
         QTest::keyClick(Focused(), Qt::Key_Backtab);
         QCOMPARE(Focused(), static_cast<QWidget*>(f.fontList));
-        QCOMPARE(f.document.ShownFont, 0);
+        QCOMPARE(f.session().Doc().ShownFont, 0);
     }
 
     // Ctrl+S writes the open archive over its own file, without a dialog,
@@ -132,11 +132,11 @@ private slots:
         });
         QCOMPARE(ReadBytes(w.dir / "compiled_fonts.bin"), expected.b);
         QCOMPARE(w.dir.Entries(), std::vector<std::string>{"compiled_fonts.bin"});
-        QVERIFY(!f.changes.Any());
+        QVERIFY(!f.session().Unsaved());
         QCOMPARE(f.pathEdit->text(), path);
         // The saved file is open again, at the same font and cell.
         QCOMPARE(f.fontList->currentRow(), 3);
-        QCOMPARE(f.document.ShownFont, 3);
+        QCOMPARE(f.session().Doc().ShownFont, 3);
         QCOMPARE(w.Cell(3, 2), QStringLiteral("45"));
         QCOMPARE(w.CurrentRow(), 1);
         QCOMPARE(w.CurrentProperty(), 1);
@@ -151,7 +151,7 @@ private slots:
         QCOMPARE(Focused(), static_cast<QWidget*>(f.fontList));
         QTest::keyClick(f.fontList, Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(f.saveNotice(), QStringLiteral("Saved \"compiled_fonts.bin\""));
-        QCOMPARE(f.document.ShownFont, 3);
+        QCOMPARE(f.session().Doc().ShownFont, 3);
         QCOMPARE(Focused(), static_cast<QWidget*>(f.fontList));
         QCOMPARE(w.dialogs.Kinds(), QString());
     }
@@ -175,7 +175,7 @@ private slots:
         QCOMPARE(w.dialogs.Kinds(), QStringLiteral("error"));
         QCOMPARE(w.dialogs.Last().text, QStringLiteral("Cannot create file \"%1\". The file is read-only.").arg(path));
         QCOMPARE(ReadBytes(w.dir / "compiled_fonts.bin"), SampleBytes().b);
-        QVERIFY(f.changes.Any());
+        QVERIFY(f.session().Unsaved());
         QCOMPARE(f.saveNotice(), QString());
     }
 

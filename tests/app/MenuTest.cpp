@@ -152,7 +152,7 @@ private slots:
         ChooseInMenu(f, 0, f.saveAction);
         QCOMPARE(f.saveNotice(), QStringLiteral("Saved \"compiled_fonts.bin\""));
         QCOMPARE(w.dialogs.Kinds(), QString());
-        QVERIFY(!f.changes.Any());
+        QVERIFY(!f.session().Unsaved());
     }
 
     // Edit's Cut, Copy, Paste and Delete: the table's block with the focus
@@ -191,7 +191,7 @@ private slots:
         QCOMPARE(f.pathEdit->text(), path.mid(1));
         QCOMPARE(w.Cell(0, 1), QStringLiteral("en"));
         QCOMPARE(w.Cell(2, 1), QStringLiteral("ru"));
-        QVERIFY(!f.changes.Any());
+        QVERIFY(!f.session().Unsaved());
 
         // The find bar's text box: Delete is its own.
         Press(Qt::Key_F, Qt::ControlModifier);
@@ -202,7 +202,7 @@ private slots:
         clipboard->setText(QStringLiteral("x"));
         ChooseInMenu(f, 1, f.pasteAction);
         QCOMPARE(f.findBar->Text(), QStringLiteral("xuill"));
-        QVERIFY(!f.changes.Any());
+        QVERIFY(!f.session().Unsaved());
 
         // In the font list there is nothing to cut or copy.
         f.fontList->setFocus(Qt::MouseFocusReason);

@@ -94,7 +94,7 @@ private slots:
         QCOMPARE(next.pathEdit->text(), QDir::toNativeSeparators(second));
         QCOMPARE(next.size(), QSize(900, 700));
         QCOMPARE(next.fontList->width(), listWidth + 60);
-        QCOMPARE(next.openDialog.FileName, Native(w.dir / "mod"));
+        QCOMPARE(next.openDialog.Offered(), Native(w.dir / "mod"));
         QCOMPARE(next.fontList->count(), 0);  // nothing is opened by itself
         next.openButton->click();
         QCOMPARE(next.fontList->count(), 3);

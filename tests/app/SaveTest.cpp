@@ -134,7 +134,7 @@ private slots:
                  QStringLiteral("*compiled_fonts*.bin (*compiled_fonts*.bin);;*.bin (*.bin);;*.* (*.*)"));
         QCOMPARE(w.Cell(0, 2), QStringLiteral("0"));
         QCOMPARE(w.Cell(1, 3), QStringLiteral("False"));
-        QCOMPARE(ValueText(w.form->document.Fonts[0].Rows.Row(0)[2]).view(), "0");
+        QCOMPARE(ValueText(w.form->session().Doc().Fonts[0].Rows.Row(0)[2]).view(), "0");
         QCOMPARE(ReadBytes(w.dir / "compiled_fonts.bin"), SampleBytes().b);
         QCOMPARE(w.dir.Entries().size(), std::size_t(1));
     }
@@ -156,13 +156,13 @@ private slots:
             QCOMPARE(w.form->pathEdit->text(), target);
             QCOMPARE(w.form->fontList->count(), 4);
             QCOMPARE(w.form->fontList->currentRow(), 0);
-            QCOMPARE(w.form->document.ShownFont, 0);
+            QCOMPARE(w.form->session().Doc().ShownFont, 0);
         };
         w.Click(w.form->saveButton);
         QCOMPARE(w.dialogs.Kinds(), QStringLiteral("save information"));
         QCOMPARE(w.dialogs.Last().caption, QStringLiteral("Corvane - Quillmark"));
         QCOMPARE(w.dialogs.Last().text, QStringLiteral("Done!"));
-        QCOMPARE(w.form->saveDialog.FileName, target);
+        QCOMPARE(w.form->saveDialog.Offered(), target);
 
         const Bytes expected = SampleBytes([](std::vector<SampleFont>& fonts) {
             fonts[1].rows[1].fileName = "fonts/heron_sans_kr.ttf";
@@ -218,7 +218,7 @@ private slots:
         QCOMPARE(w.dialogs.Last().text, QStringLiteral("Done!"));
         // With the system's separators, whatever the name chosen had.
         QCOMPARE(w.form->pathEdit->text(), QDir::toNativeSeparators(Q(w.dir / written.toStdString())));
-        QCOMPARE(w.form->saveDialog.FileName, QDir::toNativeSeparators(Q(w.dir / written.toStdString())));
+        QCOMPARE(w.form->saveDialog.Offered(), QDir::toNativeSeparators(Q(w.dir / written.toStdString())));
         QCOMPARE(ReadBytes(w.dir / written.toStdString()), SampleBytes().b);
     }
 
@@ -285,7 +285,7 @@ private slots:
         const QString target = Q(w.dir / "saved.bin");
         std::vector<std::size_t> fontsWhenRead;
         w.form->readArchiveFile = [&](const Path& p) -> Document {
-            fontsWhenRead.push_back(w.form->document.FontCount());
+            fontsWhenRead.push_back(w.form->session().Doc().FontCount());
             throw ReadError("\"" + PathToUtf8(p) + "\" ends at byte 4 of 4, in the directory");
         };
         w.dialogs.saveAnswers.push_back(target);
@@ -299,9 +299,9 @@ private slots:
         QCOMPARE(w.form->pathEdit->text(), target);
         QCOMPARE(w.form->fontList->count(), 0);
         QCOMPARE(w.Table().RowCount(), 0);
-        QCOMPARE(w.form->document.FontCount(), std::size_t(0));
+        QCOMPARE(w.form->session().Doc().FontCount(), std::size_t(0));
         QVERIFY(!w.form->saveButton->isEnabled() && !w.form->deleteRowButton->isEnabled() && !w.form->addRowButton->isEnabled());
-        QVERIFY(!w.form->changes.Any());
+        QVERIFY(!w.form->session().Unsaved());
 
         // Open reads it then, with the edit.
         w.form->readArchiveFile = [](const Path& p) { return LoadArchive(p); };

@@ -128,8 +128,8 @@ private slots:
         QCOMPARE(f.pathEdit->text(),
                  QStringLiteral("D:\\Games\\Steam\\steamapps\\common\\corvane\\data\\compiled\\raw\\library\\compiled_fonts.bin"));
         QCOMPARE(f.fontList->count(), 0);
-        QCOMPARE(f.openDialog.FileName, QString());
-        QCOMPARE(f.saveDialog.FileName, QString());
+        QCOMPARE(f.openDialog.Offered(), QString());
+        QCOMPARE(f.saveDialog.Offered(), QString());
 
         // The menus, in the menu bar.
         QStringList menus;
@@ -166,7 +166,7 @@ private slots:
         QCOMPARE(f.fontTable->model()->headerData(0, Qt::Horizontal).toString(), QString());
         QCOMPARE(f.fontTable->currentIndex(), f.fontTable->model()->index(0, 0));
         QVERIFY(f.fontTable->CurrentEditor());
-        QVERIFY(!f.changes.Any());
+        QVERIFY(!f.session().Unsaved());
         // The empty cells show no font, and no marks.
         for (int row = 0; row < 4; ++row)
             for (int col = 0; col < 4; ++col) {
@@ -379,11 +379,11 @@ private slots:
         QCOMPARE(w.dialogs.Kinds(), QString());
         w.form->show();
         w.OpenPath(w.WriteFile("a.bin", TwoFontArchive()));
-        QCOMPARE(w.form->document.FontCount(), 3u);
+        QCOMPARE(w.form->session().Doc().FontCount(), 3u);
         w.TypeInto(1, 1, "unsaved");
         w.dialogs.saveQuestionAnswers = {SaveAnswer::DontSave};
         QVERIFY(w.form->close());
-        const Document& d = w.form->document;
+        const Document& d = w.form->session().Doc();
         QVERIFY(d.Fonts.empty() && d.Fonts.capacity() == 0);
         QCOMPARE(w.dialogs.Kinds(), QStringLiteral("unsaved"));
     }

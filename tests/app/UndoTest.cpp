@@ -17,7 +17,7 @@ int Steps(WindowFixture& w) { return w.form->history->Stack().count(); }
 
 // Whether the window holds edits that no save has written: what the
 // question on close and on Open asks about.
-bool Unsaved(WindowFixture& w) { return w.form->changes.Any(); }
+bool Unsaved(WindowFixture& w) { return w.form->session().Unsaved(); }
 
 // Closes the window, answering the unsaved-changes question with Cancel;
 // whether it was asked (then the window stays open).
@@ -95,22 +95,22 @@ private slots:
         FocusTable(w);
         w.TypeInto(1, 1, "fr");
         w.ClickFont(1);
-        QCOMPARE(w.form->document.ShownFont, 1);
+        QCOMPARE(w.form->session().Doc().ShownFont, 1);
         FocusTable(w);
         w.TypeInto(0, 0, "sans2.ttf");
         w.ClickFont(2);  // the empty font
-        QCOMPARE(w.form->document.ShownFont, 2);
+        QCOMPARE(w.form->session().Doc().ShownFont, 2);
 
         w.form->fontList->setFocus(Qt::MouseFocusReason);
         QTRY_VERIFY(w.form->fontList->hasFocus());
         Press(Qt::Key_Z, Qt::ControlModifier);  // anywhere in the window
-        QCOMPARE(w.form->document.ShownFont, 1);
+        QCOMPARE(w.form->session().Doc().ShownFont, 1);
         QCOMPARE(w.form->fontList->currentRow(), 1);
         QCOMPARE(w.Cell(0, 0), QStringLiteral("sans.ttf"));
         QCOMPARE(w.CurrentProperty(), 0);
         QCOMPARE(w.CurrentRow(), 0);
         Undo();
-        QCOMPARE(w.form->document.ShownFont, 0);
+        QCOMPARE(w.form->session().Doc().ShownFont, 0);
         QCOMPARE(w.form->fontList->currentRow(), 0);
         QCOMPARE(w.Cell(1, 1), QStringLiteral("pl"));
         QCOMPARE(w.CurrentProperty(), 1);
@@ -120,16 +120,16 @@ private slots:
         QCOMPARE(w.form->fontTable->CurrentEditor()->text(), QStringLiteral("pl"));
 
         Press(Qt::Key_Y, Qt::ControlModifier);
-        QCOMPARE(w.form->document.ShownFont, 0);
+        QCOMPARE(w.form->session().Doc().ShownFont, 0);
         QCOMPARE(w.Cell(1, 1), QStringLiteral("fr"));
         Press(Qt::Key_Y, Qt::ControlModifier);
-        QCOMPARE(w.form->document.ShownFont, 1);
+        QCOMPARE(w.form->session().Doc().ShownFont, 1);
         QCOMPARE(w.form->fontList->currentRow(), 1);
         QCOMPARE(w.Cell(0, 0), QStringLiteral("sans2.ttf"));
 
         // The document holds what the history says once committed.
         w.ClickFont(0);
-        QCOMPARE(ValueText(w.form->document.Fonts[1].Rows.Row(0)[0]).view(), "sans2.ttf");
+        QCOMPARE(ValueText(w.form->session().Doc().Fonts[1].Rows.Row(0)[0]).view(), "sans2.ttf");
         QCOMPARE(w.Cell(1, 1), QStringLiteral("fr"));
     }
 

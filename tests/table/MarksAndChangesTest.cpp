@@ -1,5 +1,4 @@
-// The marks on cells the commit would change, and the count of edits that
-// no save has written.
+// The marks on cells the commit would change.
 #include "archive/RowSchema.h"
 #include "platform/CodePage.h"
 #include "platform/TextRoutines.h"
@@ -150,36 +149,6 @@ TEST(CellMarks, TheSameForCellsReadFromTheRowsAndForTypedCells)
     EXPECT_FALSE(TableCellMark(shown, 1, 3));  // a "bool" of 2 shows False
     EXPECT_TRUE(TableCellMark(shown, 2, 2));   // a text where a number belongs
     EXPECT_TRUE(TableCellMark(shown, 2, 3));   // an "int" switch shows its number
-}
-
-// The history alone tells (the window's undo stack), whatever the table and
-// the commits went through; an open or a save marks it saved.
-TEST(UnsavedChanges, AFollowedHistoryTells)
-{
-    struct History final : UnsavedChanges::History {
-        bool atSaved = true;
-        int marked = 0;
-        bool AtSaved() const override { return atSaved; }
-        void MarkSaved() override
-        {
-            atSaved = true;
-            ++marked;
-        }
-    } history;
-    Document doc = MakeDocument({{"A", {}, {StandardRow("a.ttf", "en", "20", "1")}}, {"B", {}, {}}});
-    RowTable t;
-    UnsavedChanges changes;
-    EXPECT_FALSE(changes.Any()) << "no history yet";
-    changes.Follow(&history);
-    SelectFont(doc, t, 0);
-    Type(t, 0, 0, "typed");
-    SelectFont(doc, t, 1);
-    EXPECT_FALSE(changes.Any()) << "the history is at its saved state: an edit undone, say";
-    history.atSaved = false;
-    EXPECT_TRUE(changes.Any());
-    changes.Clear();
-    EXPECT_EQ(history.marked, 1);
-    EXPECT_FALSE(changes.Any());
 }
 
 } // namespace
