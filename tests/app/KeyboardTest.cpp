@@ -40,43 +40,44 @@ private slots:
     {
         WindowFixture w;
         MainWindow& f = *w.form;
+        const WindowControls& ui = w.ui;
         const QString path = w.WriteFile("compiled_fonts.bin", FourFonts());
         w.OpenPath(path);
         QVERIFY(QTest::qWaitForWindowActive(&f));
         // A click on the font already shown puts the focus into the list.
         w.ClickFont(0);
-        QTRY_COMPARE(Focused(), static_cast<QWidget*>(f.fontList));
+        QTRY_COMPARE(Focused(), static_cast<QWidget*>(ui.fontList));
 
-        QTest::keyClicks(f.fontList, "Ki");
-        QCOMPARE(f.fontList->currentRow(), 2);
+        QTest::keyClicks(ui.fontList, "Ki");
+        QCOMPARE(ui.fontList->currentRow(), 2);
         QCOMPARE(f.document.ShownFont, 2);
         QCOMPARE(w.RowTexts(0), QStringList({"1", "Kite Mono.ttf", "en", "10", "True"}));
-        QCOMPARE(Focused(), static_cast<QWidget*>(f.fontList));
+        QCOMPARE(Focused(), static_cast<QWidget*>(ui.fontList));
 
-        QTest::keyClick(f.fontList, Qt::Key_Down);
-        QTest::keyClick(f.fontList, Qt::Key_Up);
-        QTest::keyClick(f.fontList, Qt::Key_Up);
-        QCOMPARE(f.fontList->currentRow(), 1);
+        QTest::keyClick(ui.fontList, Qt::Key_Down);
+        QTest::keyClick(ui.fontList, Qt::Key_Up);
+        QTest::keyClick(ui.fontList, Qt::Key_Up);
+        QCOMPARE(ui.fontList->currentRow(), 1);
         QCOMPARE(f.document.ShownFont, 1);
         QCOMPARE(w.CurrentRow(), 0);
-        QCOMPARE(Focused(), static_cast<QWidget*>(f.fontList));
+        QCOMPARE(Focused(), static_cast<QWidget*>(ui.fontList));
 
         // No cell changed, in any font.
         QVERIFY(!f.changes.Any());
         w.dialogs.saveAnswers.push_back(Q(w.dir / "copy.bin"));
-        w.Click(f.saveButton);
+        w.Click(ui.saveButton);
         QCOMPARE(ReadBytes(w.dir / "copy.bin"), FourFonts().b);
 
         // Enter takes the focus into the table, at the font chosen.
         w.ClickFont(1);
         w.ClickFont(1);  // the font shown: the focus stays in the list
-        QCOMPARE(Focused(), static_cast<QWidget*>(f.fontList));
+        QCOMPARE(Focused(), static_cast<QWidget*>(ui.fontList));
         QTest::qWait(QApplication::keyboardInputInterval() + 50);  // a new type-ahead
-        QTest::keyClick(f.fontList, Qt::Key_M);
-        QCOMPARE(Focused(), static_cast<QWidget*>(f.fontList));
+        QTest::keyClick(ui.fontList, Qt::Key_M);
+        QCOMPARE(Focused(), static_cast<QWidget*>(ui.fontList));
         QCOMPARE(f.document.ShownFont, 3);
-        QTest::keyClick(f.fontList, Qt::Key_Return);
-        QTRY_COMPARE(Focused(), static_cast<QWidget*>(f.fontTable->CurrentEditor()));
+        QTest::keyClick(ui.fontList, Qt::Key_Return);
+        QTRY_COMPARE(Focused(), static_cast<QWidget*>(ui.fontTable->CurrentEditor()));
         QCOMPARE(f.document.ShownFont, 3);
         QTest::keyClick(Focused(), Qt::Key_End);
         QTest::keyClicks(Focused(), "x");
@@ -89,20 +90,21 @@ private slots:
     {
         WindowFixture w;
         MainWindow& f = *w.form;
+        const WindowControls& ui = w.ui;
         w.OpenPath(w.WriteFile("compiled_fonts.bin", FourFonts()));
         QVERIFY(QTest::qWaitForWindowActive(&f));
-        f.pathEdit->setFocus(Qt::OtherFocusReason);
-        QTRY_COMPARE(Focused(), static_cast<QWidget*>(f.pathEdit));
+        ui.pathEdit->setFocus(Qt::OtherFocusReason);
+        QTRY_COMPARE(Focused(), static_cast<QWidget*>(ui.pathEdit));
         QTest::keyClick(Focused(), Qt::Key_Tab);
-        QCOMPARE(Focused(), static_cast<QWidget*>(f.fontList));
+        QCOMPARE(Focused(), static_cast<QWidget*>(ui.fontList));
         QTest::keyClick(Focused(), Qt::Key_Tab);
-        QCOMPARE(Focused(), static_cast<QWidget*>(f.fontTable->CurrentEditor()));
+        QCOMPARE(Focused(), static_cast<QWidget*>(ui.fontTable->CurrentEditor()));
         QTest::keyClick(Focused(), Qt::Key_Tab);
-        QCOMPARE(Focused(), static_cast<QWidget*>(f.saveButton));
+        QCOMPARE(Focused(), static_cast<QWidget*>(ui.saveButton));
         QTest::keyClick(Focused(), Qt::Key_Backtab);
-        QCOMPARE(Focused(), static_cast<QWidget*>(f.fontTable->CurrentEditor()));
+        QCOMPARE(Focused(), static_cast<QWidget*>(ui.fontTable->CurrentEditor()));
         QTest::keyClick(Focused(), Qt::Key_Backtab);
-        QCOMPARE(Focused(), static_cast<QWidget*>(f.fontList));
+        QCOMPARE(Focused(), static_cast<QWidget*>(ui.fontList));
         QCOMPARE(f.document.ShownFont, 0);
     }
 
@@ -113,13 +115,14 @@ private slots:
     {
         WindowFixture w;
         MainWindow& f = *w.form;
+        const WindowControls& ui = w.ui;
         const QString path = w.WriteFile("compiled_fonts.bin", SampleBytes());
         w.OpenPath(path);
         QVERIFY(QTest::qWaitForWindowActive(&f));
         w.ClickFont(3);
         w.TypeInto(3, 2, " 45 ");
         w.TypeInto(1, 1, "es");
-        QTRY_COMPARE(Focused(), static_cast<QWidget*>(f.fontTable->CurrentEditor()));
+        QTRY_COMPARE(Focused(), static_cast<QWidget*>(ui.fontTable->CurrentEditor()));
         QCOMPARE(f.saveNotice(), QString());
 
         // The note shown for a short time, so that the test need not wait long to see it go.
@@ -133,14 +136,14 @@ private slots:
         QCOMPARE(ReadBytes(w.dir / "compiled_fonts.bin"), expected.b);
         QCOMPARE(w.dir.Entries(), std::vector<std::string>{"compiled_fonts.bin"});
         QVERIFY(!f.changes.Any());
-        QCOMPARE(f.pathEdit->text(), path);
+        QCOMPARE(ui.pathEdit->text(), path);
         // The saved file is open again, at the same font and cell.
-        QCOMPARE(f.fontList->currentRow(), 3);
+        QCOMPARE(ui.fontList->currentRow(), 3);
         QCOMPARE(f.document.ShownFont, 3);
         QCOMPARE(w.Cell(3, 2), QStringLiteral("45"));
         QCOMPARE(w.CurrentRow(), 1);
         QCOMPARE(w.CurrentProperty(), 1);
-        QTRY_COMPARE(Focused(), static_cast<QWidget*>(f.fontTable->CurrentEditor()));
+        QTRY_COMPARE(Focused(), static_cast<QWidget*>(ui.fontTable->CurrentEditor()));
         // In the status bar, for its time.
         QVERIFY(f.statusBar()->isVisible());
         QCOMPARE(f.saveNotice(), QStringLiteral("Saved \"compiled_fonts.bin\""));
@@ -148,11 +151,11 @@ private slots:
 
         // Pressed in the font list, the focus stays there.
         w.ClickFont(3);
-        QCOMPARE(Focused(), static_cast<QWidget*>(f.fontList));
-        QTest::keyClick(f.fontList, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(Focused(), static_cast<QWidget*>(ui.fontList));
+        QTest::keyClick(ui.fontList, Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(f.saveNotice(), QStringLiteral("Saved \"compiled_fonts.bin\""));
         QCOMPARE(f.document.ShownFont, 3);
-        QCOMPARE(Focused(), static_cast<QWidget*>(f.fontList));
+        QCOMPARE(Focused(), static_cast<QWidget*>(ui.fontList));
         QCOMPARE(w.dialogs.Kinds(), QString());
     }
 
@@ -165,13 +168,14 @@ private slots:
 #endif
         WindowFixture w;
         MainWindow& f = *w.form;
+        const WindowControls& ui = w.ui;
         const QString path = w.WriteFile("compiled_fonts.bin", SampleBytes());
         w.OpenPath(path);
         QVERIFY(QTest::qWaitForWindowActive(&f));
         w.TypeInto(0, 1, "de");
         std::filesystem::permissions(w.dir / "compiled_fonts.bin",
                                      std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
-        QTest::keyClick(f.fontTable->CurrentEditor(), Qt::Key_S, Qt::ControlModifier);
+        QTest::keyClick(ui.fontTable->CurrentEditor(), Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(w.dialogs.Kinds(), QStringLiteral("error"));
         QCOMPARE(w.dialogs.Last().text, QStringLiteral("Cannot create file \"%1\". The file is read-only.").arg(path));
         QCOMPARE(ReadBytes(w.dir / "compiled_fonts.bin"), SampleBytes().b);
@@ -184,8 +188,9 @@ private slots:
     {
         WindowFixture w;
         MainWindow& f = *w.form;
+        const WindowControls& ui = w.ui;
         const QString path = w.WriteFile("compiled_fonts.bin", SampleBytes());
-        f.pathEdit->setText(path);
+        ui.pathEdit->setText(path);
         QVERIFY(QTest::qWaitForWindowActive(&f));
         QTest::keyClick(Focused(), Qt::Key_O, Qt::ControlModifier);
         QCOMPARE(w.ListItems().size(), 4);
@@ -193,15 +198,15 @@ private slots:
         w.TypeInto(0, 0, "edited.ttf");
         const QString target = Q(w.dir / "other.bin");
         w.dialogs.saveAnswers.push_back(target);
-        QTest::keyClick(f.fontTable->CurrentEditor(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::keyClick(ui.fontTable->CurrentEditor(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(w.dialogs.Kinds(), QStringLiteral("save information"));
         QCOMPARE(w.dialogs.shown[0].text, path);  // the open archive, offered
-        QCOMPARE(f.pathEdit->text(), target);
+        QCOMPARE(ui.pathEdit->text(), target);
         QCOMPARE(ReadBytes(w.dir / "compiled_fonts.bin"), SampleBytes().b);
 
         // Open asks about unsaved edits as the button does.
         w.TypeInto(0, 0, "again.ttf");
-        QTest::keyClick(f.fontTable->CurrentEditor(), Qt::Key_O, Qt::ControlModifier);
+        QTest::keyClick(ui.fontTable->CurrentEditor(), Qt::Key_O, Qt::ControlModifier);
         QCOMPARE(w.dialogs.Last().kind, QStringLiteral("unsaved"));
         QCOMPARE(w.Cell(0, 0), QStringLiteral("again.ttf"));
     }
@@ -212,6 +217,7 @@ private slots:
     {
         WindowFixture w;
         MainWindow& f = *w.form;
+        const WindowControls& ui = w.ui;
         w.OpenPath(w.WriteFile("compiled_fonts.bin", SampleBytes()));
         QVERIFY(QTest::qWaitForWindowActive(&f));
         QCOMPARE(w.Table().RowCount(), 3);
@@ -222,15 +228,15 @@ private slots:
         QCOMPARE(w.Table().RowCount(), 4);
         QCOMPARE(w.CurrentRow(), 3);
         QCOMPARE(w.Cell(1, 1), QStringLiteral("plx"));
-        QTRY_COMPARE(Focused(), static_cast<QWidget*>(f.fontTable->CurrentEditor()));
+        QTRY_COMPARE(Focused(), static_cast<QWidget*>(ui.fontTable->CurrentEditor()));
 
         w.MakeCurrentRow(1);
         w.dialogs.questionAnswers = {false, true};
-        QTest::keyClick(f.fontTable->CurrentEditor(), Qt::Key_Minus, Qt::ControlModifier);
+        QTest::keyClick(ui.fontTable->CurrentEditor(), Qt::Key_Minus, Qt::ControlModifier);
         QCOMPARE(w.dialogs.Kinds(), QStringLiteral("question"));
         QCOMPARE(w.dialogs.Last().text, QStringLiteral("Do you really want to delete row #2?"));
         QCOMPARE(w.Table().RowCount(), 4);
-        QTest::keyClick(f.fontTable->CurrentEditor(), Qt::Key_Minus, Qt::ControlModifier);
+        QTest::keyClick(ui.fontTable->CurrentEditor(), Qt::Key_Minus, Qt::ControlModifier);
         QCOMPARE(w.Table().RowCount(), 3);
         QCOMPARE(w.RowTexts(1), QStringList({"2", "fonts/quill_serif_cyr.ttf", "ru", "22", "False"}));
     }
@@ -257,13 +263,13 @@ private slots:
     void tooltipsNameTheKeys()
     {
         WindowFixture w;
-        MainWindow& f = *w.form;
+        const WindowControls& ui = w.ui;
         const auto native = [](const QKeySequence& keys) { return keys.toString(QKeySequence::NativeText); };
-        QVERIFY(f.openButton->toolTip().contains(native(QKeySequence(QKeySequence::Open))));
-        QVERIFY(f.saveButton->toolTip().contains(native(QKeySequence(QKeySequence::Save))));
-        QVERIFY(f.saveButton->toolTip().contains(native(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S))));
-        QVERIFY(f.addRowButton->toolTip().contains(native(QKeySequence(Qt::CTRL | Qt::Key_Plus))));
-        QVERIFY(f.deleteRowButton->toolTip().contains(native(QKeySequence(Qt::CTRL | Qt::Key_Minus))));
+        QVERIFY(ui.openButton->toolTip().contains(native(QKeySequence(QKeySequence::Open))));
+        QVERIFY(ui.saveButton->toolTip().contains(native(QKeySequence(QKeySequence::Save))));
+        QVERIFY(ui.saveButton->toolTip().contains(native(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S))));
+        QVERIFY(ui.addRowButton->toolTip().contains(native(QKeySequence(Qt::CTRL | Qt::Key_Plus))));
+        QVERIFY(ui.deleteRowButton->toolTip().contains(native(QKeySequence(Qt::CTRL | Qt::Key_Minus))));
     }
 };
 

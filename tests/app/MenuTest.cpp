@@ -45,6 +45,7 @@ private slots:
     {
         WindowFixture w;
         MainWindow& f = *w.form;
+        const WindowControls& ui = w.ui;
         const auto entries = [&](int index) {
             QStringList texts;
             for (QAction* a : Menu(f, index)->actions())
@@ -64,7 +65,7 @@ private slots:
                               "&Paste " + keys(QKeySequence::Paste), "&Delete " + keys(QKeySequence::Delete),
                               "&Find\u2026 " + keys(QKeySequence::Find), "&Add Row Ctrl++", "De&lete Row Ctrl+-"}));
         QCOMPARE(entries(2), QStringList({"&About Quillmark "}));
-        QVERIFY(f.redoAction->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_Y)));
+        QVERIFY(ui.redoAction->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_Y)));
     }
 
     // Enabled as their buttons: Save, Save As, Add Row and Delete Row once
@@ -72,15 +73,15 @@ private slots:
     void enabledAsTheButtons()
     {
         WindowFixture w;
-        MainWindow& f = *w.form;
+        const WindowControls& ui = w.ui;
         const auto check = [&](bool open) {
-            QCOMPARE(f.saveButton->isEnabled(), open);
-            for (QAction* a : {f.saveAction, f.saveAsAction, f.addRowAction, f.deleteRowAction})
+            QCOMPARE(ui.saveButton->isEnabled(), open);
+            for (QAction* a : {ui.saveAction, ui.saveAsAction, ui.addRowAction, ui.deleteRowAction})
                 QVERIFY2(a->isEnabled() == open, qPrintable(a->text()));
-            QCOMPARE(f.addRowAction->isEnabled(), f.addRowButton->isEnabled());
-            QCOMPARE(f.deleteRowAction->isEnabled(), f.deleteRowButton->isEnabled());
-            QVERIFY(f.openAction->isEnabled() && f.quitAction->isEnabled() && f.findAction->isEnabled());
-            QCOMPARE(f.recentMenu->menuAction()->isEnabled(), open);
+            QCOMPARE(ui.addRowAction->isEnabled(), ui.addRowButton->isEnabled());
+            QCOMPARE(ui.deleteRowAction->isEnabled(), ui.deleteRowButton->isEnabled());
+            QVERIFY(ui.openAction->isEnabled() && ui.quitAction->isEnabled() && ui.findAction->isEnabled());
+            QCOMPARE(ui.recentMenu->menuAction()->isEnabled(), open);
         };
         check(false);
         // Open with no file and the dialog cancelled changes nothing.
@@ -125,7 +126,7 @@ private slots:
         FocusTable(w);
         Press(Qt::Key_Plus, Qt::ControlModifier);
         QCOMPARE(w.Table().RowCount(), 4);
-        w.form->fontList->setFocus(Qt::OtherFocusReason);
+        w.ui.fontList->setFocus(Qt::OtherFocusReason);
         Press(Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(w.Table().RowCount(), 3);
         Press(Qt::Key_Y, Qt::ControlModifier);
@@ -142,14 +143,15 @@ private slots:
     {
         WindowFixture w;
         MainWindow& f = *w.form;
+        const WindowControls& ui = w.ui;
         w.OpenPath(w.WriteFile("compiled_fonts.bin", SampleBytes()));
         QVERIFY(QTest::qWaitForWindowActive(&f));
-        ChooseInMenu(f, 1, f.addRowAction);
+        ChooseInMenu(f, 1, ui.addRowAction);
         QCOMPARE(w.Table().RowCount(), 4);
         QCOMPARE(w.CurrentRow(), 3);
-        QTRY_COMPARE(Focused(), static_cast<QWidget*>(f.fontTable->CurrentEditor()));
+        QTRY_COMPARE(Focused(), static_cast<QWidget*>(ui.fontTable->CurrentEditor()));
         // File > Save: saved in place, said in the status bar.
-        ChooseInMenu(f, 0, f.saveAction);
+        ChooseInMenu(f, 0, ui.saveAction);
         QCOMPARE(f.saveNotice(), QStringLiteral("Saved \"compiled_fonts.bin\""));
         QCOMPARE(w.dialogs.Kinds(), QString());
         QVERIFY(!f.changes.Any());
@@ -162,6 +164,7 @@ private slots:
     {
         WindowFixture w;
         MainWindow& f = *w.form;
+        const WindowControls& ui = w.ui;
         const QString path = w.WriteFile("compiled_fonts.bin", SampleBytes());
         w.OpenPath(path);
         QVERIFY(QTest::qWaitForWindowActive(&f));
@@ -171,43 +174,43 @@ private slots:
         FocusTable(w);
         w.MakeCurrent(0, 1);
         Press(Qt::Key_Down, Qt::ShiftModifier);
-        ChooseInMenu(f, 1, f.copyAction);
+        ChooseInMenu(f, 1, ui.copyAction);
         QCOMPARE(clipboard->text(), QStringLiteral("en\npl\n"));
 
         // The path box: its own text, by the menu and by the keys; the
         // table is left as it was.
-        f.pathEdit->setFocus(Qt::MouseFocusReason);
-        QTRY_COMPARE(Focused(), static_cast<QWidget*>(f.pathEdit));
-        f.pathEdit->selectAll();
-        ChooseInMenu(f, 1, f.copyAction);
+        ui.pathEdit->setFocus(Qt::MouseFocusReason);
+        QTRY_COMPARE(Focused(), static_cast<QWidget*>(ui.pathEdit));
+        ui.pathEdit->selectAll();
+        ChooseInMenu(f, 1, ui.copyAction);
         QCOMPARE(clipboard->text(), path);
         clipboard->setText(QStringLiteral("a\tb\nc\td\n"));  // cells, as a spreadsheet copies them
-        f.pathEdit->clear();
+        ui.pathEdit->clear();
         Press(Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(f.pathEdit->text(), clipboard->text());
-        f.pathEdit->setText(path);
-        f.pathEdit->setCursorPosition(0);
-        ChooseInMenu(f, 1, f.clearAction);
-        QCOMPARE(f.pathEdit->text(), path.mid(1));
+        QCOMPARE(ui.pathEdit->text(), clipboard->text());
+        ui.pathEdit->setText(path);
+        ui.pathEdit->setCursorPosition(0);
+        ChooseInMenu(f, 1, ui.clearAction);
+        QCOMPARE(ui.pathEdit->text(), path.mid(1));
         QCOMPARE(w.Cell(0, 1), QStringLiteral("en"));
         QCOMPARE(w.Cell(2, 1), QStringLiteral("ru"));
         QVERIFY(!f.changes.Any());
 
         // The find bar's text box: Delete is its own.
         Press(Qt::Key_F, Qt::ControlModifier);
-        QTest::keyClicks(f.findBar->findEdit, QStringLiteral("quill"));
-        f.findBar->findEdit->setCursorPosition(0);
+        QTest::keyClicks(ui.findBar->findEdit, QStringLiteral("quill"));
+        ui.findBar->findEdit->setCursorPosition(0);
         Press(Qt::Key_Delete);
-        QCOMPARE(f.findBar->Text(), QStringLiteral("uill"));
+        QCOMPARE(ui.findBar->Text(), QStringLiteral("uill"));
         clipboard->setText(QStringLiteral("x"));
-        ChooseInMenu(f, 1, f.pasteAction);
-        QCOMPARE(f.findBar->Text(), QStringLiteral("xuill"));
+        ChooseInMenu(f, 1, ui.pasteAction);
+        QCOMPARE(ui.findBar->Text(), QStringLiteral("xuill"));
         QVERIFY(!f.changes.Any());
 
         // In the font list there is nothing to cut or copy.
-        f.fontList->setFocus(Qt::MouseFocusReason);
-        QTRY_COMPARE(Focused(), static_cast<QWidget*>(f.fontList));
-        for (QAction* a : {f.copyAction, f.cutAction, f.pasteAction, f.clearAction})
+        ui.fontList->setFocus(Qt::MouseFocusReason);
+        QTRY_COMPARE(Focused(), static_cast<QWidget*>(ui.fontList));
+        for (QAction* a : {ui.copyAction, ui.cutAction, ui.pasteAction, ui.clearAction})
             QVERIFY2(!a->isEnabled(), qPrintable(a->text()));
     }
 
@@ -217,12 +220,13 @@ private slots:
     {
         WindowFixture w;
         MainWindow& f = *w.form;
+        const WindowControls& ui = w.ui;
         const QString first = w.WriteFile("first.bin", SampleBytes());
         const QString second = w.WriteFile("second.bin", TwoFontArchive());
         w.OpenPath(first);
         w.OpenPath(second);
         QStringList listed;
-        for (QAction* a : f.recentMenu->actions())
+        for (QAction* a : ui.recentMenu->actions())
             listed << a->text();
         QCOMPARE(listed, QStringList({"&1 " + QDir::toNativeSeparators(second), "&2 " + QDir::toNativeSeparators(first)}));
         QVERIFY(QTest::qWaitForWindowActive(&f));
@@ -232,22 +236,22 @@ private slots:
             Press(Qt::Key_F, Qt::AltModifier);
             QTRY_VERIFY(Menu(f, 0)->isVisible());
             QTest::keyClick(Menu(f, 0), Qt::Key_R);
-            QTRY_VERIFY(f.recentMenu->isVisible());
-            QTest::keyClick(f.recentMenu, Qt::Key_2);
+            QTRY_VERIFY(ui.recentMenu->isVisible());
+            QTest::keyClick(ui.recentMenu, Qt::Key_2);
             QTRY_VERIFY(!Menu(f, 0)->isVisible());
         };
         w.TypeInto(0, 0, "edited.ttf");
         chooseSecondRecent();
         QCOMPARE(w.dialogs.Kinds(), QStringLiteral("unsaved"));  // Cancel: nothing changes
-        QCOMPARE(f.pathEdit->text(), QDir::toNativeSeparators(second));
-        QCOMPARE(f.fontList->count(), 3);
+        QCOMPARE(ui.pathEdit->text(), QDir::toNativeSeparators(second));
+        QCOMPARE(ui.fontList->count(), 3);
         QCOMPARE(w.Cell(0, 0), QStringLiteral("edited.ttf"));
 
         w.dialogs.saveQuestionAnswers = {SaveAnswer::DontSave};
         chooseSecondRecent();
-        QCOMPARE(f.pathEdit->text(), QDir::toNativeSeparators(first));
-        QCOMPARE(f.fontList->count(), 4);
-        QCOMPARE(f.recentMenu->actions().at(0)->text(), "&1 " + QDir::toNativeSeparators(first));
+        QCOMPARE(ui.pathEdit->text(), QDir::toNativeSeparators(first));
+        QCOMPARE(ui.fontList->count(), 4);
+        QCOMPARE(ui.recentMenu->actions().at(0)->text(), "&1 " + QDir::toNativeSeparators(first));
     }
 
     // Help > About Quillmark names the version and the licence.
@@ -255,8 +259,9 @@ private slots:
     {
         WindowFixture w;
         MainWindow& f = *w.form;
+        const WindowControls& ui = w.ui;
         QVERIFY(QTest::qWaitForWindowActive(&f));
-        ChooseInMenu(f, 2, f.aboutAction);
+        ChooseInMenu(f, 2, ui.aboutAction);
         QCOMPARE(w.dialogs.Kinds(), QStringLiteral("about"));
         QCOMPARE(w.dialogs.Last().caption, QStringLiteral("About Quillmark"));
         QVERIFY2(w.dialogs.Last().text.contains(QStringLiteral("1.0.0.0")), qPrintable(w.dialogs.Last().text));

@@ -32,9 +32,10 @@ QString Name(const QWidget* w) { return w->objectName(); }
 // the status bar at the bottom. Each button as large as its text needs.
 void CheckArrangement(MainWindow& f)
 {
+    const WindowControls ui{f};
     const QRect window = f.rect();
-    QWidget* const controls[] = {f.menuBar(),  f.pathEdit,       f.openButton,   f.fontList, f.fontTable,
-                                 f.saveButton, f.deleteRowButton, f.addRowButton, f.statusBar()};
+    QWidget* const controls[] = {f.menuBar(),  ui.pathEdit,       ui.openButton,   ui.fontList, ui.fontTable,
+                                 ui.saveButton, ui.deleteRowButton, ui.addRowButton, f.statusBar()};
     for (QWidget* c : controls) {
         QVERIFY2(c->isVisible(), qPrintable(Name(c)));
         QVERIFY2(window.contains(InWindow(c)), qPrintable(Name(c)));
@@ -43,12 +44,12 @@ void CheckArrangement(MainWindow& f)
         for (QWidget* other : controls)
             QVERIFY2(c == other || !InWindow(c).intersects(InWindow(other)), qPrintable(Name(c) + " " + Name(other)));
     }
-    for (QPushButton* b : {f.openButton, f.saveButton, f.deleteRowButton, f.addRowButton})
+    for (QPushButton* b : {ui.openButton, ui.saveButton, ui.deleteRowButton, ui.addRowButton})
         QVERIFY2(b->width() >= b->sizeHint().width() && b->height() >= b->sizeHint().height(), qPrintable(Name(b)));
 
-    const QRect menu = InWindow(f.menuBar()), path = InWindow(f.pathEdit), open = InWindow(f.openButton),
-                list = InWindow(f.fontList), table = InWindow(f.fontTable), save = InWindow(f.saveButton),
-                del = InWindow(f.deleteRowButton), add = InWindow(f.addRowButton), status = InWindow(f.statusBar());
+    const QRect menu = InWindow(f.menuBar()), path = InWindow(ui.pathEdit), open = InWindow(ui.openButton),
+                list = InWindow(ui.fontList), table = InWindow(ui.fontTable), save = InWindow(ui.saveButton),
+                del = InWindow(ui.deleteRowButton), add = InWindow(ui.addRowButton), status = InWindow(f.statusBar());
     QCOMPARE(menu.top(), 0);
     QVERIFY(path.top() > menu.bottom());
     // One row: each one's middle within the other's height.
@@ -83,6 +84,7 @@ private slots:
     {
         WindowFixture w;
         MainWindow& f = *w.form;
+        const WindowControls& ui = w.ui;
         QCOMPARE(f.windowTitle(), QStringLiteral("Corvane - Quillmark (compiled_fonts.bin)"));
         // As designed where the screen has room for it (at 100 % on a
         // desktop); on a smaller or more scaled screen, as large as it has
@@ -102,32 +104,33 @@ private slots:
         QCOMPARE(f.menuBar()->geometry().bottom() + 1, f.centralWidget()->geometry().top());
         QCOMPARE(f.centralWidget()->geometry().bottom() + 1, f.statusBar()->geometry().top());
         CheckArrangement(f);
-        QCOMPARE(f.fontList->width(), 201);
-        QVERIFY(f.fontTable->width() >= 580);
-        QVERIFY(f.fontTable->height() >= 550);
-        QCOMPARE(f.fontList->height(), f.fontTable->height());
+        QCOMPARE(ui.fontList->width(), 201);
+        QVERIFY(ui.fontTable->width() >= 580);
+        QVERIFY(ui.fontTable->height() >= 550);
+        QCOMPARE(ui.fontList->height(), ui.fontTable->height());
 
         QCOMPARE(f.font().family(), QStringLiteral("Tahoma"));
         QCOMPARE(f.font().pointSize(), 8);
-        for (QWidget* c : {static_cast<QWidget*>(f.pathEdit), static_cast<QWidget*>(f.fontTable),
-                           static_cast<QWidget*>(f.saveButton), static_cast<QWidget*>(f.statusBar())})
+        for (QWidget* c : {static_cast<QWidget*>(ui.pathEdit), static_cast<QWidget*>(ui.fontTable),
+                           static_cast<QWidget*>(ui.saveButton), static_cast<QWidget*>(f.statusBar())})
             QCOMPARE(c->font(), f.font());
         struct Control {
             QPushButton* button;
             QString text;
         };
-        for (const auto& [button, text] : {Control{f.openButton, "Open"}, Control{f.saveButton, "Save Changes"},
-                                           Control{f.deleteRowButton, "Delete Row"}, Control{f.addRowButton, "Add Row"}})
+        for (const auto& [button, text] :
+             {Control{ui.openButton, "Open"}, Control{ui.saveButton, "Save Changes"},
+              Control{ui.deleteRowButton, "Delete Row"}, Control{ui.addRowButton, "Add Row"}})
             QCOMPARE(button->text(), text);
-        QVERIFY(f.openButton->isEnabled() && f.pathEdit->isEnabled());
-        for (QWidget* c : {static_cast<QWidget*>(f.fontList), static_cast<QWidget*>(f.fontTable),
-                           static_cast<QWidget*>(f.saveButton), static_cast<QWidget*>(f.deleteRowButton),
-                           static_cast<QWidget*>(f.addRowButton)})
+        QVERIFY(ui.openButton->isEnabled() && ui.pathEdit->isEnabled());
+        for (QWidget* c : {static_cast<QWidget*>(ui.fontList), static_cast<QWidget*>(ui.fontTable),
+                           static_cast<QWidget*>(ui.saveButton), static_cast<QWidget*>(ui.deleteRowButton),
+                           static_cast<QWidget*>(ui.addRowButton)})
             QVERIFY2(!c->isEnabled(), qPrintable(Name(c)));
-        QVERIFY(!f.findBar->isVisible());
-        QCOMPARE(f.pathEdit->text(),
+        QVERIFY(!ui.findBar->isVisible());
+        QCOMPARE(ui.pathEdit->text(),
                  QStringLiteral("D:\\Games\\Steam\\steamapps\\common\\corvane\\data\\compiled\\raw\\library\\compiled_fonts.bin"));
-        QCOMPARE(f.fontList->count(), 0);
+        QCOMPARE(ui.fontList->count(), 0);
         QCOMPARE(f.openDialog.FileName, QString());
         QCOMPARE(f.saveDialog.FileName, QString());
 
@@ -139,8 +142,8 @@ private slots:
 
         // The tab order: Open, the path box, the list, the table, Save
         // Changes, Delete Row, Add Row.
-        const QWidget* const order[] = {f.openButton, f.pathEdit, f.fontList, f.fontTable,
-                                        f.saveButton, f.deleteRowButton, f.addRowButton};
+        const QWidget* const order[] = {ui.openButton, ui.pathEdit, ui.fontList, ui.fontTable,
+                                        ui.saveButton, ui.deleteRowButton, ui.addRowButton};
         for (std::size_t i = 0; i + 1 < std::size(order); ++i) {
             QWidget* next = order[i]->nextInFocusChain();
             while (next != order[i + 1] && (next->focusPolicy() & Qt::TabFocus) == 0)
@@ -150,31 +153,31 @@ private slots:
 
         // The focus is on "Open" once the window is active.
         QVERIFY(QTest::qWaitForWindowActive(&f));
-        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.openButton));
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(ui.openButton));
 
         // The initial table: 4 x 4 empty cells, no names, no numbers.
         const RowTable& g = f.table();
         QCOMPARE(g.RowCount(), 4);
         QCOMPARE(g.PropertyCount(), 4);
-        QCOMPARE(f.fontTable->model()->rowCount(), 4);
-        QCOMPARE(f.fontTable->model()->columnCount(), 4);
-        QCOMPARE(f.fontTable->columnWidth(0), 64);
-        QCOMPARE(f.fontTable->rowHeight(0), 24);
-        QCOMPARE(f.fontTable->verticalHeader()->width(), 64);
+        QCOMPARE(ui.fontTable->model()->rowCount(), 4);
+        QCOMPARE(ui.fontTable->model()->columnCount(), 4);
+        QCOMPARE(ui.fontTable->columnWidth(0), 64);
+        QCOMPARE(ui.fontTable->rowHeight(0), 24);
+        QCOMPARE(ui.fontTable->verticalHeader()->width(), 64);
         // Nothing numbered or named yet; the first cell is current, its editor open.
-        QCOMPARE(f.fontTable->model()->headerData(3, Qt::Vertical).toString(), QString());
-        QCOMPARE(f.fontTable->model()->headerData(0, Qt::Horizontal).toString(), QString());
-        QCOMPARE(f.fontTable->currentIndex(), f.fontTable->model()->index(0, 0));
-        QVERIFY(f.fontTable->CurrentEditor());
+        QCOMPARE(ui.fontTable->model()->headerData(3, Qt::Vertical).toString(), QString());
+        QCOMPARE(ui.fontTable->model()->headerData(0, Qt::Horizontal).toString(), QString());
+        QCOMPARE(ui.fontTable->currentIndex(), ui.fontTable->model()->index(0, 0));
+        QVERIFY(ui.fontTable->CurrentEditor());
         QVERIFY(!f.changes.Any());
         // The empty cells show no font, and no marks.
         for (int row = 0; row < 4; ++row)
             for (int col = 0; col < 4; ++col) {
-                const QModelIndex cell = f.fontTable->model()->index(row, col);
+                const QModelIndex cell = ui.fontTable->model()->index(row, col);
                 QVERIFY(!cell.data(Qt::BackgroundRole).isValid());
                 QVERIFY(!cell.data(Qt::ToolTipRole).isValid());
             }
-        QCOMPARE(f.fontTable->CurrentEditor()->toolTip(), QString());
+        QCOMPARE(ui.fontTable->CurrentEditor()->toolTip(), QString());
     }
 
     // The list's items are 13 pixels high, as designed.
@@ -182,7 +185,7 @@ private slots:
     {
         WindowFixture w;
         w.OpenPath(w.WriteFile("a.bin", TwoFontArchive()));
-        QListWidget* list = w.form->fontList;
+        QListWidget* list = w.ui.fontList;
         QCOMPARE(list->visualItemRect(list->item(0)).height(), 13);
         QCOMPARE(list->visualItemRect(list->item(1)).top(), list->visualItemRect(list->item(0)).top() + 13);
     }
@@ -194,24 +197,25 @@ private slots:
     {
         WindowFixture w;
         MainWindow& f = *w.form;
+        const WindowControls& ui = w.ui;
         f.resize(f.designedSize());
-        const QSize list = f.fontList->size(), table = f.fontTable->size(), path = f.pathEdit->size();
+        const QSize list = ui.fontList->size(), table = ui.fontTable->size(), path = ui.pathEdit->size();
         const QSize grown(300, 200);
         f.resize(f.designedSize() + grown);
         QCOMPARE(f.size(), f.designedSize() + grown);
         CheckArrangement(f);
-        QCOMPARE(f.fontList->size(), list + QSize(0, grown.height()));
-        QCOMPARE(f.fontTable->size(), table + grown);
-        QCOMPARE(f.pathEdit->size(), path + QSize(grown.width(), 0));
+        QCOMPARE(ui.fontList->size(), list + QSize(0, grown.height()));
+        QCOMPARE(ui.fontTable->size(), table + grown);
+        QCOMPARE(ui.pathEdit->size(), path + QSize(grown.width(), 0));
 
         // The line between the list and the table, dragged 100 to the right.
-        QSplitterHandle* handle = f.splitter->handle(1);
+        QSplitterHandle* handle = ui.splitter->handle(1);
         const QPoint from = handle->rect().center();
         QTest::mousePress(handle, Qt::LeftButton, {}, from);
         QTest::mouseMove(handle, from + QPoint(100, 0));
         QTest::mouseRelease(handle, Qt::LeftButton, {}, from + QPoint(100, 0));
-        QCOMPARE(f.fontList->width(), list.width() + 100);
-        QCOMPARE(f.fontTable->width(), table.width() + grown.width() - 100);
+        QCOMPARE(ui.fontList->width(), list.width() + 100);
+        QCOMPARE(ui.fontTable->width(), table.width() + grown.width() - 100);
         CheckArrangement(f);
     }
 
@@ -222,29 +226,30 @@ private slots:
     {
         WindowFixture w;
         MainWindow& f = *w.form;
+        const WindowControls& ui = w.ui;
         f.resize(1, 1);
         QCOMPARE(f.size(), f.minimumSize());
         CheckArrangement(f);
-        QVERIFY(f.fontTable->viewport()->height() >= 2 * f.fontTable->rowHeight(0));
+        QVERIFY(ui.fontTable->viewport()->height() >= 2 * ui.fontTable->rowHeight(0));
 
         w.OpenPath(w.WriteFile("compiled_fonts.bin", TwoFontArchive()));
         CheckArrangement(f);
         Press(Qt::Key_F, Qt::ControlModifier);
-        QVERIFY(f.findBar->isVisible());
+        QVERIFY(ui.findBar->isVisible());
         QCoreApplication::sendPostedEvents();  // the layout's request
         QCOMPARE(f.size(), f.minimumSize());  // the bar has its room within it
         CheckArrangement(f);
-        QWidget* const bar[] = {f.findBar->findEdit, f.findBar->countLabel, f.findBar->previousButton,
-                                f.findBar->nextButton, f.findBar->closeButton};
+        QWidget* const bar[] = {ui.findBar->findEdit, ui.findBar->countLabel, ui.findBar->previousButton,
+                                ui.findBar->nextButton, ui.findBar->closeButton};
         for (QWidget* c : bar) {
             QVERIFY2(c->isVisible() && c->width() >= c->minimumSizeHint().width(), qPrintable(Name(c)));
-            QVERIFY2(!InWindow(c).intersects(InWindow(f.pathEdit)) && !InWindow(c).intersects(InWindow(f.fontTable)),
+            QVERIFY2(!InWindow(c).intersects(InWindow(ui.pathEdit)) && !InWindow(c).intersects(InWindow(ui.fontTable)),
                      qPrintable(Name(c)));
         }
-        const QFontMetrics editText = f.findBar->findEdit->fontMetrics();
-        QVERIFY(f.findBar->findEdit->width() >= editText.horizontalAdvance(QStringLiteral("fonts/latin/")));
-        QVERIFY(f.findBar->countLabel->width() >=
-                f.findBar->countLabel->fontMetrics().horizontalAdvance(QStringLiteral("88888 of 88888")));
+        const QFontMetrics editText = ui.findBar->findEdit->fontMetrics();
+        QVERIFY(ui.findBar->findEdit->width() >= editText.horizontalAdvance(QStringLiteral("fonts/latin/")));
+        QVERIFY(ui.findBar->countLabel->width() >=
+                ui.findBar->countLabel->fontMetrics().horizontalAdvance(QStringLiteral("88888 of 88888")));
 
         Press(Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(f.saveNotice(), QStringLiteral("Saved \"compiled_fonts.bin\""));
@@ -369,7 +374,7 @@ private slots:
         QVERIFY(w.dialogs.Last().text.endsWith('.'));
         // The window goes on.
         w.OpenPath(w.WriteFile("ok.bin", TwoFontArchive()));
-        QCOMPARE(w.form->fontList->count(), 3);
+        QCOMPARE(w.ui.fontList->count(), 3);
     }
 
     void closingEmptiesTheDocument()

@@ -45,33 +45,33 @@ private slots:
         w.OpenPath(w.WriteFile("compiled_fonts.bin", TwoFontArchive()));
         FocusTable(w);
         QCOMPARE(Steps(w), 0);
-        QVERIFY(!w.form->undoAction->isEnabled());
+        QVERIFY(!w.ui.undoAction->isEnabled());
         w.TypeInto(0, 0, "typed");
         QCOMPARE(Steps(w), 1);  // five keystrokes, one step
-        QVERIFY(w.form->undoAction->isEnabled());
+        QVERIFY(w.ui.undoAction->isEnabled());
 
         Undo();
         QCOMPARE(w.Cell(0, 0), QStringLiteral("serif.ttf"));
-        QCOMPARE(w.form->fontTable->CurrentEditor()->text(), QStringLiteral("serif.ttf"));
-        QVERIFY(!w.form->undoAction->isEnabled());
+        QCOMPARE(w.ui.fontTable->CurrentEditor()->text(), QStringLiteral("serif.ttf"));
+        QVERIFY(!w.ui.undoAction->isEnabled());
         Press(Qt::Key_Y, Qt::ControlModifier);
         QCOMPARE(w.Cell(0, 0), QStringLiteral("typed"));
-        QCOMPARE(w.form->fontTable->CurrentEditor()->text(), QStringLiteral("typed"));
+        QCOMPARE(w.ui.fontTable->CurrentEditor()->text(), QStringLiteral("typed"));
         Undo();
         QCOMPARE(w.Cell(0, 0), QStringLiteral("serif.ttf"));
         Press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(w.Cell(0, 0), QStringLiteral("typed"));
 
         // Typing on after the current cell moved, or after an undo, is a new step.
-        QTest::keyClick(w.form->fontTable->CurrentEditor(), Qt::Key_Down);
-        QTest::keyClick(w.form->fontTable->CurrentEditor(), Qt::Key_Up);
-        QTest::keyClick(w.form->fontTable->CurrentEditor(), Qt::Key_End);  // the text opens selected
-        QTest::keyClicks(w.form->fontTable->CurrentEditor(), "2");
+        QTest::keyClick(w.ui.fontTable->CurrentEditor(), Qt::Key_Down);
+        QTest::keyClick(w.ui.fontTable->CurrentEditor(), Qt::Key_Up);
+        QTest::keyClick(w.ui.fontTable->CurrentEditor(), Qt::Key_End);  // the text opens selected
+        QTest::keyClicks(w.ui.fontTable->CurrentEditor(), "2");
         QCOMPARE(w.Cell(0, 0), QStringLiteral("typed2"));
         QCOMPARE(Steps(w), 2);
         Undo();
         QCOMPARE(w.Cell(0, 0), QStringLiteral("typed"));
-        QTest::keyClicks(w.form->fontTable->CurrentEditor(), "3");
+        QTest::keyClicks(w.ui.fontTable->CurrentEditor(), "3");
         QCOMPARE(Steps(w), 2);  // the undone step gave way
         Undo();
         QCOMPARE(w.Cell(0, 0), QStringLiteral("typed"));
@@ -82,7 +82,7 @@ private slots:
         // Ctrl+Z changes nothing.
         Undo();
         QCOMPARE(w.Cell(0, 0), QStringLiteral("serif.ttf"));
-        QCOMPARE(w.form->fontTable->CurrentEditor()->text(), QStringLiteral("serif.ttf"));
+        QCOMPARE(w.ui.fontTable->CurrentEditor()->text(), QStringLiteral("serif.ttf"));
         QCOMPARE(w.dialogs.Kinds(), QString());
     }
 
@@ -101,30 +101,30 @@ private slots:
         w.ClickFont(2);  // the empty font
         QCOMPARE(w.form->document.ShownFont, 2);
 
-        w.form->fontList->setFocus(Qt::MouseFocusReason);
-        QTRY_VERIFY(w.form->fontList->hasFocus());
+        w.ui.fontList->setFocus(Qt::MouseFocusReason);
+        QTRY_VERIFY(w.ui.fontList->hasFocus());
         Press(Qt::Key_Z, Qt::ControlModifier);  // anywhere in the window
         QCOMPARE(w.form->document.ShownFont, 1);
-        QCOMPARE(w.form->fontList->currentRow(), 1);
+        QCOMPARE(w.ui.fontList->currentRow(), 1);
         QCOMPARE(w.Cell(0, 0), QStringLiteral("sans.ttf"));
         QCOMPARE(w.CurrentProperty(), 0);
         QCOMPARE(w.CurrentRow(), 0);
         Undo();
         QCOMPARE(w.form->document.ShownFont, 0);
-        QCOMPARE(w.form->fontList->currentRow(), 0);
+        QCOMPARE(w.ui.fontList->currentRow(), 0);
         QCOMPARE(w.Cell(1, 1), QStringLiteral("pl"));
         QCOMPARE(w.CurrentProperty(), 1);
         QCOMPARE(w.CurrentRow(), 1);
-        QCOMPARE(w.form->fontTable->currentIndex(), w.form->fontTable->model()->index(1, 1));
-        QVERIFY(w.form->fontTable->CurrentEditor()->hasFocus());
-        QCOMPARE(w.form->fontTable->CurrentEditor()->text(), QStringLiteral("pl"));
+        QCOMPARE(w.ui.fontTable->currentIndex(), w.ui.fontTable->model()->index(1, 1));
+        QVERIFY(w.ui.fontTable->CurrentEditor()->hasFocus());
+        QCOMPARE(w.ui.fontTable->CurrentEditor()->text(), QStringLiteral("pl"));
 
         Press(Qt::Key_Y, Qt::ControlModifier);
         QCOMPARE(w.form->document.ShownFont, 0);
         QCOMPARE(w.Cell(1, 1), QStringLiteral("fr"));
         Press(Qt::Key_Y, Qt::ControlModifier);
         QCOMPARE(w.form->document.ShownFont, 1);
-        QCOMPARE(w.form->fontList->currentRow(), 1);
+        QCOMPARE(w.ui.fontList->currentRow(), 1);
         QCOMPARE(w.Cell(0, 0), QStringLiteral("sans2.ttf"));
 
         // The document holds what the history says once committed.
@@ -144,7 +144,7 @@ private slots:
         w.TypeInto(0, 0, "saved.ttf");
         QVERIFY(Unsaved(w));
         w.dialogs.saveAnswers.push_back(path);
-        w.Click(w.form->saveButton);
+        w.Click(w.ui.saveButton);
         QCOMPARE(w.dialogs.Kinds(), QStringLiteral("save information"));
         QCOMPARE(Steps(w), 1);  // the save's open of the saved file keeps the history
         QVERIFY(!Unsaved(w));
@@ -172,7 +172,7 @@ private slots:
         Undo();
         w.TypeInto(0, 0, "saved.ttf2");
         QVERIFY(Unsaved(w));
-        QTest::keyClick(w.form->fontTable->CurrentEditor(), Qt::Key_Backspace);
+        QTest::keyClick(w.ui.fontTable->CurrentEditor(), Qt::Key_Backspace);
         QCOMPARE(w.Cell(0, 0), QStringLiteral("saved.ttf"));
         QCOMPARE(Steps(w), 1);
         QVERIFY(!Unsaved(w));
@@ -189,11 +189,11 @@ private slots:
         w.OpenPath(path);
         FocusTable(w);
         w.TypeInto(1, 1, "typed");
-        w.Click(w.form->addRowButton);
+        w.Click(w.ui.addRowButton);
         QCOMPARE(w.Table().RowCount(), 3);
         w.MakeCurrentRow(1);
         w.dialogs.questionAnswers = {true};
-        w.Click(w.form->deleteRowButton);
+        w.Click(w.ui.deleteRowButton);
         QCOMPARE(w.Table().RowCount(), 2);
         QCOMPARE(w.Cell(1, 0), QString());
         QCOMPARE(Steps(w), 3);
@@ -232,7 +232,7 @@ private slots:
         w.dialogs.saveQuestionAnswers = {SaveAnswer::DontSave};
         w.OpenPath(path);
         QCOMPARE(Steps(w), 0);
-        QVERIFY(!w.form->undoAction->isEnabled() && !w.form->redoAction->isEnabled());
+        QVERIFY(!w.ui.undoAction->isEnabled() && !w.ui.redoAction->isEnabled());
     }
 };
 
