@@ -136,27 +136,27 @@ int main(int argc, char** argv)
     ScriptedDialogs dialogs;
     dialogs.savePath = QString::fromStdString((dir / "saved_fonts.bin").string());
     QSettings settings(QString::fromStdString((dir / "settings.ini").string()), QSettings::IniFormat);
-    MainWindow form(dialogs, settings);
+    MainWindow window(dialogs, settings);
     // The controls, found by the names the window gives them.
-    auto* const fontList = form.findChild<QListWidget*>(QStringLiteral("fontList"));
-    auto* const fontTable = form.findChild<FontTableView*>(QStringLiteral("fontTable"));
-    auto* const addRowButton = form.findChild<QPushButton*>(QStringLiteral("addRowButton"));
-    auto* const deleteRowButton = form.findChild<QPushButton*>(QStringLiteral("deleteRowButton"));
-    auto* const saveButton = form.findChild<QPushButton*>(QStringLiteral("saveButton"));
-    auto* const undoAction = form.findChild<QAction*>(QStringLiteral("undoAction"));
-    auto* const redoAction = form.findChild<QAction*>(QStringLiteral("redoAction"));
+    auto* const fontList = window.findChild<QListWidget*>(QStringLiteral("fontList"));
+    auto* const fontTable = window.findChild<FontTableView*>(QStringLiteral("fontTable"));
+    auto* const addRowButton = window.findChild<QPushButton*>(QStringLiteral("addRowButton"));
+    auto* const deleteRowButton = window.findChild<QPushButton*>(QStringLiteral("deleteRowButton"));
+    auto* const saveButton = window.findChild<QPushButton*>(QStringLiteral("saveButton"));
+    auto* const undoAction = window.findChild<QAction*>(QStringLiteral("undoAction"));
+    auto* const redoAction = window.findChild<QAction*>(QStringLiteral("redoAction"));
     if (!fontList || !fontTable || !addRowButton || !deleteRowButton || !saveButton || !undoAction || !redoAction) {
         std::fprintf(stderr, "the window lacks a control the benchmark uses\n");
         std::error_code ec;
         fs::remove_all(dir, ec);
         return 1;
     }
-    form.show();
-    if (!QTest::qWaitForWindowExposed(&form))
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
         std::fprintf(stderr, "the window was not exposed\n");
     const auto select = [&](int font) { fontList->setCurrentRow(font); };
     std::vector<double> open;
-    open.push_back(TimeMs([&] { form.openPath(QString::fromStdString(archive.string())); }));
+    open.push_back(TimeMs([&] { window.openPath(QString::fromStdString(archive.string())); }));
     Report("open the archive", open);
 
     std::vector<double> to, from, fromEdited, add, del, undoDel, undoAdd, redoAdd, redoDel;
@@ -165,7 +165,7 @@ int main(int argc, char** argv)
         from.push_back(TimeMs([&] { select(kSmall); }));
         select(kBig);
         Settle();
-        form.table().SetCell(499999, 0, i % 2 ? u"fonts/latin/Edited_A.ttf" : u"fonts/latin/Edited_B.ttf");
+        window.table().SetCell(499999, 0, i % 2 ? u"fonts/latin/Edited_A.ttf" : u"fonts/latin/Edited_B.ttf");
         Settle();
         fromEdited.push_back(TimeMs([&] { select(kSmall); }));
     }

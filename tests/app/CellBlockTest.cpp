@@ -52,7 +52,7 @@ QString Tip(WindowFixture& w, int row, int property)
     return w.ui.fontTable->model()->index(row, property).data(Qt::ToolTipRole).toString();
 }
 
-int Steps(WindowFixture& w) { return w.form->history->Stack().count(); }
+int Steps(WindowFixture& w) { return w.window->history->Stack().count(); }
 
 } // namespace
 

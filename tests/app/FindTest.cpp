@@ -91,18 +91,18 @@ private slots:
     void theSaveNoteAndTheBarShowTogether()
     {
         WindowFixture w;
-        MainWindow& f = *w.form;
+        MainWindow& window = *w.window;
         const WindowControls& ui = w.ui;
         w.OpenPath(w.WriteFile("compiled_fonts.bin", Fonts()));
         Press(Qt::Key_F, Qt::ControlModifier);
         QTest::keyClicks(ui.findBar->findEdit, QStringLiteral("sans"));
         Press(Qt::Key_S, Qt::ControlModifier);
-        QCOMPARE(f.saveNotice(), QStringLiteral("Saved \"compiled_fonts.bin\""));
-        QVERIFY(ui.findBar->isVisible() && f.statusBar()->isVisible());
-        const QRect bar(ui.findBar->mapTo(&f, QPoint()), ui.findBar->size());
-        QVERIFY(!bar.intersects(f.statusBar()->geometry()));
+        QCOMPARE(window.saveNotice(), QStringLiteral("Saved \"compiled_fonts.bin\""));
+        QVERIFY(ui.findBar->isVisible() && window.statusBar()->isVisible());
+        const QRect bar(ui.findBar->mapTo(&window, QPoint()), ui.findBar->size());
+        QVERIFY(!bar.intersects(window.statusBar()->geometry()));
         Press(Qt::Key_F, Qt::ControlModifier);  // the bar again: the note stays
-        QCOMPARE(f.saveNotice(), QStringLiteral("Saved \"compiled_fonts.bin\""));
+        QCOMPARE(window.saveNotice(), QStringLiteral("Saved \"compiled_fonts.bin\""));
         QCOMPARE(ui.findBar->Text(), QStringLiteral("sans"));
     }
 

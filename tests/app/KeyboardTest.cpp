@@ -39,18 +39,18 @@ private slots:
     void typingInTheFontListChoosesFonts()
     {
         WindowFixture w;
-        MainWindow& f = *w.form;
+        MainWindow& window = *w.window;
         const WindowControls& ui = w.ui;
         const QString path = w.WriteFile("compiled_fonts.bin", FourFonts());
         w.OpenPath(path);
-        QVERIFY(QTest::qWaitForWindowActive(&f));
+        QVERIFY(QTest::qWaitForWindowActive(&window));
         // A click on the font already shown puts the focus into the list.
         w.ClickFont(0);
         QTRY_COMPARE(Focused(), static_cast<QWidget*>(ui.fontList));
 
         QTest::keyClicks(ui.fontList, "Ki");
         QCOMPARE(ui.fontList->currentRow(), 2);
-        QCOMPARE(f.document.ShownFont, 2);
+        QCOMPARE(window.document.ShownFont, 2);
         QCOMPARE(w.RowTexts(0), QStringList({"1", "Kite Mono.ttf", "en", "10", "True"}));
         QCOMPARE(Focused(), static_cast<QWidget*>(ui.fontList));
 
@@ -58,12 +58,12 @@ private slots:
         QTest::keyClick(ui.fontList, Qt::Key_Up);
         QTest::keyClick(ui.fontList, Qt::Key_Up);
         QCOMPARE(ui.fontList->currentRow(), 1);
-        QCOMPARE(f.document.ShownFont, 1);
+        QCOMPARE(window.document.ShownFont, 1);
         QCOMPARE(w.CurrentRow(), 0);
         QCOMPARE(Focused(), static_cast<QWidget*>(ui.fontList));
 
         // No cell changed, in any font.
-        QVERIFY(!f.changes.Any());
+        QVERIFY(!window.changes.Any());
         w.dialogs.saveAnswers.push_back(Q(w.dir / "copy.bin"));
         w.Click(ui.saveButton);
         QCOMPARE(ReadBytes(w.dir / "copy.bin"), FourFonts().b);
@@ -75,10 +75,10 @@ private slots:
         QTest::qWait(QApplication::keyboardInputInterval() + 50);  // a new type-ahead
         QTest::keyClick(ui.fontList, Qt::Key_M);
         QCOMPARE(Focused(), static_cast<QWidget*>(ui.fontList));
-        QCOMPARE(f.document.ShownFont, 3);
+        QCOMPARE(window.document.ShownFont, 3);
         QTest::keyClick(ui.fontList, Qt::Key_Return);
         QTRY_COMPARE(Focused(), static_cast<QWidget*>(ui.fontTable->CurrentEditor()));
-        QCOMPARE(f.document.ShownFont, 3);
+        QCOMPARE(window.document.ShownFont, 3);
         QTest::keyClick(Focused(), Qt::Key_End);
         QTest::keyClicks(Focused(), "x");
         QCOMPARE(w.Cell(0, 0), QStringLiteral("Mossy Mono.ttfx"));
@@ -89,10 +89,10 @@ private slots:
     void tabOrder()
     {
         WindowFixture w;
-        MainWindow& f = *w.form;
+        MainWindow& window = *w.window;
         const WindowControls& ui = w.ui;
         w.OpenPath(w.WriteFile("compiled_fonts.bin", FourFonts()));
-        QVERIFY(QTest::qWaitForWindowActive(&f));
+        QVERIFY(QTest::qWaitForWindowActive(&window));
         ui.pathEdit->setFocus(Qt::OtherFocusReason);
         QTRY_COMPARE(Focused(), static_cast<QWidget*>(ui.pathEdit));
         QTest::keyClick(Focused(), Qt::Key_Tab);
@@ -105,7 +105,7 @@ private slots:
         QCOMPARE(Focused(), static_cast<QWidget*>(ui.fontTable->CurrentEditor()));
         QTest::keyClick(Focused(), Qt::Key_Backtab);
         QCOMPARE(Focused(), static_cast<QWidget*>(ui.fontList));
-        QCOMPARE(f.document.ShownFont, 0);
+        QCOMPARE(window.document.ShownFont, 0);
     }
 
     // Ctrl+S writes the open archive over its own file, without a dialog,
@@ -114,19 +114,19 @@ private slots:
     void saveInPlace()
     {
         WindowFixture w;
-        MainWindow& f = *w.form;
+        MainWindow& window = *w.window;
         const WindowControls& ui = w.ui;
         const QString path = w.WriteFile("compiled_fonts.bin", SampleBytes());
         w.OpenPath(path);
-        QVERIFY(QTest::qWaitForWindowActive(&f));
+        QVERIFY(QTest::qWaitForWindowActive(&window));
         w.ClickFont(3);
         w.TypeInto(3, 2, " 45 ");
         w.TypeInto(1, 1, "es");
         QTRY_COMPARE(Focused(), static_cast<QWidget*>(ui.fontTable->CurrentEditor()));
-        QCOMPARE(f.saveNotice(), QString());
+        QCOMPARE(window.saveNotice(), QString());
 
         // The note shown for a short time, so that the test need not wait long to see it go.
-        f.saveNoticeDuration = std::chrono::milliseconds(500);
+        window.saveNoticeDuration = std::chrono::milliseconds(500);
         QTest::keyClick(Focused(), Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(w.dialogs.Kinds(), QString());
         const Bytes expected = SampleBytes([](std::vector<SampleFont>& fonts) {
@@ -135,26 +135,26 @@ private slots:
         });
         QCOMPARE(ReadBytes(w.dir / "compiled_fonts.bin"), expected.b);
         QCOMPARE(w.dir.Entries(), std::vector<std::string>{"compiled_fonts.bin"});
-        QVERIFY(!f.changes.Any());
+        QVERIFY(!window.changes.Any());
         QCOMPARE(ui.pathEdit->text(), path);
         // The saved file is open again, at the same font and cell.
         QCOMPARE(ui.fontList->currentRow(), 3);
-        QCOMPARE(f.document.ShownFont, 3);
+        QCOMPARE(window.document.ShownFont, 3);
         QCOMPARE(w.Cell(3, 2), QStringLiteral("45"));
         QCOMPARE(w.CurrentRow(), 1);
         QCOMPARE(w.CurrentProperty(), 1);
         QTRY_COMPARE(Focused(), static_cast<QWidget*>(ui.fontTable->CurrentEditor()));
         // In the status bar, for its time.
-        QVERIFY(f.statusBar()->isVisible());
-        QCOMPARE(f.saveNotice(), QStringLiteral("Saved \"compiled_fonts.bin\""));
-        QTRY_COMPARE_WITH_TIMEOUT(f.saveNotice(), QString(), 10000);
+        QVERIFY(window.statusBar()->isVisible());
+        QCOMPARE(window.saveNotice(), QStringLiteral("Saved \"compiled_fonts.bin\""));
+        QTRY_COMPARE_WITH_TIMEOUT(window.saveNotice(), QString(), 10000);
 
         // Pressed in the font list, the focus stays there.
         w.ClickFont(3);
         QCOMPARE(Focused(), static_cast<QWidget*>(ui.fontList));
         QTest::keyClick(ui.fontList, Qt::Key_S, Qt::ControlModifier);
-        QCOMPARE(f.saveNotice(), QStringLiteral("Saved \"compiled_fonts.bin\""));
-        QCOMPARE(f.document.ShownFont, 3);
+        QCOMPARE(window.saveNotice(), QStringLiteral("Saved \"compiled_fonts.bin\""));
+        QCOMPARE(window.document.ShownFont, 3);
         QCOMPARE(Focused(), static_cast<QWidget*>(ui.fontList));
         QCOMPARE(w.dialogs.Kinds(), QString());
     }
@@ -167,11 +167,11 @@ private slots:
         QSKIP("the read-only attribute is tested by the save tests");
 #endif
         WindowFixture w;
-        MainWindow& f = *w.form;
+        MainWindow& window = *w.window;
         const WindowControls& ui = w.ui;
         const QString path = w.WriteFile("compiled_fonts.bin", SampleBytes());
         w.OpenPath(path);
-        QVERIFY(QTest::qWaitForWindowActive(&f));
+        QVERIFY(QTest::qWaitForWindowActive(&window));
         w.TypeInto(0, 1, "de");
         std::filesystem::permissions(w.dir / "compiled_fonts.bin",
                                      std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
@@ -179,19 +179,19 @@ private slots:
         QCOMPARE(w.dialogs.Kinds(), QStringLiteral("error"));
         QCOMPARE(w.dialogs.Last().text, QStringLiteral("Cannot create file \"%1\". The file is read-only.").arg(path));
         QCOMPARE(ReadBytes(w.dir / "compiled_fonts.bin"), SampleBytes().b);
-        QVERIFY(f.changes.Any());
-        QCOMPARE(f.saveNotice(), QString());
+        QVERIFY(window.changes.Any());
+        QCOMPARE(window.saveNotice(), QString());
     }
 
     // Ctrl+Shift+S is Save Changes; Ctrl+O is the path box's Open.
     void saveAsAndOpen()
     {
         WindowFixture w;
-        MainWindow& f = *w.form;
+        MainWindow& window = *w.window;
         const WindowControls& ui = w.ui;
         const QString path = w.WriteFile("compiled_fonts.bin", SampleBytes());
         ui.pathEdit->setText(path);
-        QVERIFY(QTest::qWaitForWindowActive(&f));
+        QVERIFY(QTest::qWaitForWindowActive(&window));
         QTest::keyClick(Focused(), Qt::Key_O, Qt::ControlModifier);
         QCOMPARE(w.ListItems().size(), 4);
 
@@ -216,10 +216,10 @@ private slots:
     void rowShortcuts()
     {
         WindowFixture w;
-        MainWindow& f = *w.form;
+        MainWindow& window = *w.window;
         const WindowControls& ui = w.ui;
         w.OpenPath(w.WriteFile("compiled_fonts.bin", SampleBytes()));
-        QVERIFY(QTest::qWaitForWindowActive(&f));
+        QVERIFY(QTest::qWaitForWindowActive(&window));
         QCOMPARE(w.Table().RowCount(), 3);
         w.TypeInto(1, 1, "", false);
         QTest::keyClick(Focused(), Qt::Key_End);
@@ -245,8 +245,8 @@ private slots:
     void nothingBeforeAnOpen()
     {
         WindowFixture w;
-        MainWindow& f = *w.form;
-        QVERIFY(QTest::qWaitForWindowActive(&f));
+        MainWindow& window = *w.window;
+        QVERIFY(QTest::qWaitForWindowActive(&window));
         const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {
             {Qt::Key_S, Qt::ControlModifier},
             {Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier},
@@ -256,7 +256,7 @@ private slots:
             QTest::keyClick(Focused(), key, modifiers);
         QCOMPARE(w.dialogs.Kinds(), QString());
         QCOMPARE(w.Table().RowCount(), 4);
-        QCOMPARE(f.saveNotice(), QString());
+        QCOMPARE(window.saveNotice(), QString());
     }
 
     // Each button's tooltip names its keys as the system writes them.

@@ -75,7 +75,7 @@ private slots:
     void theTableFollowsItsPalette()
     {
         WindowFixture w;
-        MainWindow& f = *w.form;
+        MainWindow& window = *w.window;
         const WindowControls& ui = w.ui;
         w.OpenPath(w.WriteFile("compiled_fonts.bin", TwoFontArchive()));
         w.TypeInto(0, 2, "abc");
@@ -86,7 +86,7 @@ private slots:
 
         const QColor darkBase(0x2A, 0x2A, 0x2A);
         const QColor lightText(0xEE, 0xEE, 0xEE);
-        f.setPalette(Palette(darkBase, lightText));
+        window.setPalette(Palette(darkBase, lightText));
         QCOMPARE(shown(), MarkColour(darkBase, lightText));
         QVERIFY(ContrastRatio(shown(), lightText) >= kMarkMinimumContrast);
         QTRY_COMPARE(ui.fontTable->CurrentEditor()->palette().color(QPalette::Base), MarkColour(darkBase, lightText));

@@ -16,14 +16,14 @@ using namespace qm::test;
 
 namespace {
 
-QMenu* Menu(MainWindow& f, int index) { return f.menuBar()->actions().at(index)->menu(); }
+QMenu* Menu(MainWindow& window, int index) { return window.menuBar()->actions().at(index)->menu(); }
 
 // A click on the menu bar's entry `title`, then on the entry `action` of
 // the menu that opens, as the user clicks them.
-void ChooseInMenu(MainWindow& f, int title, QAction* action)
+void ChooseInMenu(MainWindow& window, int title, QAction* action)
 {
-    QMenuBar* bar = f.menuBar();
-    QMenu* menu = Menu(f, title);
+    QMenuBar* bar = window.menuBar();
+    QMenu* menu = Menu(window, title);
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(bar->actions().at(title)).center());
     QTRY_VERIFY(menu->isVisible());
     QVERIFY(menu->actionGeometry(action).isValid());
@@ -44,11 +44,11 @@ private slots:
     void entriesAndTheirKeys()
     {
         WindowFixture w;
-        MainWindow& f = *w.form;
+        MainWindow& window = *w.window;
         const WindowControls& ui = w.ui;
         const auto entries = [&](int index) {
             QStringList texts;
-            for (QAction* a : Menu(f, index)->actions())
+            for (QAction* a : Menu(window, index)->actions())
                 if (!a->isSeparator())
                     texts << a->text() + " " + a->shortcut().toString(QKeySequence::PortableText);
             return texts;
@@ -110,7 +110,7 @@ private slots:
         };
         for (const Case& c : cases) {
             WindowFixture w;
-            MainWindow& f = *w.form;
+            MainWindow& window = *w.window;
             w.OpenPath(w.WriteFile("compiled_fonts.bin", SampleBytes()));
             FocusTable(w);
             w.dialogs.questionAnswers = {true};
@@ -118,7 +118,7 @@ private slots:
             Press(c.key, c.modifiers);
             QVERIFY2(w.Table().RowCount() == c.rows, c.name);
             QVERIFY2(w.dialogs.Kinds() == QLatin1String(c.dialogs), c.name);
-            QVERIFY2(f.isVisible(), c.name);
+            QVERIFY2(window.isVisible(), c.name);
         }
         // Undo and Redo of a row added, from the path box too.
         WindowFixture w;
@@ -135,26 +135,26 @@ private slots:
         w.dialogs.saveQuestionAnswers = {SaveAnswer::DontSave};
         Press(Qt::Key_Q, Qt::ControlModifier);
         QCOMPARE(w.dialogs.Kinds(), QStringLiteral("unsaved"));
-        QVERIFY(!w.form->isVisible());
+        QVERIFY(!w.window->isVisible());
     }
 
     // Edit > Add Row, clicked with the mouse, adds a row as the button does.
     void aMenuEntryClicked()
     {
         WindowFixture w;
-        MainWindow& f = *w.form;
+        MainWindow& window = *w.window;
         const WindowControls& ui = w.ui;
         w.OpenPath(w.WriteFile("compiled_fonts.bin", SampleBytes()));
-        QVERIFY(QTest::qWaitForWindowActive(&f));
-        ChooseInMenu(f, 1, ui.addRowAction);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        ChooseInMenu(window, 1, ui.addRowAction);
         QCOMPARE(w.Table().RowCount(), 4);
         QCOMPARE(w.CurrentRow(), 3);
         QTRY_COMPARE(Focused(), static_cast<QWidget*>(ui.fontTable->CurrentEditor()));
         // File > Save: saved in place, said in the status bar.
-        ChooseInMenu(f, 0, ui.saveAction);
-        QCOMPARE(f.saveNotice(), QStringLiteral("Saved \"compiled_fonts.bin\""));
+        ChooseInMenu(window, 0, ui.saveAction);
+        QCOMPARE(window.saveNotice(), QStringLiteral("Saved \"compiled_fonts.bin\""));
         QCOMPARE(w.dialogs.Kinds(), QString());
-        QVERIFY(!f.changes.Any());
+        QVERIFY(!window.changes.Any());
     }
 
     // Edit's Cut, Copy, Paste and Delete: the table's block with the focus
@@ -163,18 +163,18 @@ private slots:
     void editCommandsFollowTheFocus()
     {
         WindowFixture w;
-        MainWindow& f = *w.form;
+        MainWindow& window = *w.window;
         const WindowControls& ui = w.ui;
         const QString path = w.WriteFile("compiled_fonts.bin", SampleBytes());
         w.OpenPath(path);
-        QVERIFY(QTest::qWaitForWindowActive(&f));
+        QVERIFY(QTest::qWaitForWindowActive(&window));
         QClipboard* clipboard = QGuiApplication::clipboard();
 
         // The table: a block of two cells, copied.
         FocusTable(w);
         w.MakeCurrent(0, 1);
         Press(Qt::Key_Down, Qt::ShiftModifier);
-        ChooseInMenu(f, 1, ui.copyAction);
+        ChooseInMenu(window, 1, ui.copyAction);
         QCOMPARE(clipboard->text(), QStringLiteral("en\npl\n"));
 
         // The path box: its own text, by the menu and by the keys; the
@@ -182,7 +182,7 @@ private slots:
         ui.pathEdit->setFocus(Qt::MouseFocusReason);
         QTRY_COMPARE(Focused(), static_cast<QWidget*>(ui.pathEdit));
         ui.pathEdit->selectAll();
-        ChooseInMenu(f, 1, ui.copyAction);
+        ChooseInMenu(window, 1, ui.copyAction);
         QCOMPARE(clipboard->text(), path);
         clipboard->setText(QStringLiteral("a\tb\nc\td\n"));  // cells, as a spreadsheet copies them
         ui.pathEdit->clear();
@@ -190,11 +190,11 @@ private slots:
         QCOMPARE(ui.pathEdit->text(), clipboard->text());
         ui.pathEdit->setText(path);
         ui.pathEdit->setCursorPosition(0);
-        ChooseInMenu(f, 1, ui.clearAction);
+        ChooseInMenu(window, 1, ui.clearAction);
         QCOMPARE(ui.pathEdit->text(), path.mid(1));
         QCOMPARE(w.Cell(0, 1), QStringLiteral("en"));
         QCOMPARE(w.Cell(2, 1), QStringLiteral("ru"));
-        QVERIFY(!f.changes.Any());
+        QVERIFY(!window.changes.Any());
 
         // The find bar's text box: Delete is its own.
         Press(Qt::Key_F, Qt::ControlModifier);
@@ -203,9 +203,9 @@ private slots:
         Press(Qt::Key_Delete);
         QCOMPARE(ui.findBar->Text(), QStringLiteral("uill"));
         clipboard->setText(QStringLiteral("x"));
-        ChooseInMenu(f, 1, ui.pasteAction);
+        ChooseInMenu(window, 1, ui.pasteAction);
         QCOMPARE(ui.findBar->Text(), QStringLiteral("xuill"));
-        QVERIFY(!f.changes.Any());
+        QVERIFY(!window.changes.Any());
 
         // In the font list there is nothing to cut or copy.
         ui.fontList->setFocus(Qt::MouseFocusReason);
@@ -219,7 +219,7 @@ private slots:
     void recentArchives()
     {
         WindowFixture w;
-        MainWindow& f = *w.form;
+        MainWindow& window = *w.window;
         const WindowControls& ui = w.ui;
         const QString first = w.WriteFile("first.bin", SampleBytes());
         const QString second = w.WriteFile("second.bin", TwoFontArchive());
@@ -229,16 +229,16 @@ private slots:
         for (QAction* a : ui.recentMenu->actions())
             listed << a->text();
         QCOMPARE(listed, QStringList({"&1 " + QDir::toNativeSeparators(second), "&2 " + QDir::toNativeSeparators(first)}));
-        QVERIFY(QTest::qWaitForWindowActive(&f));
+        QVERIFY(QTest::qWaitForWindowActive(&window));
 
         // With the keyboard: Alt+F, R, 2.
         const auto chooseSecondRecent = [&] {
             Press(Qt::Key_F, Qt::AltModifier);
-            QTRY_VERIFY(Menu(f, 0)->isVisible());
-            QTest::keyClick(Menu(f, 0), Qt::Key_R);
+            QTRY_VERIFY(Menu(window, 0)->isVisible());
+            QTest::keyClick(Menu(window, 0), Qt::Key_R);
             QTRY_VERIFY(ui.recentMenu->isVisible());
             QTest::keyClick(ui.recentMenu, Qt::Key_2);
-            QTRY_VERIFY(!Menu(f, 0)->isVisible());
+            QTRY_VERIFY(!Menu(window, 0)->isVisible());
         };
         w.TypeInto(0, 0, "edited.ttf");
         chooseSecondRecent();
@@ -258,10 +258,10 @@ private slots:
     void about()
     {
         WindowFixture w;
-        MainWindow& f = *w.form;
+        MainWindow& window = *w.window;
         const WindowControls& ui = w.ui;
-        QVERIFY(QTest::qWaitForWindowActive(&f));
-        ChooseInMenu(f, 2, ui.aboutAction);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        ChooseInMenu(window, 2, ui.aboutAction);
         QCOMPARE(w.dialogs.Kinds(), QStringLiteral("about"));
         QCOMPARE(w.dialogs.Last().caption, QStringLiteral("About Quillmark"));
         QVERIFY2(w.dialogs.Last().text.contains(QStringLiteral("1.0.0.0")), qPrintable(w.dialogs.Last().text));

@@ -22,9 +22,9 @@ namespace {
 QString Native(const std::filesystem::path& p) { return QDir::toNativeSeparators(Q(p)); }
 
 // What the path box's popup offers now.
-QStringList Offered(MainWindow& f)
+QStringList Offered(MainWindow& window)
 {
-    const WindowControls ui{f};
+    const WindowControls ui{window};
     QStringList offered;
     QAbstractItemModel* model = ui.pathCompleter->completionModel();
     for (int row = 0; row < model->rowCount(); ++row)
@@ -78,7 +78,7 @@ private slots:
         const QString second = w.WriteFile("mod/compiled_fonts.bin", TwoFontArchive());
         w.OpenPath(first);
         w.OpenPath(second);
-        w.form->resize(900, 700);
+        w.window->resize(900, 700);
         // The list widened by 60 with the mouse.
         QSplitterHandle* handle = w.ui.splitter->handle(1);
         const int listWidth = w.ui.fontList->width();
@@ -86,7 +86,7 @@ private slots:
         QTest::mouseMove(handle, handle->rect().center() + QPoint(60, 0));
         QTest::mouseRelease(handle, Qt::LeftButton, {}, handle->rect().center() + QPoint(60, 0));
         QCOMPARE(w.ui.fontList->width(), listWidth + 60);
-        QVERIFY(w.form->close());
+        QVERIFY(w.window->close());
 
         FakeDialogs dialogs;
         MainWindow next(dialogs, w.settings);
@@ -109,11 +109,11 @@ private slots:
         QSettings settings(Q(dir / "settings.ini"), QSettings::IniFormat);
         Remembered(settings).SetWindowSize({5000, 4000});
         FakeDialogs dialogs;
-        MainWindow f(dialogs, settings);
-        f.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&f));
-        const QRect available = f.screen()->availableGeometry();
-        QCOMPARE(f.frameGeometry(), available);
+        MainWindow window(dialogs, settings);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QRect available = window.screen()->availableGeometry();
+        QCOMPARE(window.frameGeometry(), available);
     }
 
     // The open dialog starts in the open archive's folder; the save dialog
@@ -139,7 +139,7 @@ private slots:
     void thePathBoxCompletes()
     {
         WindowFixture w;
-        MainWindow& f = *w.form;
+        MainWindow& window = *w.window;
         const WindowControls& ui = w.ui;
         std::filesystem::create_directories(w.dir / "game" / "compiled");
         const QString recent = w.WriteFile("game/compiled_fonts.bin", TwoFontArchive());
@@ -147,7 +147,7 @@ private slots:
         w.WriteFile("game/notes.txt", {});
         w.WriteFile("game/compiled/other.bin", TwoFontArchive());
         w.OpenPath(recent);
-        QVERIFY(QTest::qWaitForWindowActive(&f));
+        QVERIFY(QTest::qWaitForWindowActive(&window));
 
         ui.pathEdit->setFocus();
         ui.pathEdit->clear();
@@ -156,8 +156,9 @@ private slots:
         QAbstractItemView* popup = ui.pathCompleter->popup();
         QTRY_VERIFY(popup->isVisible());
         // The recent archive once, the folder's entries that begin as typed, folders first.
-        QCOMPARE(Offered(f), QStringList({QDir::toNativeSeparators(recent), folder + "compiled" + QDir::separator(),
-                                          folder + "compiled_fonts_old.bin"}));
+        QCOMPARE(Offered(window), QStringList({QDir::toNativeSeparators(recent),
+                                               folder + "compiled" + QDir::separator(),
+                                               folder + "compiled_fonts_old.bin"}));
 
         // A folder chosen with the keys lands in the path box, and the popup
         // offers what it holds; nothing is opened.
@@ -169,7 +170,7 @@ private slots:
         QCOMPARE(w.dialogs.Kinds(), QString());
         QCOMPARE(Remembered(w.settings).LastArchive(), QDir::toNativeSeparators(recent));
         QTRY_VERIFY(popup->isVisible());
-        QCOMPARE(Offered(f), QStringList({subfolder + "other.bin"}));
+        QCOMPARE(Offered(window), QStringList({subfolder + "other.bin"}));
 
         // A file chosen with Enter opens.
         QTest::keyClick(popup, Qt::Key_Down);
@@ -183,7 +184,7 @@ private slots:
         ui.pathEdit->clear();
         QTest::keyClicks(ui.pathEdit, "fonts.b");
         QTRY_VERIFY(popup->isVisible());
-        QCOMPARE(Offered(f), QStringList({QDir::toNativeSeparators(recent)}));
+        QCOMPARE(Offered(window), QStringList({QDir::toNativeSeparators(recent)}));
         QTest::keyClick(popup, Qt::Key_Escape);
         QTRY_VERIFY(!popup->isVisible());
         QCOMPARE(ui.pathEdit->text(), QStringLiteral("fonts.b"));

@@ -134,7 +134,7 @@ private slots:
                  QStringLiteral("*compiled_fonts*.bin (*compiled_fonts*.bin);;*.bin (*.bin);;*.* (*.*)"));
         QCOMPARE(w.Cell(0, 2), QStringLiteral("0"));
         QCOMPARE(w.Cell(1, 3), QStringLiteral("False"));
-        QCOMPARE(ValueText(w.form->document.Fonts[0].Rows.Row(0)[2]).view(), "0");
+        QCOMPARE(ValueText(w.window->document.Fonts[0].Rows.Row(0)[2]).view(), "0");
         QCOMPARE(ReadBytes(w.dir / "compiled_fonts.bin"), SampleBytes().b);
         QCOMPARE(w.dir.Entries().size(), std::size_t(1));
     }
@@ -156,13 +156,13 @@ private slots:
             QCOMPARE(w.ui.pathEdit->text(), target);
             QCOMPARE(w.ui.fontList->count(), 4);
             QCOMPARE(w.ui.fontList->currentRow(), 0);
-            QCOMPARE(w.form->document.ShownFont, 0);
+            QCOMPARE(w.window->document.ShownFont, 0);
         };
         w.Click(w.ui.saveButton);
         QCOMPARE(w.dialogs.Kinds(), QStringLiteral("save information"));
         QCOMPARE(w.dialogs.Last().caption, QStringLiteral("Corvane - Quillmark"));
         QCOMPARE(w.dialogs.Last().text, QStringLiteral("Done!"));
-        QCOMPARE(w.form->saveDialog.FileName, target);
+        QCOMPARE(w.window->saveDialog.FileName, target);
 
         const Bytes expected = SampleBytes([](std::vector<SampleFont>& fonts) {
             fonts[1].rows[1].fileName = "fonts/heron_sans_kr.ttf";
@@ -218,7 +218,7 @@ private slots:
         QCOMPARE(w.dialogs.Last().text, QStringLiteral("Done!"));
         // With the system's separators, whatever the name chosen had.
         QCOMPARE(w.ui.pathEdit->text(), QDir::toNativeSeparators(Q(w.dir / written.toStdString())));
-        QCOMPARE(w.form->saveDialog.FileName, QDir::toNativeSeparators(Q(w.dir / written.toStdString())));
+        QCOMPARE(w.window->saveDialog.FileName, QDir::toNativeSeparators(Q(w.dir / written.toStdString())));
         QCOMPARE(ReadBytes(w.dir / written.toStdString()), SampleBytes().b);
     }
 
@@ -284,8 +284,8 @@ private slots:
         w.TypeInto(2, 2, "$20");
         const QString target = Q(w.dir / "saved.bin");
         std::vector<std::size_t> fontsWhenRead;
-        w.form->readArchiveFile = [&](const Path& p) -> Document {
-            fontsWhenRead.push_back(w.form->document.FontCount());
+        w.window->readArchiveFile = [&](const Path& p) -> Document {
+            fontsWhenRead.push_back(w.window->document.FontCount());
             throw ReadError("\"" + PathToUtf8(p) + "\" ends at byte 4 of 4, in the directory");
         };
         w.dialogs.saveAnswers.push_back(target);
@@ -299,17 +299,17 @@ private slots:
         QCOMPARE(w.ui.pathEdit->text(), target);
         QCOMPARE(w.ui.fontList->count(), 0);
         QCOMPARE(w.Table().RowCount(), 0);
-        QCOMPARE(w.form->document.FontCount(), std::size_t(0));
+        QCOMPARE(w.window->document.FontCount(), std::size_t(0));
         QVERIFY(!w.ui.saveButton->isEnabled() && !w.ui.deleteRowButton->isEnabled() && !w.ui.addRowButton->isEnabled());
-        QVERIFY(!w.form->changes.Any());
+        QVERIFY(!w.window->changes.Any());
 
         // Open reads it then, with the edit.
-        w.form->readArchiveFile = [](const Path& p) { return LoadArchive(p); };
+        w.window->readArchiveFile = [](const Path& p) { return LoadArchive(p); };
         w.Click(w.ui.openButton);
         QCOMPARE(w.ListItems().size(), 4);
         QCOMPARE(w.Cell(2, 2), QStringLiteral("32"));
         QVERIFY(w.ui.saveButton->isEnabled());
-        w.form->close();
+        w.window->close();
         QCOMPARE(w.dialogs.Kinds(), QStringLiteral("save error"));  // nothing was asked
     }
 

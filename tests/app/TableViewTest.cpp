@@ -94,10 +94,10 @@ private slots:
         QFETCH(int, row);
         QFETCH(bool, inTable);
         WindowFixture w;
-        MainWindow& f = *w.form;
+        MainWindow& window = *w.window;
         const WindowControls& ui = w.ui;
         w.OpenPath(w.WriteFile("a.bin", ThreeFonts()));
-        QVERIFY(QTest::qWaitForWindowActive(&f));
+        QVERIFY(QTest::qWaitForWindowActive(&window));
         w.MakeCurrent(2, 1);
 
         // The user's click puts the focus on what is clicked first.

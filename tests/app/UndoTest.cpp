@@ -13,11 +13,11 @@ namespace {
 
 void Undo() { Press(Qt::Key_Z, Qt::ControlModifier); }
 
-int Steps(WindowFixture& w) { return w.form->history->Stack().count(); }
+int Steps(WindowFixture& w) { return w.window->history->Stack().count(); }
 
 // Whether the window holds edits that no save has written: what the
 // question on close and on Open asks about.
-bool Unsaved(WindowFixture& w) { return w.form->changes.Any(); }
+bool Unsaved(WindowFixture& w) { return w.window->changes.Any(); }
 
 // Closes the window, answering the unsaved-changes question with Cancel;
 // whether it was asked (then the window stays open).
@@ -25,9 +25,9 @@ bool CloseAsks(WindowFixture& w)
 {
     const auto before = w.dialogs.shown.size();
     w.dialogs.saveQuestionAnswers = {SaveAnswer::Cancel};
-    w.form->close();
+    w.window->close();
     const bool asked = w.dialogs.shown.size() > before && w.dialogs.Last().kind == "unsaved";
-    if (asked != w.form->isVisible())
+    if (asked != w.window->isVisible())
         qWarning("the window did not do as the question was answered");
     return asked;
 }
@@ -95,22 +95,22 @@ private slots:
         FocusTable(w);
         w.TypeInto(1, 1, "fr");
         w.ClickFont(1);
-        QCOMPARE(w.form->document.ShownFont, 1);
+        QCOMPARE(w.window->document.ShownFont, 1);
         FocusTable(w);
         w.TypeInto(0, 0, "sans2.ttf");
         w.ClickFont(2);  // the empty font
-        QCOMPARE(w.form->document.ShownFont, 2);
+        QCOMPARE(w.window->document.ShownFont, 2);
 
         w.ui.fontList->setFocus(Qt::MouseFocusReason);
         QTRY_VERIFY(w.ui.fontList->hasFocus());
         Press(Qt::Key_Z, Qt::ControlModifier);  // anywhere in the window
-        QCOMPARE(w.form->document.ShownFont, 1);
+        QCOMPARE(w.window->document.ShownFont, 1);
         QCOMPARE(w.ui.fontList->currentRow(), 1);
         QCOMPARE(w.Cell(0, 0), QStringLiteral("sans.ttf"));
         QCOMPARE(w.CurrentProperty(), 0);
         QCOMPARE(w.CurrentRow(), 0);
         Undo();
-        QCOMPARE(w.form->document.ShownFont, 0);
+        QCOMPARE(w.window->document.ShownFont, 0);
         QCOMPARE(w.ui.fontList->currentRow(), 0);
         QCOMPARE(w.Cell(1, 1), QStringLiteral("pl"));
         QCOMPARE(w.CurrentProperty(), 1);
@@ -120,16 +120,16 @@ private slots:
         QCOMPARE(w.ui.fontTable->CurrentEditor()->text(), QStringLiteral("pl"));
 
         Press(Qt::Key_Y, Qt::ControlModifier);
-        QCOMPARE(w.form->document.ShownFont, 0);
+        QCOMPARE(w.window->document.ShownFont, 0);
         QCOMPARE(w.Cell(1, 1), QStringLiteral("fr"));
         Press(Qt::Key_Y, Qt::ControlModifier);
-        QCOMPARE(w.form->document.ShownFont, 1);
+        QCOMPARE(w.window->document.ShownFont, 1);
         QCOMPARE(w.ui.fontList->currentRow(), 1);
         QCOMPARE(w.Cell(0, 0), QStringLiteral("sans2.ttf"));
 
         // The document holds what the history says once committed.
         w.ClickFont(0);
-        QCOMPARE(ValueText(w.form->document.Fonts[1].Rows.Row(0)[0]).view(), "sans2.ttf");
+        QCOMPARE(ValueText(w.window->document.Fonts[1].Rows.Row(0)[0]).view(), "sans2.ttf");
         QCOMPARE(w.Cell(1, 1), QStringLiteral("fr"));
     }
 
@@ -177,7 +177,7 @@ private slots:
         QCOMPARE(Steps(w), 1);
         QVERIFY(!Unsaved(w));
         QVERIFY(!CloseAsks(w));
-        QVERIFY(!w.form->isVisible());
+        QVERIFY(!w.window->isVisible());
     }
 
     // Add Row and Delete Row are one step each, at any font size; Open

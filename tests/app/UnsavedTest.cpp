@@ -110,7 +110,7 @@ private slots:
             } else if (step == "save-fails") {
                 // The save dialog answers with a folder.
             } else if (step == "close") {
-                w.form->close();
+                w.window->close();
             } else {
                 QFAIL(qPrintable("unknown step " + step));
             }
@@ -125,7 +125,7 @@ private slots:
         QCOMPARE(asked.size(), questions);
         for (const QString& text : asked)
             QCOMPARE(text, QStringLiteral("Save changes to \"compiled_fonts.bin\"?"));
-        QCOMPARE(!w.form->isVisible(), closed);
+        QCOMPARE(!w.window->isVisible(), closed);
         if (!closed) {
             QCOMPARE(w.ui.fontList->item(0)->text(), shown);
             QCOMPARE(w.Cell(0, 0), cell);
@@ -146,14 +146,14 @@ private slots:
     {
         WindowFixture w;
         const QString path = w.WriteFile("compiled_fonts.bin", Untidy());
-        w.form->openArguments({"quillmark", path});
+        w.window->openArguments({"quillmark", path});
         QTRY_COMPARE(w.ListItems(), QStringList({"Serif", "Sans"}));
         QCOMPARE(w.ui.pathEdit->text(), path);
         QCOMPARE(w.dialogs.Kinds(), QString());
 
         WindowFixture empty;
         const QString missing = Q(empty.dir / "none.bin");
-        empty.form->openArguments({"quillmark", missing});
+        empty.window->openArguments({"quillmark", missing});
         QTRY_COMPARE(empty.dialogs.Kinds(), QStringLiteral("error"));
         QCOMPARE(empty.dialogs.Last().text, "Cannot open file \"" + missing + "\". No such file or directory.");
         QCOMPARE(empty.ui.fontList->count(), 0);
@@ -173,11 +173,11 @@ private slots:
             QMimeData data;
             data.setUrls(urls);
             QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-            QApplication::sendEvent(w.form.get(), &enter);
+            QApplication::sendEvent(w.window.get(), &enter);
             if (!enter.isAccepted())
                 return false;
             QDropEvent dropped(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-            QApplication::sendEvent(w.form.get(), &dropped);
+            QApplication::sendEvent(w.window.get(), &dropped);
             return true;
         };
         // Several files, or no local file: ignored.

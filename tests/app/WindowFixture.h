@@ -36,14 +36,14 @@ struct WindowFixture {
     // (never the user's settings), apart from the files of `dir`.
     TempDir settingsDir;
     QSettings settings{Q(settingsDir / "settings.ini"), QSettings::IniFormat};
-    std::unique_ptr<MainWindow> form = std::make_unique<MainWindow>(dialogs, settings);
-    WindowControls ui{*form};
+    std::unique_ptr<MainWindow> window = std::make_unique<MainWindow>(dialogs, settings);
+    WindowControls ui{*window};
     TempDir dir;
 
     WindowFixture()
     {
-        form->show();
-        if (!QTest::qWaitForWindowExposed(form.get()))
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window.get()))
             qWarning("the window was not exposed");
     }
 
@@ -60,7 +60,7 @@ struct WindowFixture {
     {
         if (at.isNull())
             at = widget->rect().center();
-        QTest::mouseClick(form->windowHandle(), Qt::LeftButton, modifiers, widget->mapTo(form.get(), at));
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, modifiers, widget->mapTo(window.get(), at));
     }
     void OpenPath(const QString& path)
     {
@@ -81,7 +81,7 @@ struct WindowFixture {
         const QRect rect = list->visualItemRect(list->item(index));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
     }
-    RowTable& Table() { return form->table(); }
+    RowTable& Table() { return window->table(); }
     // The text of the cell (row, property), counted from 0.
     QString Cell(int row, int property) { return QString::fromStdU16String(Table().Cell(row, property)); }
     // What the view shows above the cells: the corner, then the property names.
@@ -123,7 +123,7 @@ struct WindowFixture {
 // as after a click into the table.
 inline void FocusTable(WindowFixture& w)
 {
-    QVERIFY(QTest::qWaitForWindowActive(w.form.get()));
+    QVERIFY(QTest::qWaitForWindowActive(w.window.get()));
     w.ui.fontTable->setFocus(Qt::MouseFocusReason);
     QTRY_VERIFY(w.ui.fontTable->CurrentEditor() && w.ui.fontTable->CurrentEditor()->hasFocus());
 }
