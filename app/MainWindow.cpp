@@ -143,83 +143,94 @@ MainWindow::MainWindow(IDialogs& dialogs, QSettings& settings, QWidget* parent)
 
     auto* central = new QWidget(this);
     setCentralWidget(central);
-    openButton = MakeButton(central, tr("Open"));
+    openButton_ = MakeButton(central, tr("Open"));
     const QString lastArchive = remembered_.LastArchive();
-    pathEdit = new QLineEdit(lastArchive.isEmpty() ? kDefaultPath : lastArchive, central);
-    pathEdit->setMaxLength(std::numeric_limits<int>::max());
-    splitter = new QSplitter(Qt::Horizontal, central);
-    fontList = new QListWidget(central);
-    fontList->setSelectionMode(QAbstractItemView::SingleSelection);
-    fontList->setSortingEnabled(false);
-    fontList->setUniformItemSizes(true);
-    fontList->setItemDelegate(new FixedHeightItems(fontList));
-    fontTable = new FontTableView(session_.Table(), central);
-    saveButton = MakeButton(central, tr("Save Changes"));
-    deleteRowButton = MakeButton(central, tr("Delete Row"));
-    addRowButton = MakeButton(central, tr("Add Row"));
-    pathCompleter = new PathCompleter(pathEdit);
-    pathCompleter->SetRecentArchives(remembered_.RecentArchives());
+    pathEdit_ = new QLineEdit(lastArchive.isEmpty() ? kDefaultPath : lastArchive, central);
+    pathEdit_->setMaxLength(std::numeric_limits<int>::max());
+    splitter_ = new QSplitter(Qt::Horizontal, central);
+    fontList_ = new QListWidget(central);
+    fontList_->setSelectionMode(QAbstractItemView::SingleSelection);
+    fontList_->setSortingEnabled(false);
+    fontList_->setUniformItemSizes(true);
+    fontList_->setItemDelegate(new FixedHeightItems(fontList_));
+    fontTable_ = new FontTableView(session_.Table(), central);
+    saveButton_ = MakeButton(central, tr("Save Changes"));
+    deleteRowButton_ = MakeButton(central, tr("Delete Row"));
+    addRowButton_ = MakeButton(central, tr("Add Row"));
+    pathCompleter_ = new PathCompleter(pathEdit_);
+    pathCompleter_->SetRecentArchives(remembered_.RecentArchives());
     if (!lastArchive.isEmpty())
         openDialog.Offer(QDir::toNativeSeparators(QFileInfo(lastArchive).absolutePath()));
-    findBar = new FindBar(central);
+    findBar_ = new FindBar(central);
 
-    openButton->setObjectName(QStringLiteral("openButton"));
-    fontTable->setObjectName(QStringLiteral("fontTable"));
-    pathEdit->setObjectName(QStringLiteral("pathEdit"));
-    fontList->setObjectName(QStringLiteral("fontList"));
-    saveButton->setObjectName(QStringLiteral("saveButton"));
-    deleteRowButton->setObjectName(QStringLiteral("deleteRowButton"));
-    addRowButton->setObjectName(QStringLiteral("addRowButton"));
-    splitter->setObjectName(QStringLiteral("splitter"));
+    openButton_->setObjectName(QStringLiteral("openButton"));
+    fontTable_->setObjectName(QStringLiteral("fontTable"));
+    pathEdit_->setObjectName(QStringLiteral("pathEdit"));
+    fontList_->setObjectName(QStringLiteral("fontList"));
+    saveButton_->setObjectName(QStringLiteral("saveButton"));
+    deleteRowButton_->setObjectName(QStringLiteral("deleteRowButton"));
+    addRowButton_->setObjectName(QStringLiteral("addRowButton"));
+    splitter_->setObjectName(QStringLiteral("splitter"));
+    pathCompleter_->setObjectName(QStringLiteral("pathCompleter"));
     layOut();
 
     // Tab goes from the font list into the table, and on from there to the buttons.
-    QWidget::setTabOrder(openButton, pathEdit);
-    QWidget::setTabOrder(pathEdit, fontList);
-    QWidget::setTabOrder(fontList, fontTable);
-    QWidget::setTabOrder(fontTable, saveButton);
-    QWidget::setTabOrder(saveButton, deleteRowButton);
-    QWidget::setTabOrder(deleteRowButton, addRowButton);
-    QWidget::setTabOrder(addRowButton, findBar->findEdit);
+    QWidget::setTabOrder(openButton_, pathEdit_);
+    QWidget::setTabOrder(pathEdit_, fontList_);
+    QWidget::setTabOrder(fontList_, fontTable_);
+    QWidget::setTabOrder(fontTable_, saveButton_);
+    QWidget::setTabOrder(saveButton_, deleteRowButton_);
+    QWidget::setTabOrder(deleteRowButton_, addRowButton_);
+    QWidget::setTabOrder(addRowButton_, findBar_->findEdit);
 
     createEditActions();
     addShortcuts();
     createMenus();
+    recentMenu_->setObjectName(QStringLiteral("recentMenu"));
+    for (const auto& [action, name] :
+         {std::pair{openAction_, "openAction"}, std::pair{saveAction_, "saveAction"},
+          std::pair{saveAsAction_, "saveAsAction"}, std::pair{quitAction_, "quitAction"},
+          std::pair{findAction_, "findAction"}, std::pair{addRowAction_, "addRowAction"},
+          std::pair{deleteRowAction_, "deleteRowAction"}, std::pair{aboutAction_, "aboutAction"},
+          std::pair{undoAction_, "undoAction"}, std::pair{redoAction_, "redoAction"},
+          std::pair{copyAction_, "copyAction"}, std::pair{cutAction_, "cutAction"},
+          std::pair{pasteAction_, "pasteAction"}, std::pair{clearAction_, "clearAction"}})
+        action->setObjectName(QLatin1String(name));
     updateControls();
 
     // Open, and Enter in the path box, open the path in the path box.
-    connect(openButton, &QPushButton::clicked, openAction, &QAction::trigger);
-    connect(pathEdit, &QLineEdit::returnPressed, this, [this] {
-        if (!pathCompleter->EnterChoosesFolder())
-            openAction->trigger();
+    connect(openButton_, &QPushButton::clicked, openAction_, &QAction::trigger);
+    connect(pathEdit_, &QLineEdit::returnPressed, this, [this] {
+        if (!pathCompleter_->EnterChoosesFolder())
+            openAction_->trigger();
     });
-    connect(saveButton, &QPushButton::clicked, saveAsAction, &QAction::trigger);
-    connect(deleteRowButton, &QPushButton::clicked, deleteRowAction, &QAction::trigger);
-    connect(addRowButton, &QPushButton::clicked, addRowAction, &QAction::trigger);
+    connect(saveButton_, &QPushButton::clicked, saveAsAction_, &QAction::trigger);
+    connect(deleteRowButton_, &QPushButton::clicked, deleteRowAction_, &QAction::trigger);
+    connect(addRowButton_, &QPushButton::clicked, addRowAction_, &QAction::trigger);
     // Raised by the user's selection only: the program fills and selects
     // the list with its signals blocked.
-    connect(fontList, &QListWidget::currentRowChanged, this,
+    connect(fontList_, &QListWidget::currentRowChanged, this,
             [this](int index) { guarded([this, index] { fontPicked(index); }); });
     watchFontList();
-    connect(findBar, &FindBar::TextChanged, this, [this] { guarded([this] { find(FindStep::Here); }); });
-    connect(findBar, &FindBar::Next, this, [this] { guarded([this] { find(FindStep::Next); }); });
-    connect(findBar, &FindBar::Previous, this, [this] { guarded([this] { find(FindStep::Previous); }); });
-    connect(findBar, &FindBar::Closed, this, [this] {
-        findBar->hide();
+    connect(findBar_, &FindBar::TextChanged, this, [this] { guarded([this] { find(FindStep::Here); }); });
+    connect(findBar_, &FindBar::Next, this, [this] { guarded([this] { find(FindStep::Next); }); });
+    connect(findBar_, &FindBar::Previous, this, [this] { guarded([this] { find(FindStep::Previous); }); });
+    connect(findBar_, &FindBar::Closed, this, [this] {
+        findBar_->hide();
         focusTable();
     });
     // Files dropped anywhere on the window, the path box included, are the window's.
-    pathEdit->setAcceptDrops(false);
+    pathEdit_->setAcceptDrops(false);
     setAcceptDrops(true);
-    connect(fontTable, &FontTableView::TabOut, this, &MainWindow::focusBesideTable);
+    connect(fontTable_, &FontTableView::TabOut, this, &MainWindow::focusBesideTable);
     connect(qApp, &QApplication::focusChanged, this, &MainWindow::updateEditCommands);
 
     // The smallest size: what the layouts need, with the find bar shown.
-    findBar->show();  // not yet shown on the screen: counted by the layout
+    findBar_->show();  // not yet shown on the screen: counted by the layout
     centralWidget()->layout()->invalidate();
     layout()->invalidate();
     setMinimumSize(layout()->totalMinimumSize());  // the menu bar's height included
-    findBar->hide();
+    findBar_->hide();
     resize(remembered_.WindowSize().isValid() ? remembered_.WindowSize() : designedSize());
 }
 
@@ -233,55 +244,56 @@ void MainWindow::layOut()
     constexpr int kListGap = 7;
     auto* pathRow = new QHBoxLayout;
     pathRow->setSpacing(kSpacing);
-    pathRow->addWidget(pathEdit, 1);
-    pathRow->addWidget(openButton);
+    pathRow->addWidget(pathEdit_, 1);
+    pathRow->addWidget(openButton_);
 
     // The buttons belong to the table's side of the splitter and follow it.
     auto* buttons = new QWidget;
     auto* buttonRow = new QHBoxLayout(buttons);
     buttonRow->setContentsMargins(0, 0, 0, 0);
     buttonRow->setSpacing(kSpacing);
-    buttonRow->addWidget(deleteRowButton);
-    buttonRow->addWidget(addRowButton);
+    buttonRow->addWidget(deleteRowButton_);
+    buttonRow->addWidget(addRowButton_);
     buttonRow->addStretch(1);
-    buttonRow->addWidget(saveButton);
+    buttonRow->addWidget(saveButton_);
 
     auto* listSide = new QWidget;
     auto* listColumn = new QVBoxLayout(listSide);
     listColumn->setContentsMargins(0, 0, 0, 0);
     listColumn->setSpacing(kSpacing);
-    listColumn->addWidget(fontList, 1);
+    listColumn->addWidget(fontList_, 1);
     listColumn->addWidget(new AsTallAs(buttons, listSide));
 
     auto* tableSide = new QWidget;
     auto* tableColumn = new QVBoxLayout(tableSide);
     tableColumn->setContentsMargins(0, 0, 0, 0);
     tableColumn->setSpacing(kSpacing);
-    tableColumn->addWidget(fontTable, 1);
+    tableColumn->addWidget(fontTable_, 1);
     tableColumn->addWidget(buttons);
 
     // At the smallest size the list shows a font's name, and the table its
     // header and three rows, beside their scroll bars.
-    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, fontList);
-    fontList->setMinimumWidth(fontList->fontMetrics().averageCharWidth() * 16 + 2 * fontList->frameWidth() + scrollBar);
-    fontTable->setMinimumHeight(4 * fontTable->verticalHeader()->defaultSectionSize() + 2 * fontTable->frameWidth() +
-                                scrollBar);
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, fontList_);
+    fontList_->setMinimumWidth(fontList_->fontMetrics().averageCharWidth() * 16 + 2 * fontList_->frameWidth() +
+                               scrollBar);
+    fontTable_->setMinimumHeight(4 * fontTable_->verticalHeader()->defaultSectionSize() + 2 * fontTable_->frameWidth() +
+                                 scrollBar);
 
-    splitter->addWidget(listSide);
-    splitter->addWidget(tableSide);
-    splitter->setHandleWidth(kListGap);
-    splitter->setChildrenCollapsible(false);
-    splitter->setStretchFactor(0, 0);
-    splitter->setStretchFactor(1, 1);
-    splitter->setSizes({kDesignedListWidth, kDesignedArea.width() - 2 * kMargin - kListGap - kDesignedListWidth});
-    splitter->restoreState(remembered_.SplitterState());  // the list as wide as the user left it, if known
+    splitter_->addWidget(listSide);
+    splitter_->addWidget(tableSide);
+    splitter_->setHandleWidth(kListGap);
+    splitter_->setChildrenCollapsible(false);
+    splitter_->setStretchFactor(0, 0);
+    splitter_->setStretchFactor(1, 1);
+    splitter_->setSizes({kDesignedListWidth, kDesignedArea.width() - 2 * kMargin - kListGap - kDesignedListWidth});
+    splitter_->restoreState(remembered_.SplitterState());  // the list as wide as the user left it, if known
 
     auto* column = new QVBoxLayout(centralWidget());
     column->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
     column->setSpacing(kSpacing);
     column->addLayout(pathRow);
-    column->addWidget(findBar);
-    column->addWidget(splitter, 1);
+    column->addWidget(findBar_);
+    column->addWidget(splitter_, 1);
 
     // The status bar's notes, whole, at the smallest size too.
     statusBar()->setSizeGripEnabled(true);
@@ -301,14 +313,14 @@ MainWindow::~MainWindow()
 {
     // The focus moves as the window goes; the commands need not follow it.
     disconnect(qApp, nullptr, this, nullptr);
-    // The table view watches the session's table, which is gone before QWidget deletes
-    // the children.
-    delete fontTable;
-    fontTable = nullptr;
+    // The table view watches the session's table, which is gone before
+    // QWidget deletes the children.
+    delete fontTable_;
+    fontTable_ = nullptr;
     // And the font list's event filters (watchFontList) reach this window's
     // members: they go while the window is whole.
-    delete fontList;
-    fontList = nullptr;
+    delete fontList_;
+    fontList_ = nullptr;
 }
 
 template <class Action>
@@ -339,7 +351,7 @@ bool MainWindow::event(QEvent* e)
         fitToScreen();
     if ((e->type() == QEvent::WindowActivate || e->type() == QEvent::Show) && !activated_) {
         activated_ = true;
-        openButton->setFocus(Qt::ActiveWindowFocusReason);
+        openButton_->setFocus(Qt::ActiveWindowFocusReason);
     }
     return result;
 }
@@ -354,7 +366,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
     }
     closeArchive();
     remembered_.SetWindowSize(isMaximized() || isFullScreen() ? normalGeometry().size() : size());
-    remembered_.SetSplitterState(splitter->saveState());
+    remembered_.SetSplitterState(splitter_->saveState());
     event->accept();
 }
 
@@ -387,7 +399,7 @@ void MainWindow::dropEvent(QDropEvent* event)
 
 void MainWindow::openPath(const QString& path)
 {
-    pathEdit->setText(path);
+    pathEdit_->setText(path);
     guarded([this, &path] {
         if (!FileExists(ToPath(path)))
             readArchiveFile(ToPath(path));  // fails with the file's own error
@@ -421,13 +433,13 @@ bool MainWindow::confirmUnsaved()
 
 void MainWindow::updateControls()
 {
-    fontList->setEnabled(asked_);
-    fontTable->setEnabled(asked_);
+    fontList_->setEnabled(asked_);
+    fontTable_->setEnabled(asked_);
     const bool open = session_.IsOpen();
-    for (QWidget* button : {static_cast<QWidget*>(saveButton), static_cast<QWidget*>(deleteRowButton),
-                            static_cast<QWidget*>(addRowButton)})
+    for (QWidget* button : {static_cast<QWidget*>(saveButton_), static_cast<QWidget*>(deleteRowButton_),
+                            static_cast<QWidget*>(addRowButton_)})
         button->setEnabled(open);
-    for (QAction* action : {saveAction, saveAsAction, deleteRowAction, addRowAction})
+    for (QAction* action : {saveAction_, saveAsAction_, deleteRowAction_, addRowAction_})
         action->setEnabled(open);
     updateEditActions();
     updateEditCommands();
@@ -435,11 +447,11 @@ void MainWindow::updateControls()
 
 void MainWindow::fillFontList()
 {
-    const QSignalBlocker block(fontList);
-    fontList->clear();
+    const QSignalBlocker block(fontList_);
+    fontList_->clear();
     for (const Font& font : session_.Doc().Fonts)
-        fontList->addItem(QString::fromStdU16String(AnsiToUnicode(font.Name.view())));
-    fontList->setCurrentRow(fontList->count() > 0 ? 0 : -1);
+        fontList_->addItem(QString::fromStdU16String(AnsiToUnicode(font.Name.view())));
+    fontList_->setCurrentRow(fontList_->count() > 0 ? 0 : -1);
 }
 
 void MainWindow::openArchive(const QString& requested)
@@ -458,14 +470,14 @@ void MainWindow::openArchive(const QString& requested)
         showOpenedPath();
         return;
     }
-    pathEdit->setText(requested);
+    pathEdit_->setText(requested);
 
     Path path = ToPath(requested);
     if (!FileExists(path)) {
         const std::optional<QString> chosen = openDialog.Choose(dialogs_, this);
         if (!chosen)
             return;
-        pathEdit->setText(QDir::toNativeSeparators(*chosen));
+        pathEdit_->setText(QDir::toNativeSeparators(*chosen));
         path = ToPath(*chosen);
     }
     readArchive(path, HistoryAfterRead::Restart);
@@ -487,10 +499,10 @@ void MainWindow::readArchive(const Path& path, HistoryAfterRead afterRead)
 
 void MainWindow::showFont(int index)
 {
-    fontList->setEnabled(false);
+    fontList_->setEnabled(false);
     session_.ShowFont(index);
     focusTable();
-    fontList->setEnabled(true);
+    fontList_->setEnabled(true);
 }
 
 bool MainWindow::saveChanges()
@@ -509,7 +521,7 @@ bool MainWindow::saveChanges()
 void MainWindow::saveArchiveTo(const Path& path)
 {
     session_.SaveTo(path);  // marks the edit history saved (EditHistory::MarkSaved)
-    pathEdit->setText(ToQString(path));
+    pathEdit_->setText(ToQString(path));
     // The saved file is read back into a new document, and the old one goes
     // first, so that the two never take memory at once. If the reading
     // fails, the error box says why, the file holds everything, the path
@@ -524,21 +536,21 @@ void MainWindow::saveInPlace()
         return;
     const Path path = session_.FilePath();
     const int font = session_.ShownFont();
-    const int row = fontTable->CurrentRow();
-    const int property = fontTable->CurrentProperty();
+    const int row = fontTable_->CurrentRow();
+    const int property = fontTable_->CurrentProperty();
     const QPointer<QWidget> focused = focusWidget();
     showFontKeepingFocus(font);  // the commit
     saveArchiveTo(path);
     // The saved file is open again at its first font: back to where the user was.
-    if (font > 0 && font < fontList->count()) {
+    if (font > 0 && font < fontList_->count()) {
         {
-            const QSignalBlocker block(fontList);
-            fontList->setCurrentRow(font);
+            const QSignalBlocker block(fontList_);
+            fontList_->setCurrentRow(font);
         }
         showFont(font);
     }
-    fontTable->SetCurrentCell(row, property);
-    if (focused && (focused == fontList || focused == pathEdit))
+    fontTable_->SetCurrentCell(row, property);
+    if (focused && (focused == fontList_ || focused == pathEdit_))
         focused->setFocus(Qt::OtherFocusReason);
     showSaveNotice(tr("Saved \"%1\"").arg(QString::fromStdU16String(path.filename().u16string())));
 }
@@ -556,22 +568,22 @@ void MainWindow::showSaveNotice(const QString& text)
 void MainWindow::showOpenedPath()
 {
     if (session_.IsOpen())
-        pathEdit->setText(ToQString(session_.FilePath()));
+        pathEdit_->setText(ToQString(session_.FilePath()));
 }
 
 void MainWindow::closeDocument()
 {
     session_.Close();
     {
-        const QSignalBlocker block(fontList);
-        fontList->clear();
+        const QSignalBlocker block(fontList_);
+        fontList_->clear();
     }
     updateControls();
 }
 
 void MainWindow::deleteRow()
 {
-    const int row = fontTable->CurrentRow();
+    const int row = fontTable_->CurrentRow();
     if (!CanDeleteRow(session_.Table(), row)) {
         focusTable();
         return;
@@ -591,36 +603,36 @@ void MainWindow::addRow()
 
 void MainWindow::openFind()
 {
-    findBar->show();
+    findBar_->show();
     find(FindStep::Here);
     // Last: going to a place in another font moves the keyboard, and with
     // it the text's selection.
-    findBar->Open();
+    findBar_->Open();
 }
 
 void MainWindow::find(FindStep step)
 {
-    if (!findBar->isVisible()) {
+    if (!findBar_->isVisible()) {
         // F3 before any find opens the bar.
         openFind();
         return;
     }
     std::optional<ArchiveSession::Cell> current;
-    if (fontTable->CurrentRow() >= 0)
-        current = ArchiveSession::Cell{fontTable->CurrentRow(), fontTable->CurrentProperty()};
-    const ArchiveSession::FindResult found = session_.Find(findBar->Text().toStdU16String(), step, current);
-    findBar->ShowCount(static_cast<qsizetype>(found.number), static_cast<qsizetype>(found.count));
+    if (fontTable_->CurrentRow() >= 0)
+        current = ArchiveSession::Cell{fontTable_->CurrentRow(), fontTable_->CurrentProperty()};
+    const ArchiveSession::FindResult found = session_.Find(findBar_->Text().toStdU16String(), step, current);
+    findBar_->ShowCount(static_cast<qsizetype>(found.number), static_cast<qsizetype>(found.count));
     if (!found.place)
         return;
     const Found place = *found.place;
 
-    const bool keyboardInBar = findBar->isAncestorOf(QApplication::focusWidget());
+    const bool keyboardInBar = findBar_->isAncestorOf(QApplication::focusWidget());
     if (static_cast<int>(place.font) != session_.ShownFont())
-        fontList->setCurrentRow(static_cast<int>(place.font));  // shows it
+        fontList_->setCurrentRow(static_cast<int>(place.font));  // shows it
     if (place.place == Found::Place::Cell)
-        fontTable->SetCurrentCell(static_cast<int>(place.row), static_cast<int>(place.property));
+        fontTable_->SetCurrentCell(static_cast<int>(place.row), static_cast<int>(place.property));
     if (keyboardInBar)
-        findBar->findEdit->setFocus(Qt::OtherFocusReason);
+        findBar_->findEdit->setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::undo() { history->Undo(); }
@@ -629,10 +641,11 @@ void MainWindow::redo() { history->Redo(); }
 
 void MainWindow::copyCells()
 {
-    const CellBlock block = fontTable->Block();
+    const CellBlock block = fontTable_->Block();
     if (block.Empty())
         return;
-    QGuiApplication::clipboard()->setText(QString::fromStdU16String(FormatTabSeparated(ReadCells(session_.Table(), block))));
+    const CellTexts cells = ReadCells(session_.Table(), block);
+    QGuiApplication::clipboard()->setText(QString::fromStdU16String(FormatTabSeparated(cells)));
 }
 
 void MainWindow::cutCells()
@@ -645,25 +658,25 @@ void MainWindow::pasteCells()
 {
     const CellTexts cells = ParseTabSeparated(QGuiApplication::clipboard()->text().toStdU16String());
     // A font without rows takes the paste from its first row on.
-    const CellBlock block = fontTable->Block();
+    const CellBlock block = fontTable_->Block();
     history->Paste(block.Empty() ? 0 : block.top, block.Empty() ? 0 : block.left, cells);
 }
 
-void MainWindow::clearCells() { history->Clear(fontTable->Block()); }
+void MainWindow::clearCells() { history->Clear(fontTable_->Block()); }
 
 void MainWindow::createEditActions()
 {
     history = new EditHistory(session_.Table(),
                               {[this] { return session_.ShownFont(); }, [this](int font) { showFontForHistory(font); },
                                [this](const CursorPlace& place) {
-                                   fontTable->ShowPlace(place);
+                                   fontTable_->ShowPlace(place);
                                    focusTable();
                                }},
                               this);
     session_.FollowHistory(history);
-    fontTable->SetCellEditHandler(
+    fontTable_->SetCellEditHandler(
         [this](int row, int property, std::u16string text) { history->EditCell(row, property, std::move(text)); });
-    connect(fontTable, &FontTableView::CellEditEnded, history, &EditHistory::EndCellEdit);
+    connect(fontTable_, &FontTableView::CellEditEnded, history, &EditHistory::EndCellEdit);
 
     const auto makeAction = [this](QWidget* owner, const QList<QKeySequence>& keys, void (MainWindow::*slot)()) {
         auto* action = new QAction(owner);
@@ -673,14 +686,14 @@ void MainWindow::createEditActions()
         connect(action, &QAction::triggered, this, [this, slot] { guarded([this, slot] { (this->*slot)(); }); });
         return action;
     };
-    undoAction = makeAction(this, QKeySequence::keyBindings(QKeySequence::Undo), &MainWindow::undo);
-    redoAction = makeAction(this, RedoKeys(), &MainWindow::redo);
-    copyAction = makeAction(fontTable, QKeySequence::keyBindings(QKeySequence::Copy), &MainWindow::editCopy);
-    cutAction = makeAction(fontTable, QKeySequence::keyBindings(QKeySequence::Cut), &MainWindow::editCut);
-    pasteAction = makeAction(fontTable, QKeySequence::keyBindings(QKeySequence::Paste), &MainWindow::editPaste);
-    clearAction = makeAction(fontTable, QKeySequence::keyBindings(QKeySequence::Delete), &MainWindow::editDelete);
-    undoAction->setText(tr("Undo"));
-    redoAction->setText(tr("Redo"));
+    undoAction_ = makeAction(this, QKeySequence::keyBindings(QKeySequence::Undo), &MainWindow::undo);
+    redoAction_ = makeAction(this, RedoKeys(), &MainWindow::redo);
+    copyAction_ = makeAction(fontTable_, QKeySequence::keyBindings(QKeySequence::Copy), &MainWindow::editCopy);
+    cutAction_ = makeAction(fontTable_, QKeySequence::keyBindings(QKeySequence::Cut), &MainWindow::editCut);
+    pasteAction_ = makeAction(fontTable_, QKeySequence::keyBindings(QKeySequence::Paste), &MainWindow::editPaste);
+    clearAction_ = makeAction(fontTable_, QKeySequence::keyBindings(QKeySequence::Delete), &MainWindow::editDelete);
+    undoAction_->setText(tr("Undo"));
+    redoAction_->setText(tr("Redo"));
     connect(&history->Stack(), &QUndoStack::canUndoChanged, this, &MainWindow::updateEditActions);
     connect(&history->Stack(), &QUndoStack::canRedoChanged, this, &MainWindow::updateEditActions);
 }
@@ -688,8 +701,8 @@ void MainWindow::createEditActions()
 void MainWindow::updateEditActions()
 {
     const bool open = session_.IsOpen();
-    undoAction->setEnabled(open && history->Stack().canUndo());
-    redoAction->setEnabled(open && history->Stack().canRedo());
+    undoAction_->setEnabled(open && history->Stack().canUndo());
+    redoAction_->setEnabled(open && history->Stack().canRedo());
 }
 
 void MainWindow::showFontForHistory(int font)
@@ -697,17 +710,17 @@ void MainWindow::showFontForHistory(int font)
     if (!session_.Doc().HasFont(font))
         return;
     {
-        const QSignalBlocker block(fontList);
-        fontList->setCurrentRow(font);
+        const QSignalBlocker block(fontList_);
+        fontList_->setCurrentRow(font);
     }
     showFont(font);
 }
 
-void MainWindow::focusTable() { fontTable->setFocus(Qt::OtherFocusReason); }
+void MainWindow::focusTable() { fontTable_->setFocus(Qt::OtherFocusReason); }
 
 void MainWindow::fontPicked(int index)
 {
-    if (focusWidget() == fontList && !mouseInFontList_)
+    if (focusWidget() == fontList_ && !mouseInFontList_)
         showFontKeepingFocus(index);
     else
         showFont(index);
@@ -715,14 +728,14 @@ void MainWindow::fontPicked(int index)
 
 void MainWindow::watchFontList()
 {
-    new EventFilter(fontList->viewport(), [this](QEvent* event) {
+    new EventFilter(fontList_->viewport(), [this](QEvent* event) {
         if (event->type() == QEvent::MouseButtonPress)
             mouseInFontList_ = true;
         else if (event->type() == QEvent::MouseButtonRelease)
             mouseInFontList_ = false;
         return false;
     });
-    new EventFilter(fontList, [this](QEvent* event) {
+    new EventFilter(fontList_, [this](QEvent* event) {
         if (event->type() == QEvent::FocusOut)
             mouseInFontList_ = false;
         if (event->type() != QEvent::KeyPress)
@@ -739,23 +752,23 @@ void MainWindow::watchFontList()
 void MainWindow::showFontKeepingFocus(int index)
 {
     // The list is disabled while the font is shown, which moves the focus on.
-    const bool inList = focusWidget() == fontList;
-    fontList->setEnabled(false);
+    const bool inList = focusWidget() == fontList_;
+    fontList_->setEnabled(false);
     session_.ShowFont(index);
-    fontList->setEnabled(true);
+    fontList_->setEnabled(true);
     if (inList)
-        fontList->setFocus(Qt::OtherFocusReason);
+        fontList_->setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::focusBesideTable(bool forward)
 {
     const auto takesTab = [this](QWidget* w) {
-        return w->window() == this && !fontTable->isAncestorOf(w) && w->isEnabled() && w->isVisible() &&
+        return w->window() == this && !fontTable_->isAncestorOf(w) && w->isEnabled() && w->isVisible() &&
                (w->focusPolicy() & Qt::TabFocus);
     };
-    for (QWidget* w = fontTable;;) {
+    for (QWidget* w = fontTable_;;) {
         w = forward ? w->nextInFocusChain() : w->previousInFocusChain();
-        if (w == fontTable)
+        if (w == fontTable_)
             return;
         if (takesTab(w)) {
             w->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
@@ -780,89 +793,89 @@ void MainWindow::addShortcuts()
     const QList<QKeySequence> saveAs = KeysOf(QKeySequence::SaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     const QList<QKeySequence> addRowKeys = {QKeySequence(Qt::CTRL | Qt::Key_Plus)};
     const QList<QKeySequence> deleteRowKeys = {QKeySequence(Qt::CTRL | Qt::Key_Minus)};
-    openAction = add(tr("&Open\u2026"), open, [this] { guarded([this] { openArchive(pathEdit->text()); }); });
-    saveAction = add(tr("&Save"), save, [this] { guarded([this] { saveInPlace(); }); });
-    saveAsAction = add(tr("Save &As\u2026"), saveAs, [this] { guarded([this] { saveChanges(); }); });
-    addRowAction = add(tr("&Add Row"), addRowKeys, [this] { guarded([this] { addRow(); }); });
-    deleteRowAction = add(tr("De&lete Row"), deleteRowKeys, [this] { guarded([this] { deleteRow(); }); });
-    quitAction = add(tr("&Quit"), KeysOf(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)), [this] { close(); });
+    openAction_ = add(tr("&Open\u2026"), open, [this] { guarded([this] { openArchive(pathEdit_->text()); }); });
+    saveAction_ = add(tr("&Save"), save, [this] { guarded([this] { saveInPlace(); }); });
+    saveAsAction_ = add(tr("Save &As\u2026"), saveAs, [this] { guarded([this] { saveChanges(); }); });
+    addRowAction_ = add(tr("&Add Row"), addRowKeys, [this] { guarded([this] { addRow(); }); });
+    deleteRowAction_ = add(tr("De&lete Row"), deleteRowKeys, [this] { guarded([this] { deleteRow(); }); });
+    quitAction_ = add(tr("&Quit"), KeysOf(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)), [this] { close(); });
     // Find, from anywhere in the window; F3 and Shift+F3 open the bar too.
-    findAction = add(tr("&Find\u2026"), QKeySequence::keyBindings(QKeySequence::Find),
+    findAction_ = add(tr("&Find\u2026"), QKeySequence::keyBindings(QKeySequence::Find),
                      [this] { guarded([this] { openFind(); }); });
     add(tr("Find Next"), QKeySequence::keyBindings(QKeySequence::FindNext),
         [this] { guarded([this] { find(FindStep::Next); }); });
     add(tr("Find Previous"), QKeySequence::keyBindings(QKeySequence::FindPrevious),
         [this] { guarded([this] { find(FindStep::Previous); }); });
-    aboutAction = new QAction(tr("&About Quillmark"), this);
-    connect(aboutAction, &QAction::triggered, this, &MainWindow::showAbout);
+    aboutAction_ = new QAction(tr("&About Quillmark"), this);
+    connect(aboutAction_, &QAction::triggered, this, &MainWindow::showAbout);
 
-    openAction->setStatusTip(tr("Open the archive named in the path box"));
-    saveAction->setStatusTip(tr("Save the archive to its own file"));
-    saveAsAction->setStatusTip(tr("Save the archive to a file you choose"));
-    addRowAction->setStatusTip(tr("Add an empty row at the end"));
-    deleteRowAction->setStatusTip(tr("Delete the current row"));
-    openButton->setToolTip(tr("Open the archive named in the path box (%1)").arg(KeyText(open)));
-    saveButton->setToolTip(tr("Save the archive to a file you choose (%1).\nSave it to its own file: %2")
+    openAction_->setStatusTip(tr("Open the archive named in the path box"));
+    saveAction_->setStatusTip(tr("Save the archive to its own file"));
+    saveAsAction_->setStatusTip(tr("Save the archive to a file you choose"));
+    addRowAction_->setStatusTip(tr("Add an empty row at the end"));
+    deleteRowAction_->setStatusTip(tr("Delete the current row"));
+    openButton_->setToolTip(tr("Open the archive named in the path box (%1)").arg(KeyText(open)));
+    saveButton_->setToolTip(tr("Save the archive to a file you choose (%1).\nSave it to its own file: %2")
                                .arg(KeyText(saveAs), KeyText(save)));
-    deleteRowButton->setToolTip(tr("Delete the current row (%1)").arg(KeyText(deleteRowKeys)));
-    addRowButton->setToolTip(tr("Add an empty row at the end (%1)").arg(KeyText(addRowKeys)));
+    deleteRowButton_->setToolTip(tr("Delete the current row (%1)").arg(KeyText(deleteRowKeys)));
+    addRowButton_->setToolTip(tr("Add an empty row at the end (%1)").arg(KeyText(addRowKeys)));
 }
 
 void MainWindow::createMenus()
 {
     QMenu* file = menuBar()->addMenu(tr("&File"));
-    file->addAction(openAction);
-    file->addAction(saveAction);
-    file->addAction(saveAsAction);
+    file->addAction(openAction_);
+    file->addAction(saveAction_);
+    file->addAction(saveAsAction_);
     file->addSeparator();
-    recentMenu = file->addMenu(tr("&Recent Archives"));
+    recentMenu_ = file->addMenu(tr("&Recent Archives"));
     fillRecentMenu();
     file->addSeparator();
-    file->addAction(quitAction);
+    file->addAction(quitAction_);
 
     QMenu* edit = menuBar()->addMenu(tr("&Edit"));
-    undoAction->setText(tr("&Undo"));
-    redoAction->setText(tr("&Redo"));
-    cutAction->setText(tr("Cu&t"));
-    copyAction->setText(tr("&Copy"));
-    pasteAction->setText(tr("&Paste"));
-    clearAction->setText(tr("&Delete"));
-    edit->addAction(undoAction);
-    edit->addAction(redoAction);
+    undoAction_->setText(tr("&Undo"));
+    redoAction_->setText(tr("&Redo"));
+    cutAction_->setText(tr("Cu&t"));
+    copyAction_->setText(tr("&Copy"));
+    pasteAction_->setText(tr("&Paste"));
+    clearAction_->setText(tr("&Delete"));
+    edit->addAction(undoAction_);
+    edit->addAction(redoAction_);
     edit->addSeparator();
-    edit->addAction(cutAction);
-    edit->addAction(copyAction);
-    edit->addAction(pasteAction);
-    edit->addAction(clearAction);
+    edit->addAction(cutAction_);
+    edit->addAction(copyAction_);
+    edit->addAction(pasteAction_);
+    edit->addAction(clearAction_);
     edit->addSeparator();
-    edit->addAction(findAction);
+    edit->addAction(findAction_);
     edit->addSeparator();
-    edit->addAction(addRowAction);
-    edit->addAction(deleteRowAction);
+    edit->addAction(addRowAction_);
+    edit->addAction(deleteRowAction_);
 
     QMenu* help = menuBar()->addMenu(tr("&Help"));
-    help->addAction(aboutAction);
+    help->addAction(aboutAction_);
 }
 
 void MainWindow::fillRecentMenu()
 {
-    recentMenu->clear();
+    recentMenu_->clear();
     const QStringList recent = remembered_.RecentArchives();
     for (int i = 0; i < recent.size(); ++i) {
         // "&1 path": the number picks it; an & of the path is shown as one.
         QString name = recent.at(i);
         name.replace(QLatin1Char('&'), QStringLiteral("&&"));
-        QAction* entry = recentMenu->addAction(i < 9 ? QStringLiteral("&%1 %2").arg(i + 1).arg(name) : name);
+        QAction* entry = recentMenu_->addAction(i < 9 ? QStringLiteral("&%1 %2").arg(i + 1).arg(name) : name);
         entry->setData(recent.at(i));
         connect(entry, &QAction::triggered, this, [this, path = recent.at(i)] { openPath(path); });
     }
-    recentMenu->setEnabled(!recent.isEmpty());
+    recentMenu_->setEnabled(!recent.isEmpty());
 }
 
 void MainWindow::editCommand(void (MainWindow::*tableCommand)(), const std::function<void(QLineEdit&)>& boxCommand)
 {
     QWidget* focused = focusWidget();
-    if (focused && (focused == fontTable || fontTable->isAncestorOf(focused))) {
+    if (focused && (focused == fontTable_ || fontTable_->isAncestorOf(focused))) {
         (this->*tableCommand)();
         return;
     }
@@ -878,9 +891,10 @@ void MainWindow::editDelete() { editCommand(&MainWindow::clearCells, [](QLineEdi
 void MainWindow::updateEditCommands()
 {
     QWidget* focused = focusWidget();
-    const bool inTable = fontTable->isEnabled() && focused && (focused == fontTable || fontTable->isAncestorOf(focused));
+    const bool inTable =
+        fontTable_->isEnabled() && focused && (focused == fontTable_ || fontTable_->isAncestorOf(focused));
     const bool inBox = qobject_cast<QLineEdit*>(focused) != nullptr;
-    for (QAction* action : {copyAction, cutAction, pasteAction, clearAction})
+    for (QAction* action : {copyAction_, cutAction_, pasteAction_, clearAction_})
         action->setEnabled(inTable || inBox);
 }
 
@@ -912,7 +926,7 @@ void MainWindow::archiveOpened()
 {
     const QString opened = ToQString(session_.FilePath());
     remembered_.ArchiveOpened(opened);
-    pathCompleter->SetRecentArchives(remembered_.RecentArchives());
+    pathCompleter_->SetRecentArchives(remembered_.RecentArchives());
     fillRecentMenu();
     openDialog.Offer(QDir::toNativeSeparators(QFileInfo(opened).absolutePath()));
     saveDialog.Offer(QDir::toNativeSeparators(QFileInfo(opened).absoluteFilePath()));

@@ -52,51 +52,13 @@ public:
     MainWindow(IDialogs& dialogs, QSettings& settings, QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    QPushButton* openButton;
-    FontTableView* fontTable;
-    QLineEdit* pathEdit;
-    QListWidget* fontList;
-    QPushButton* saveButton;
-    QPushButton* deleteRowButton;
-    QPushButton* addRowButton;
-    // The font list | the table (with Delete Row, Add Row and Save Changes
-    // under it); the user drags the line between them.
-    QSplitter* splitter;
     // The short note in the status bar after Save ('Saved "name"'), empty
     // once it has gone, after saveNoticeDuration.
     QString saveNotice() const;
     // How long the note stays; tests shorten it.
     std::chrono::milliseconds saveNoticeDuration{4000};
-    PathCompleter* pathCompleter;
-    FindBar* findBar;
     FileDialog openDialog{FileDialog::Kind::Open, kOpenFilter};
     FileDialog saveDialog{FileDialog::Kind::Save, kSaveFilter};
-
-    // The commands, each in the menus with its keys (see addShortcuts and
-    // createEditActions); each enabled when its button is.
-    // File: Open... (the path box's Open), Save (in place), Save As...
-    // (Save Changes), the recent archives, Quit. Edit: Undo ... Delete,
-    // Find..., Add Row, Delete Row. Help: About Quillmark.
-    QAction* openAction;
-    QAction* saveAction;
-    QAction* saveAsAction;
-    QMenu* recentMenu;
-    QAction* quitAction;
-    QAction* findAction;
-    QAction* addRowAction;
-    QAction* deleteRowAction;
-    QAction* aboutAction;
-    // Undo and Redo of the document's edit history (anywhere in the window),
-    // and Copy, Cut, Paste and Delete of the table's block of cells (with
-    // the focus in the table); each with Qt's standard keys (Redo also
-    // Ctrl+Y). Chosen in the menu with the focus in a text box (the path
-    // box, the find bar's), Cut, Copy, Paste and Delete are that box's own.
-    QAction* undoAction;
-    QAction* redoAction;
-    QAction* copyAction;
-    QAction* cutAction;
-    QAction* pasteAction;
-    QAction* clearAction;
 
     // The open archive: its document and file, the font shown, what of it
     // no save has written yet and the places found (see ArchiveSession).
@@ -249,13 +211,54 @@ private:
     // recent archives' menu, and the file dialogs start at it.
     void archiveOpened();
     void showSaveNotice(const QString& text);
-    // The edit history and its actions (see undoAction).
+    // The edit history and its actions (see undoAction_).
     void createEditActions();
     void updateEditActions();
     // Shows a font for a step of the history undone or done again: selected
     // in the list, shown as a selection there shows it.
     void showFontForHistory(int font);
     QString applicationTitle() const { return tr("Corvane - Quillmark"); }
+
+    // The controls, each with its object name (the member's name without
+    // the underscore), by which the window's tests find it.
+    QPushButton* openButton_;
+    QLineEdit* pathEdit_;
+    PathCompleter* pathCompleter_;
+    FindBar* findBar_;
+    // The font list | the table (with Delete Row, Add Row and Save Changes
+    // under it); the user drags the line between them.
+    QSplitter* splitter_;
+    QListWidget* fontList_;
+    FontTableView* fontTable_;
+    QPushButton* saveButton_;
+    QPushButton* deleteRowButton_;
+    QPushButton* addRowButton_;
+
+    // The commands, each in the menus with its keys (see addShortcuts and
+    // createEditActions); each enabled when its button is.
+    // File: Open... (the path box's Open), Save (in place), Save As...
+    // (Save Changes), the recent archives, Quit. Edit: Undo ... Delete,
+    // Find..., Add Row, Delete Row. Help: About Quillmark.
+    QAction* openAction_;
+    QAction* saveAction_;
+    QAction* saveAsAction_;
+    QMenu* recentMenu_;
+    QAction* quitAction_;
+    QAction* findAction_;
+    QAction* addRowAction_;
+    QAction* deleteRowAction_;
+    QAction* aboutAction_;
+    // Undo and Redo of the document's edit history (anywhere in the window),
+    // and Copy, Cut, Paste and Delete of the table's block of cells (with
+    // the focus in the table); each with Qt's standard keys (Redo also
+    // Ctrl+Y). Chosen in the menu with the focus in a text box (the path
+    // box, the find bar's), Cut, Copy, Paste and Delete are that box's own.
+    QAction* undoAction_;
+    QAction* redoAction_;
+    QAction* copyAction_;
+    QAction* cutAction_;
+    QAction* pasteAction_;
+    QAction* clearAction_;
 
     IDialogs& dialogs_;
     Remembered remembered_;

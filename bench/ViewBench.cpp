@@ -31,6 +31,7 @@
 #include <unistd.h>
 
 #include "Dialogs.h"
+#include "FontTableView.h"
 #include "SyntheticData.h"
 #include "MainWindow.h"
 #include "archive/Format.h"
@@ -135,13 +136,27 @@ int main(int argc, char** argv)
     ScriptedDialogs dialogs;
     dialogs.savePath = QString::fromStdString((dir / "saved_fonts.bin").string());
     QSettings settings(QString::fromStdString((dir / "settings.ini").string()), QSettings::IniFormat);
-    MainWindow form(dialogs, settings);
-    form.show();
-    if (!QTest::qWaitForWindowExposed(&form))
+    MainWindow window(dialogs, settings);
+    // The controls, found by the names the window gives them.
+    auto* const fontList = window.findChild<QListWidget*>(QStringLiteral("fontList"));
+    auto* const fontTable = window.findChild<FontTableView*>(QStringLiteral("fontTable"));
+    auto* const addRowButton = window.findChild<QPushButton*>(QStringLiteral("addRowButton"));
+    auto* const deleteRowButton = window.findChild<QPushButton*>(QStringLiteral("deleteRowButton"));
+    auto* const saveButton = window.findChild<QPushButton*>(QStringLiteral("saveButton"));
+    auto* const undoAction = window.findChild<QAction*>(QStringLiteral("undoAction"));
+    auto* const redoAction = window.findChild<QAction*>(QStringLiteral("redoAction"));
+    if (!fontList || !fontTable || !addRowButton || !deleteRowButton || !saveButton || !undoAction || !redoAction) {
+        std::fprintf(stderr, "the window lacks a control the benchmark uses\n");
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+        return 1;
+    }
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
         std::fprintf(stderr, "the window was not exposed\n");
-    const auto select = [&](int font) { form.fontList->setCurrentRow(font); };
+    const auto select = [&](int font) { fontList->setCurrentRow(font); };
     std::vector<double> open;
-    open.push_back(TimeMs([&] { form.openPath(QString::fromStdString(archive.string())); }));
+    open.push_back(TimeMs([&] { window.openPath(QString::fromStdString(archive.string())); }));
     Report("open the archive", open);
 
     std::vector<double> to, from, fromEdited, add, del, undoDel, undoAdd, redoAdd, redoDel;
@@ -150,7 +165,7 @@ int main(int argc, char** argv)
         from.push_back(TimeMs([&] { select(kSmall); }));
         select(kBig);
         Settle();
-        form.table().SetCell(499999, 0, i % 2 ? u"fonts/latin/Edited_A.ttf" : u"fonts/latin/Edited_B.ttf");
+        window.table().SetCell(499999, 0, i % 2 ? u"fonts/latin/Edited_A.ttf" : u"fonts/latin/Edited_B.ttf");
         Settle();
         fromEdited.push_back(TimeMs([&] { select(kSmall); }));
     }
@@ -172,14 +187,14 @@ int main(int argc, char** argv)
         for (auto* times : {&add, &del, &undoDel, &undoAdd, &redoAdd, &redoDel})
             times->clear();
         for (int i = 0; i < repetitions; ++i) {
-            add.push_back(TimeMs([&] { QTest::mouseClick(form.addRowButton, Qt::LeftButton); }));
-            form.fontTable->SetCurrentCell(1, 0);  // row 2
+            add.push_back(TimeMs([&] { QTest::mouseClick(addRowButton, Qt::LeftButton); }));
+            fontTable->SetCurrentCell(1, 0);  // row 2
             Settle();
-            del.push_back(TimeMs([&] { QTest::mouseClick(form.deleteRowButton, Qt::LeftButton); }));
-            undoDel.push_back(TimeMs([&] { form.undoAction->trigger(); }));
-            undoAdd.push_back(TimeMs([&] { form.undoAction->trigger(); }));
-            redoAdd.push_back(TimeMs([&] { form.redoAction->trigger(); }));
-            redoDel.push_back(TimeMs([&] { form.redoAction->trigger(); }));
+            del.push_back(TimeMs([&] { QTest::mouseClick(deleteRowButton, Qt::LeftButton); }));
+            undoDel.push_back(TimeMs([&] { undoAction->trigger(); }));
+            undoAdd.push_back(TimeMs([&] { undoAction->trigger(); }));
+            redoAdd.push_back(TimeMs([&] { redoAction->trigger(); }));
+            redoDel.push_back(TimeMs([&] { redoAction->trigger(); }));
         }
         Report((std::string("Add Row on the ") + what + " font").c_str(), add);
         Report((std::string("Delete Row (row 2) on the ") + what + " font").c_str(), del);
@@ -197,20 +212,20 @@ int main(int argc, char** argv)
                 break;
             select(font);
             Settle();
-            form.fontTable->SetCurrentCell(std::max(form.fontTable->CurrentRow(), 0), property);
+            fontTable->SetCurrentCell(std::max(fontTable->CurrentRow(), 0), property);
             Settle();
             std::vector<double> pages, repaints;
             for (int i = 0; i < 3 * repetitions; ++i) {
-                if (form.fontTable->CurrentRow() > static_cast<int>(kTextRows) - 41) {
-                    form.fontTable->SetCurrentCell(0, property);
+                if (fontTable->CurrentRow() > static_cast<int>(kTextRows) - 41) {
+                    fontTable->SetCurrentCell(0, property);
                     Settle();
                 }
-                QLineEdit* editor = form.fontTable->CurrentEditor();
+                QLineEdit* editor = fontTable->CurrentEditor();
                 pages.push_back(TimeMs([&] {
                     if (editor)
                         QTest::keyClick(editor, Qt::Key_PageDown);
                 }));
-                repaints.push_back(TimeMs([&] { form.fontTable->viewport()->repaint(); }));
+                repaints.push_back(TimeMs([&] { fontTable->viewport()->repaint(); }));
             }
             Report((std::string(what) + ", editor " + where + ": PageDown").c_str(), pages);
             Report((std::string(what) + ", editor " + where + ": repaint").c_str(), repaints);
@@ -220,9 +235,9 @@ int main(int argc, char** argv)
             // editor of a long text takes the whole text in.
             std::vector<double> firstKeys;
             for (int i = 0; i < 3 * repetitions; ++i) {
-                form.fontTable->SetCurrentCell(i, property);
+                fontTable->SetCurrentCell(i, property);
                 Settle();
-                QLineEdit* editor = form.fontTable->CurrentEditor();
+                QLineEdit* editor = fontTable->CurrentEditor();
                 firstKeys.push_back(TimeMs([&] {
                     if (editor)
                         QTest::keyClick(editor, Qt::Key_End);
@@ -236,7 +251,7 @@ int main(int argc, char** argv)
     Settle();
     std::vector<double> save;
     for (int i = 0; i < std::max(1, repetitions / 2) && runs("save"); ++i)
-        save.push_back(TimeMs([&] { QTest::mouseClick(form.saveButton, Qt::LeftButton); }));
+        save.push_back(TimeMs([&] { QTest::mouseClick(saveButton, Qt::LeftButton); }));
     if (runs("save"))
         Report("Save Changes (save and open again)", save);
 

@@ -19,13 +19,13 @@ using namespace qm::test;
 
 namespace {
 
-CellBlock Block(WindowFixture& w) { return w.form->fontTable->Block(); }
+CellBlock Block(WindowFixture& w) { return w.ui.fontTable->Block(); }
 
 // The cells the view shows selected, as a block (empty when none are, or
 // when they are not one block).
 CellBlock Selected(WindowFixture& w)
 {
-    const QModelIndexList cells = w.form->fontTable->selectionModel()->selectedIndexes();
+    const QModelIndexList cells = w.ui.fontTable->selectionModel()->selectedIndexes();
     if (cells.isEmpty())
         return {};
     CellBlock block{INT_MAX, INT_MAX, -1, -1};
@@ -43,16 +43,16 @@ QString Clipboard() { return QGuiApplication::clipboard()->text(); }
 // The centre of a cell in the table's viewport.
 QPoint CellCentre(WindowFixture& w, int row, int property)
 {
-    FontTableView* view = w.form->fontTable;
+    FontTableView* view = w.ui.fontTable;
     return view->visualRect(view->model()->index(row, property)).center();
 }
 
 QString Tip(WindowFixture& w, int row, int property)
 {
-    return w.form->fontTable->model()->index(row, property).data(Qt::ToolTipRole).toString();
+    return w.ui.fontTable->model()->index(row, property).data(Qt::ToolTipRole).toString();
 }
 
-int Steps(WindowFixture& w) { return w.form->history->Stack().count(); }
+int Steps(WindowFixture& w) { return w.window->history->Stack().count(); }
 
 } // namespace
 
@@ -74,7 +74,7 @@ private slots:
         QCOMPARE(Selected(w), (CellBlock{0, 0, 1, 1}));
         QCOMPARE(w.CurrentProperty(), 1);  // the current cell is the moving corner
         QCOMPARE(w.CurrentRow(), 1);
-        QVERIFY(w.form->fontTable->CurrentEditor()->hasFocus());
+        QVERIFY(w.ui.fontTable->CurrentEditor()->hasFocus());
         Press(Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(Clipboard(), QStringLiteral("serif.ttf\ten\nserif_ce.ttf\tpl\n"));
 
@@ -92,7 +92,7 @@ private slots:
 
         // One cell, its text worked in: Shift+Left selects in the text, and
         // Ctrl+C copies that.
-        QLineEdit* editor = w.form->fontTable->CurrentEditor();
+        QLineEdit* editor = w.ui.fontTable->CurrentEditor();
         QCOMPARE(editor->text(), QStringLiteral("serif.ttf"));
         Press(Qt::Key_End);
         for (int i = 0; i < 4; ++i)
@@ -118,7 +118,7 @@ private slots:
         Press(Qt::Key_Right);
         Press(Qt::Key_Down);
         QCOMPARE(w.CurrentProperty(), 1);
-        QCOMPARE(w.form->fontTable->CurrentEditor()->selectedText(), QStringLiteral("pl"));
+        QCOMPARE(w.ui.fontTable->CurrentEditor()->selectedText(), QStringLiteral("pl"));
         Press(Qt::Key_Left, Qt::ShiftModifier);
         QCOMPARE(Block(w), (CellBlock{1, 0, 1, 1}));
         QCOMPARE(Steps(w), 0);
@@ -130,7 +130,7 @@ private slots:
         WindowFixture w;
         w.OpenPath(w.WriteFile("compiled_fonts.bin", TwoFontArchive()));
         FocusTable(w);
-        QWidget* cells = w.form->fontTable->viewport();
+        QWidget* cells = w.ui.fontTable->viewport();
         w.MakeCurrentRow(1);  // the click below makes (2, 1) current, with its editor
         QTest::mouseClick(cells, Qt::LeftButton, Qt::NoModifier, CellCentre(w, 0, 1));
         QCOMPARE(Block(w), (CellBlock{0, 1, 0, 1}));
@@ -165,7 +165,7 @@ private slots:
         WindowFixture w;
         w.OpenPath(w.WriteFile("compiled_fonts.bin", TwoFontArchive()));
         FocusTable(w);
-        FontTableView* view = w.form->fontTable;
+        FontTableView* view = w.ui.fontTable;
         const auto clickCell = [&](int row, int property, Qt::KeyboardModifiers modifiers = {}) {
             w.ClickInWindow(view->viewport(), CellCentre(w, row, property), modifiers);
         };
@@ -216,7 +216,7 @@ private slots:
         w.MakeCurrentRow(1);
         QGuiApplication::clipboard()->setText(QStringLiteral("a.ttf\tde\tabc\r\nb.ttf\tfr\t7\r\n"));
         int resets = 0;
-        connect(w.form->fontTable->model(), &QAbstractItemModel::modelReset, [&] { ++resets; });
+        connect(w.ui.fontTable->model(), &QAbstractItemModel::modelReset, [&] { ++resets; });
         Press(Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(w.Table().RowCount(), 3);
         QCOMPARE(w.RowTexts(1), QStringList({"2", "a.ttf", "de", "abc", "False"}));
@@ -244,7 +244,7 @@ private slots:
         // With a block selected, the paste goes to its top left cell; cells
         // past the last column are left out.
         QGuiApplication::clipboard()->setText(QStringLiteral("1\tTrue\tx\ty\n"));
-        w.form->fontTable->SelectBlock({0, 2, 2, 3});
+        w.ui.fontTable->SelectBlock({0, 2, 2, 3});
         Press(Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(w.RowTexts(0), QStringList({"1", "serif.ttf", "en", "1", "True"}));
         QCOMPARE(w.RowTexts(1), QStringList({"2", "a.ttf", "de", "abc", "False"}));
@@ -253,7 +253,7 @@ private slots:
 
         // A cell Excel quotes for its line break.
         QGuiApplication::clipboard()->setText(QStringLiteral("\"two\r\nlines\"\tja\r\n"));
-        w.form->fontTable->SelectBlock({2, 0, 2, 0});
+        w.ui.fontTable->SelectBlock({2, 0, 2, 0});
         Press(Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(w.Cell(2, 0), QStringLiteral("two\r\nlines"));
         QCOMPARE(w.Cell(2, 1), QStringLiteral("ja"));
@@ -261,8 +261,8 @@ private slots:
         // Text without tabs or line breaks is the editor's: it goes into the
         // cell's text at the cursor, a step as typing is.
         QGuiApplication::clipboard()->setText(QStringLiteral("_x"));
-        w.form->fontTable->SelectBlock({0, 0, 0, 0});
-        QLineEdit* editor = w.form->fontTable->CurrentEditor();
+        w.ui.fontTable->SelectBlock({0, 0, 0, 0});
+        QLineEdit* editor = w.ui.fontTable->CurrentEditor();
         editor->setCursorPosition(5);
         Press(Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(w.Cell(0, 0), QStringLiteral("serif_x.ttf"));
@@ -274,8 +274,8 @@ private slots:
         w.ClickFont(2);
         QCOMPARE(w.Table().RowCount(), 0);
         QGuiApplication::clipboard()->setText(QStringLiteral("new.ttf\ten\n"));
-        w.form->fontTable->setFocus(Qt::MouseFocusReason);
-        QTRY_VERIFY(w.form->fontTable->hasFocus());
+        w.ui.fontTable->setFocus(Qt::MouseFocusReason);
+        QTRY_VERIFY(w.ui.fontTable->hasFocus());
         Press(Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(w.RowTexts(0), QStringList({"1", "new.ttf", "en", "", ""}));
         Press(Qt::Key_Z, Qt::ControlModifier);
@@ -313,7 +313,7 @@ private slots:
 
         // Typing makes the block the cell typed into; Delete is the editor's then.
         QCOMPARE(Block(w), (CellBlock{0, 1, 1, 2}));
-        QLineEdit* editor = w.form->fontTable->CurrentEditor();
+        QLineEdit* editor = w.ui.fontTable->CurrentEditor();
         QTest::keyClicks(editor, "s");
         QCOMPARE(Block(w), (CellBlock{0, 1, 0, 1}));
         QCOMPARE(Selected(w), (CellBlock{0, 1, 0, 1}));

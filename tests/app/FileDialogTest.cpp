@@ -109,23 +109,23 @@ private slots:
 
         const auto target = w.dir / "elsewhere" / "my \"best\" fonts.bin";
         FileDialogDriver driver(Q(w.dir / "shown"), Q(target));
-        w.Click(w.form->saveButton);
+        w.Click(w.ui.saveButton);
         QVERIFY(!driver.cancelled);
         QCOMPARE(w.dialogs.Kinds(), QStringLiteral("save information"));
         QCOMPARE(w.dialogs.Last().text, QStringLiteral("Done!"));
         QCOMPARE(ReadBytes(target), TwoFontArchive().b);
         QCOMPARE(ReadBytes(w.dir / "shown" / "best"), (std::vector<std::uint8_t>{1, 2, 3}));
-        QCOMPARE(w.form->pathEdit->text(), Q(target));
+        QCOMPARE(w.ui.pathEdit->text(), Q(target));
 
         // Typed relative to the folder shown, and into a folder that is not there.
         FileDialogDriver relative(Q(w.dir / "shown"), QStringLiteral("\"quoted\".bin"));
-        w.Click(w.form->saveButton);
+        w.Click(w.ui.saveButton);
         QCOMPARE(w.dialogs.Last().text, QStringLiteral("Done!"));
         QCOMPARE(ReadBytes(w.dir / "shown" / "\"quoted\".bin"), TwoFontArchive().b);
 
         const auto nowhere = w.dir / "missing" / "a \"b\" c.bin";
         FileDialogDriver missing(Q(w.dir / "shown"), Q(nowhere));
-        w.Click(w.form->saveButton);
+        w.Click(w.ui.saveButton);
         QCOMPARE(w.dialogs.Last().kind, QStringLiteral("error"));
         QCOMPARE(w.dialogs.Last().text, QStringLiteral("Cannot create file \"%1\". No such file or directory.").arg(Q(nowhere)));
         QCOMPARE(ReadBytes(w.dir / "shown" / "best"), (std::vector<std::uint8_t>{1, 2, 3}));
@@ -149,7 +149,7 @@ private slots:
         QVERIFY(!driver.cancelled);
         QCOMPARE(w.dialogs.Kinds(), QStringLiteral("open"));
         QCOMPARE(w.ListItems(), QStringList({"Serif", "Sans", "Blank"}));
-        QCOMPARE(w.form->pathEdit->text(), Q(file));
+        QCOMPARE(w.ui.pathEdit->text(), Q(file));
     }
 
 #ifndef _WIN32
@@ -199,7 +199,7 @@ private slots:
         QCOMPARE(w.dialogs.Kinds(), QString(byDialog ? "unsaved open error" : "unsaved error"));
         QCOMPARE(w.dialogs.Last().text, QStringLiteral("Cannot open file \"%1\". Not a regular file.").arg(Q(fifo)));
         QCOMPARE(w.ListItems(), QStringList({"Serif", "Sans", "Blank"}));
-        QCOMPARE(w.form->fontList->currentRow(), 1);
+        QCOMPARE(w.ui.fontList->currentRow(), 1);
         QCOMPARE(w.Cell(0, 0), QStringLiteral("typed"));
     }
 #endif

@@ -28,49 +28,49 @@ private slots:
     {
         WindowFixture w;
         w.OpenPath(w.WriteFile("compiled_fonts.bin", Fonts()));
-        QWidget* table = w.form->fontTable;
+        QWidget* table = w.ui.fontTable;
         QTRY_VERIFY(table->hasFocus() || table->isAncestorOf(QApplication::focusWidget()));
-        QVERIFY(!w.form->findBar->isVisible());
+        QVERIFY(!w.ui.findBar->isVisible());
 
         Press(Qt::Key_F, Qt::ControlModifier);
-        QVERIFY(w.form->findBar->isVisible());
-        QCOMPARE(QApplication::focusWidget(), w.form->findBar->findEdit);
+        QVERIFY(w.ui.findBar->isVisible());
+        QCOMPARE(QApplication::focusWidget(), w.ui.findBar->findEdit);
 
         // "SERIF": Serif's name, its two file names, then Sans Serif's name.
-        QTest::keyClicks(w.form->findBar->findEdit, QStringLiteral("SERIF"));
-        QCOMPARE(w.form->findBar->countLabel->text(), QStringLiteral("2 of 4"));  // from the current cell (1, 1) on
+        QTest::keyClicks(w.ui.findBar->findEdit, QStringLiteral("SERIF"));
+        QCOMPARE(w.ui.findBar->countLabel->text(), QStringLiteral("2 of 4"));  // from the current cell (1, 1) on
         QCOMPARE(std::pair(w.CurrentRow(), w.CurrentProperty()), std::pair(0, 0));
 
         Press(Qt::Key_Return);
-        QCOMPARE(w.form->findBar->countLabel->text(), QStringLiteral("3 of 4"));
+        QCOMPARE(w.ui.findBar->countLabel->text(), QStringLiteral("3 of 4"));
         QCOMPARE(std::pair(w.CurrentRow(), w.CurrentProperty()), std::pair(1, 0));
         Press(Qt::Key_F3);
-        QCOMPARE(w.form->findBar->countLabel->text(), QStringLiteral("4 of 4"));
-        QCOMPARE(w.form->fontList->currentRow(), 1);  // the font is shown
+        QCOMPARE(w.ui.findBar->countLabel->text(), QStringLiteral("4 of 4"));
+        QCOMPARE(w.ui.fontList->currentRow(), 1);  // the font is shown
         QCOMPARE(w.Cell(0, 0), QStringLiteral("sans.ttf"));
-        QCOMPARE(QApplication::focusWidget(), w.form->findBar->findEdit);  // the keyboard stays in the bar
+        QCOMPARE(QApplication::focusWidget(), w.ui.findBar->findEdit);  // the keyboard stays in the bar
         Press(Qt::Key_F3);  // round the end
-        QCOMPARE(w.form->findBar->countLabel->text(), QStringLiteral("1 of 4"));
-        QCOMPARE(w.form->fontList->currentRow(), 0);
+        QCOMPARE(w.ui.findBar->countLabel->text(), QStringLiteral("1 of 4"));
+        QCOMPARE(w.ui.fontList->currentRow(), 0);
         Press(Qt::Key_F3, Qt::ShiftModifier);  // and back
-        QCOMPARE(w.form->findBar->countLabel->text(), QStringLiteral("4 of 4"));
+        QCOMPARE(w.ui.findBar->countLabel->text(), QStringLiteral("4 of 4"));
         Press(Qt::Key_Return, Qt::ShiftModifier);
-        QCOMPARE(w.form->findBar->countLabel->text(), QStringLiteral("3 of 4"));
-        QCOMPARE(w.form->fontList->currentRow(), 0);
+        QCOMPARE(w.ui.findBar->countLabel->text(), QStringLiteral("3 of 4"));
+        QCOMPARE(w.ui.fontList->currentRow(), 0);
         QCOMPARE(std::pair(w.CurrentRow(), w.CurrentProperty()), std::pair(1, 0));
 
         // A number as the table shows it; a switch as True or False.
-        w.form->findBar->findEdit->selectAll();
-        QTest::keyClicks(w.form->findBar->findEdit, QStringLiteral("22"));
-        QCOMPARE(w.form->findBar->countLabel->text(), QStringLiteral("1 of 1"));
+        w.ui.findBar->findEdit->selectAll();
+        QTest::keyClicks(w.ui.findBar->findEdit, QStringLiteral("22"));
+        QCOMPARE(w.ui.findBar->countLabel->text(), QStringLiteral("1 of 1"));
         QCOMPARE(std::pair(w.CurrentRow(), w.CurrentProperty()), std::pair(1, 2));
-        w.form->findBar->findEdit->selectAll();
-        QTest::keyClicks(w.form->findBar->findEdit, QStringLiteral("nothing"));
-        QCOMPARE(w.form->findBar->countLabel->text(), QStringLiteral("Not found"));
+        w.ui.findBar->findEdit->selectAll();
+        QTest::keyClicks(w.ui.findBar->findEdit, QStringLiteral("nothing"));
+        QCOMPARE(w.ui.findBar->countLabel->text(), QStringLiteral("Not found"));
 
         // Escape closes the bar and gives the keyboard back to the table.
         Press(Qt::Key_Escape);
-        QVERIFY(!w.form->findBar->isVisible());
+        QVERIFY(!w.ui.findBar->isVisible());
         QVERIFY(table->hasFocus() || table->isAncestorOf(QApplication::focusWidget()));
     }
 
@@ -80,8 +80,8 @@ private slots:
         w.OpenPath(w.WriteFile("compiled_fonts.bin", Fonts()));
         w.TypeInto(1, 1, QStringLiteral("xx"));
         Press(Qt::Key_F, Qt::ControlModifier);
-        QTest::keyClicks(w.form->findBar->findEdit, QStringLiteral("XX"));
-        QCOMPARE(w.form->findBar->countLabel->text(), QStringLiteral("1 of 1"));
+        QTest::keyClicks(w.ui.findBar->findEdit, QStringLiteral("XX"));
+        QCOMPARE(w.ui.findBar->countLabel->text(), QStringLiteral("1 of 1"));
         QCOMPARE(std::pair(w.CurrentRow(), w.CurrentProperty()), std::pair(1, 1));
         QCOMPARE(w.Cell(1, 1), QStringLiteral("xx"));  // finding changes nothing
     }
@@ -91,18 +91,19 @@ private slots:
     void theSaveNoteAndTheBarShowTogether()
     {
         WindowFixture w;
-        MainWindow& f = *w.form;
+        MainWindow& window = *w.window;
+        const WindowControls& ui = w.ui;
         w.OpenPath(w.WriteFile("compiled_fonts.bin", Fonts()));
         Press(Qt::Key_F, Qt::ControlModifier);
-        QTest::keyClicks(f.findBar->findEdit, QStringLiteral("sans"));
+        QTest::keyClicks(ui.findBar->findEdit, QStringLiteral("sans"));
         Press(Qt::Key_S, Qt::ControlModifier);
-        QCOMPARE(f.saveNotice(), QStringLiteral("Saved \"compiled_fonts.bin\""));
-        QVERIFY(f.findBar->isVisible() && f.statusBar()->isVisible());
-        const QRect bar(f.findBar->mapTo(&f, QPoint()), f.findBar->size());
-        QVERIFY(!bar.intersects(f.statusBar()->geometry()));
+        QCOMPARE(window.saveNotice(), QStringLiteral("Saved \"compiled_fonts.bin\""));
+        QVERIFY(ui.findBar->isVisible() && window.statusBar()->isVisible());
+        const QRect bar(ui.findBar->mapTo(&window, QPoint()), ui.findBar->size());
+        QVERIFY(!bar.intersects(window.statusBar()->geometry()));
         Press(Qt::Key_F, Qt::ControlModifier);  // the bar again: the note stays
-        QCOMPARE(f.saveNotice(), QStringLiteral("Saved \"compiled_fonts.bin\""));
-        QCOMPARE(f.findBar->Text(), QStringLiteral("sans"));
+        QCOMPARE(window.saveNotice(), QStringLiteral("Saved \"compiled_fonts.bin\""));
+        QCOMPARE(ui.findBar->Text(), QStringLiteral("sans"));
     }
 
     // Ctrl+F with the bar open puts the keyboard into it with its text
@@ -112,31 +113,31 @@ private slots:
     void ctrlFAgainSelectsTheText()
     {
         WindowFixture w;
-        MainWindow& f = *w.form;
+        const WindowControls& ui = w.ui;
         w.OpenPath(w.WriteFile("compiled_fonts.bin", Fonts()));
         Press(Qt::Key_F, Qt::ControlModifier);
-        QTest::keyClicks(f.findBar->findEdit, QStringLiteral("sans"));
-        QCOMPARE(f.fontList->currentRow(), 1);
+        QTest::keyClicks(ui.findBar->findEdit, QStringLiteral("sans"));
+        QCOMPARE(ui.fontList->currentRow(), 1);
 
         // Back to the first font with the mouse: the keyboard is in the table.
         w.ClickFont(0);
-        QTRY_VERIFY(f.fontTable->isAncestorOf(QApplication::focusWidget()));
+        QTRY_VERIFY(ui.fontTable->isAncestorOf(QApplication::focusWidget()));
         Press(Qt::Key_F, Qt::ControlModifier);
-        QCOMPARE(f.fontList->currentRow(), 1);  // "sans" from the first font on
-        QCOMPARE(QApplication::focusWidget(), f.findBar->findEdit);
-        QCOMPARE(f.findBar->findEdit->selectedText(), QStringLiteral("sans"));
+        QCOMPARE(ui.fontList->currentRow(), 1);  // "sans" from the first font on
+        QCOMPARE(QApplication::focusWidget(), ui.findBar->findEdit);
+        QCOMPARE(ui.findBar->findEdit->selectedText(), QStringLiteral("sans"));
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("serif_ce"));
-        QCOMPARE(f.findBar->Text(), QStringLiteral("serif_ce"));
-        QCOMPARE(f.findBar->countLabel->text(), QStringLiteral("1 of 1"));
-        QCOMPARE(f.fontList->currentRow(), 0);
+        QCOMPARE(ui.findBar->Text(), QStringLiteral("serif_ce"));
+        QCOMPARE(ui.findBar->countLabel->text(), QStringLiteral("1 of 1"));
+        QCOMPARE(ui.fontList->currentRow(), 0);
 
         // And with the keyboard in the bar already.
         Press(Qt::Key_F, Qt::ControlModifier);
-        QCOMPARE(f.findBar->findEdit->selectedText(), QStringLiteral("serif_ce"));
+        QCOMPARE(ui.findBar->findEdit->selectedText(), QStringLiteral("serif_ce"));
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("ja"));
-        QCOMPARE(f.findBar->Text(), QStringLiteral("ja"));
-        QCOMPARE(f.findBar->countLabel->text(), QStringLiteral("1 of 1"));
-        QCOMPARE(f.fontList->currentRow(), 1);
+        QCOMPARE(ui.findBar->Text(), QStringLiteral("ja"));
+        QCOMPARE(ui.findBar->countLabel->text(), QStringLiteral("1 of 1"));
+        QCOMPARE(ui.fontList->currentRow(), 1);
     }
 };
 

@@ -39,45 +39,46 @@ private slots:
     void typingInTheFontListChoosesFonts()
     {
         WindowFixture w;
-        MainWindow& f = *w.form;
+        MainWindow& window = *w.window;
+        const WindowControls& ui = w.ui;
         const QString path = w.WriteFile("compiled_fonts.bin", FourFonts());
         w.OpenPath(path);
-        QVERIFY(QTest::qWaitForWindowActive(&f));
+        QVERIFY(QTest::qWaitForWindowActive(&window));
         // A click on the font already shown puts the focus into the list.
         w.ClickFont(0);
-        QTRY_COMPARE(Focused(), static_cast<QWidget*>(f.fontList));
+        QTRY_COMPARE(Focused(), static_cast<QWidget*>(ui.fontList));
 
-        QTest::keyClicks(f.fontList, "Ki");
-        QCOMPARE(f.fontList->currentRow(), 2);
-        QCOMPARE(f.session().Doc().ShownFont, 2);
+        QTest::keyClicks(ui.fontList, "Ki");
+        QCOMPARE(ui.fontList->currentRow(), 2);
+        QCOMPARE(window.session().Doc().ShownFont, 2);
         QCOMPARE(w.RowTexts(0), QStringList({"1", "Kite Mono.ttf", "en", "10", "True"}));
-        QCOMPARE(Focused(), static_cast<QWidget*>(f.fontList));
+        QCOMPARE(Focused(), static_cast<QWidget*>(ui.fontList));
 
-        QTest::keyClick(f.fontList, Qt::Key_Down);
-        QTest::keyClick(f.fontList, Qt::Key_Up);
-        QTest::keyClick(f.fontList, Qt::Key_Up);
-        QCOMPARE(f.fontList->currentRow(), 1);
-        QCOMPARE(f.session().Doc().ShownFont, 1);
+        QTest::keyClick(ui.fontList, Qt::Key_Down);
+        QTest::keyClick(ui.fontList, Qt::Key_Up);
+        QTest::keyClick(ui.fontList, Qt::Key_Up);
+        QCOMPARE(ui.fontList->currentRow(), 1);
+        QCOMPARE(window.session().Doc().ShownFont, 1);
         QCOMPARE(w.CurrentRow(), 0);
-        QCOMPARE(Focused(), static_cast<QWidget*>(f.fontList));
+        QCOMPARE(Focused(), static_cast<QWidget*>(ui.fontList));
 
         // No cell changed, in any font.
-        QVERIFY(!f.session().Unsaved());
+        QVERIFY(!window.session().Unsaved());
         w.dialogs.saveAnswers.push_back(Q(w.dir / "copy.bin"));
-        w.Click(f.saveButton);
+        w.Click(ui.saveButton);
         QCOMPARE(ReadBytes(w.dir / "copy.bin"), FourFonts().b);
 
         // Enter takes the focus into the table, at the font chosen.
         w.ClickFont(1);
         w.ClickFont(1);  // the font shown: the focus stays in the list
-        QCOMPARE(Focused(), static_cast<QWidget*>(f.fontList));
+        QCOMPARE(Focused(), static_cast<QWidget*>(ui.fontList));
         QTest::qWait(QApplication::keyboardInputInterval() + 50);  // a new type-ahead
-        QTest::keyClick(f.fontList, Qt::Key_M);
-        QCOMPARE(Focused(), static_cast<QWidget*>(f.fontList));
-        QCOMPARE(f.session().Doc().ShownFont, 3);
-        QTest::keyClick(f.fontList, Qt::Key_Return);
-        QTRY_COMPARE(Focused(), static_cast<QWidget*>(f.fontTable->CurrentEditor()));
-        QCOMPARE(f.session().Doc().ShownFont, 3);
+        QTest::keyClick(ui.fontList, Qt::Key_M);
+        QCOMPARE(Focused(), static_cast<QWidget*>(ui.fontList));
+        QCOMPARE(window.session().Doc().ShownFont, 3);
+        QTest::keyClick(ui.fontList, Qt::Key_Return);
+        QTRY_COMPARE(Focused(), static_cast<QWidget*>(ui.fontTable->CurrentEditor()));
+        QCOMPARE(window.session().Doc().ShownFont, 3);
         QTest::keyClick(Focused(), Qt::Key_End);
         QTest::keyClicks(Focused(), "x");
         QCOMPARE(w.Cell(0, 0), QStringLiteral("Mossy Mono.ttfx"));
@@ -88,22 +89,23 @@ private slots:
     void tabOrder()
     {
         WindowFixture w;
-        MainWindow& f = *w.form;
+        MainWindow& window = *w.window;
+        const WindowControls& ui = w.ui;
         w.OpenPath(w.WriteFile("compiled_fonts.bin", FourFonts()));
-        QVERIFY(QTest::qWaitForWindowActive(&f));
-        f.pathEdit->setFocus(Qt::OtherFocusReason);
-        QTRY_COMPARE(Focused(), static_cast<QWidget*>(f.pathEdit));
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        ui.pathEdit->setFocus(Qt::OtherFocusReason);
+        QTRY_COMPARE(Focused(), static_cast<QWidget*>(ui.pathEdit));
         QTest::keyClick(Focused(), Qt::Key_Tab);
-        QCOMPARE(Focused(), static_cast<QWidget*>(f.fontList));
+        QCOMPARE(Focused(), static_cast<QWidget*>(ui.fontList));
         QTest::keyClick(Focused(), Qt::Key_Tab);
-        QCOMPARE(Focused(), static_cast<QWidget*>(f.fontTable->CurrentEditor()));
+        QCOMPARE(Focused(), static_cast<QWidget*>(ui.fontTable->CurrentEditor()));
         QTest::keyClick(Focused(), Qt::Key_Tab);
-        QCOMPARE(Focused(), static_cast<QWidget*>(f.saveButton));
+        QCOMPARE(Focused(), static_cast<QWidget*>(ui.saveButton));
         QTest::keyClick(Focused(), Qt::Key_Backtab);
-        QCOMPARE(Focused(), static_cast<QWidget*>(f.fontTable->CurrentEditor()));
+        QCOMPARE(Focused(), static_cast<QWidget*>(ui.fontTable->CurrentEditor()));
         QTest::keyClick(Focused(), Qt::Key_Backtab);
-        QCOMPARE(Focused(), static_cast<QWidget*>(f.fontList));
-        QCOMPARE(f.session().Doc().ShownFont, 0);
+        QCOMPARE(Focused(), static_cast<QWidget*>(ui.fontList));
+        QCOMPARE(window.session().Doc().ShownFont, 0);
     }
 
     // Ctrl+S writes the open archive over its own file, without a dialog,
@@ -112,18 +114,19 @@ private slots:
     void saveInPlace()
     {
         WindowFixture w;
-        MainWindow& f = *w.form;
+        MainWindow& window = *w.window;
+        const WindowControls& ui = w.ui;
         const QString path = w.WriteFile("compiled_fonts.bin", SampleBytes());
         w.OpenPath(path);
-        QVERIFY(QTest::qWaitForWindowActive(&f));
+        QVERIFY(QTest::qWaitForWindowActive(&window));
         w.ClickFont(3);
         w.TypeInto(3, 2, " 45 ");
         w.TypeInto(1, 1, "es");
-        QTRY_COMPARE(Focused(), static_cast<QWidget*>(f.fontTable->CurrentEditor()));
-        QCOMPARE(f.saveNotice(), QString());
+        QTRY_COMPARE(Focused(), static_cast<QWidget*>(ui.fontTable->CurrentEditor()));
+        QCOMPARE(window.saveNotice(), QString());
 
         // The note shown for a short time, so that the test need not wait long to see it go.
-        f.saveNoticeDuration = std::chrono::milliseconds(500);
+        window.saveNoticeDuration = std::chrono::milliseconds(500);
         QTest::keyClick(Focused(), Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(w.dialogs.Kinds(), QString());
         const Bytes expected = SampleBytes([](std::vector<SampleFont>& fonts) {
@@ -132,27 +135,27 @@ private slots:
         });
         QCOMPARE(ReadBytes(w.dir / "compiled_fonts.bin"), expected.b);
         QCOMPARE(w.dir.Entries(), std::vector<std::string>{"compiled_fonts.bin"});
-        QVERIFY(!f.session().Unsaved());
-        QCOMPARE(f.pathEdit->text(), path);
+        QVERIFY(!window.session().Unsaved());
+        QCOMPARE(ui.pathEdit->text(), path);
         // The saved file is open again, at the same font and cell.
-        QCOMPARE(f.fontList->currentRow(), 3);
-        QCOMPARE(f.session().Doc().ShownFont, 3);
+        QCOMPARE(ui.fontList->currentRow(), 3);
+        QCOMPARE(window.session().Doc().ShownFont, 3);
         QCOMPARE(w.Cell(3, 2), QStringLiteral("45"));
         QCOMPARE(w.CurrentRow(), 1);
         QCOMPARE(w.CurrentProperty(), 1);
-        QTRY_COMPARE(Focused(), static_cast<QWidget*>(f.fontTable->CurrentEditor()));
+        QTRY_COMPARE(Focused(), static_cast<QWidget*>(ui.fontTable->CurrentEditor()));
         // In the status bar, for its time.
-        QVERIFY(f.statusBar()->isVisible());
-        QCOMPARE(f.saveNotice(), QStringLiteral("Saved \"compiled_fonts.bin\""));
-        QTRY_COMPARE_WITH_TIMEOUT(f.saveNotice(), QString(), 10000);
+        QVERIFY(window.statusBar()->isVisible());
+        QCOMPARE(window.saveNotice(), QStringLiteral("Saved \"compiled_fonts.bin\""));
+        QTRY_COMPARE_WITH_TIMEOUT(window.saveNotice(), QString(), 10000);
 
         // Pressed in the font list, the focus stays there.
         w.ClickFont(3);
-        QCOMPARE(Focused(), static_cast<QWidget*>(f.fontList));
-        QTest::keyClick(f.fontList, Qt::Key_S, Qt::ControlModifier);
-        QCOMPARE(f.saveNotice(), QStringLiteral("Saved \"compiled_fonts.bin\""));
-        QCOMPARE(f.session().Doc().ShownFont, 3);
-        QCOMPARE(Focused(), static_cast<QWidget*>(f.fontList));
+        QCOMPARE(Focused(), static_cast<QWidget*>(ui.fontList));
+        QTest::keyClick(ui.fontList, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(window.saveNotice(), QStringLiteral("Saved \"compiled_fonts.bin\""));
+        QCOMPARE(window.session().Doc().ShownFont, 3);
+        QCOMPARE(Focused(), static_cast<QWidget*>(ui.fontList));
         QCOMPARE(w.dialogs.Kinds(), QString());
     }
 
@@ -164,44 +167,46 @@ private slots:
         QSKIP("the read-only attribute is tested by the save tests");
 #endif
         WindowFixture w;
-        MainWindow& f = *w.form;
+        MainWindow& window = *w.window;
+        const WindowControls& ui = w.ui;
         const QString path = w.WriteFile("compiled_fonts.bin", SampleBytes());
         w.OpenPath(path);
-        QVERIFY(QTest::qWaitForWindowActive(&f));
+        QVERIFY(QTest::qWaitForWindowActive(&window));
         w.TypeInto(0, 1, "de");
         std::filesystem::permissions(w.dir / "compiled_fonts.bin",
                                      std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
-        QTest::keyClick(f.fontTable->CurrentEditor(), Qt::Key_S, Qt::ControlModifier);
+        QTest::keyClick(ui.fontTable->CurrentEditor(), Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(w.dialogs.Kinds(), QStringLiteral("error"));
         QCOMPARE(w.dialogs.Last().text, QStringLiteral("Cannot create file \"%1\". The file is read-only.").arg(path));
         QCOMPARE(ReadBytes(w.dir / "compiled_fonts.bin"), SampleBytes().b);
-        QVERIFY(f.session().Unsaved());
-        QCOMPARE(f.saveNotice(), QString());
+        QVERIFY(window.session().Unsaved());
+        QCOMPARE(window.saveNotice(), QString());
     }
 
     // Ctrl+Shift+S is Save Changes; Ctrl+O is the path box's Open.
     void saveAsAndOpen()
     {
         WindowFixture w;
-        MainWindow& f = *w.form;
+        MainWindow& window = *w.window;
+        const WindowControls& ui = w.ui;
         const QString path = w.WriteFile("compiled_fonts.bin", SampleBytes());
-        f.pathEdit->setText(path);
-        QVERIFY(QTest::qWaitForWindowActive(&f));
+        ui.pathEdit->setText(path);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
         QTest::keyClick(Focused(), Qt::Key_O, Qt::ControlModifier);
         QCOMPARE(w.ListItems().size(), 4);
 
         w.TypeInto(0, 0, "edited.ttf");
         const QString target = Q(w.dir / "other.bin");
         w.dialogs.saveAnswers.push_back(target);
-        QTest::keyClick(f.fontTable->CurrentEditor(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::keyClick(ui.fontTable->CurrentEditor(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(w.dialogs.Kinds(), QStringLiteral("save information"));
         QCOMPARE(w.dialogs.shown[0].text, path);  // the open archive, offered
-        QCOMPARE(f.pathEdit->text(), target);
+        QCOMPARE(ui.pathEdit->text(), target);
         QCOMPARE(ReadBytes(w.dir / "compiled_fonts.bin"), SampleBytes().b);
 
         // Open asks about unsaved edits as the button does.
         w.TypeInto(0, 0, "again.ttf");
-        QTest::keyClick(f.fontTable->CurrentEditor(), Qt::Key_O, Qt::ControlModifier);
+        QTest::keyClick(ui.fontTable->CurrentEditor(), Qt::Key_O, Qt::ControlModifier);
         QCOMPARE(w.dialogs.Last().kind, QStringLiteral("unsaved"));
         QCOMPARE(w.Cell(0, 0), QStringLiteral("again.ttf"));
     }
@@ -211,9 +216,10 @@ private slots:
     void rowShortcuts()
     {
         WindowFixture w;
-        MainWindow& f = *w.form;
+        MainWindow& window = *w.window;
+        const WindowControls& ui = w.ui;
         w.OpenPath(w.WriteFile("compiled_fonts.bin", SampleBytes()));
-        QVERIFY(QTest::qWaitForWindowActive(&f));
+        QVERIFY(QTest::qWaitForWindowActive(&window));
         QCOMPARE(w.Table().RowCount(), 3);
         w.TypeInto(1, 1, "", false);
         QTest::keyClick(Focused(), Qt::Key_End);
@@ -222,15 +228,15 @@ private slots:
         QCOMPARE(w.Table().RowCount(), 4);
         QCOMPARE(w.CurrentRow(), 3);
         QCOMPARE(w.Cell(1, 1), QStringLiteral("plx"));
-        QTRY_COMPARE(Focused(), static_cast<QWidget*>(f.fontTable->CurrentEditor()));
+        QTRY_COMPARE(Focused(), static_cast<QWidget*>(ui.fontTable->CurrentEditor()));
 
         w.MakeCurrentRow(1);
         w.dialogs.questionAnswers = {false, true};
-        QTest::keyClick(f.fontTable->CurrentEditor(), Qt::Key_Minus, Qt::ControlModifier);
+        QTest::keyClick(ui.fontTable->CurrentEditor(), Qt::Key_Minus, Qt::ControlModifier);
         QCOMPARE(w.dialogs.Kinds(), QStringLiteral("question"));
         QCOMPARE(w.dialogs.Last().text, QStringLiteral("Do you really want to delete row #2?"));
         QCOMPARE(w.Table().RowCount(), 4);
-        QTest::keyClick(f.fontTable->CurrentEditor(), Qt::Key_Minus, Qt::ControlModifier);
+        QTest::keyClick(ui.fontTable->CurrentEditor(), Qt::Key_Minus, Qt::ControlModifier);
         QCOMPARE(w.Table().RowCount(), 3);
         QCOMPARE(w.RowTexts(1), QStringList({"2", "fonts/quill_serif_cyr.ttf", "ru", "22", "False"}));
     }
@@ -239,8 +245,8 @@ private slots:
     void nothingBeforeAnOpen()
     {
         WindowFixture w;
-        MainWindow& f = *w.form;
-        QVERIFY(QTest::qWaitForWindowActive(&f));
+        MainWindow& window = *w.window;
+        QVERIFY(QTest::qWaitForWindowActive(&window));
         const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {
             {Qt::Key_S, Qt::ControlModifier},
             {Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier},
@@ -250,20 +256,20 @@ private slots:
             QTest::keyClick(Focused(), key, modifiers);
         QCOMPARE(w.dialogs.Kinds(), QString());
         QCOMPARE(w.Table().RowCount(), 4);
-        QCOMPARE(f.saveNotice(), QString());
+        QCOMPARE(window.saveNotice(), QString());
     }
 
     // Each button's tooltip names its keys as the system writes them.
     void tooltipsNameTheKeys()
     {
         WindowFixture w;
-        MainWindow& f = *w.form;
+        const WindowControls& ui = w.ui;
         const auto native = [](const QKeySequence& keys) { return keys.toString(QKeySequence::NativeText); };
-        QVERIFY(f.openButton->toolTip().contains(native(QKeySequence(QKeySequence::Open))));
-        QVERIFY(f.saveButton->toolTip().contains(native(QKeySequence(QKeySequence::Save))));
-        QVERIFY(f.saveButton->toolTip().contains(native(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S))));
-        QVERIFY(f.addRowButton->toolTip().contains(native(QKeySequence(Qt::CTRL | Qt::Key_Plus))));
-        QVERIFY(f.deleteRowButton->toolTip().contains(native(QKeySequence(Qt::CTRL | Qt::Key_Minus))));
+        QVERIFY(ui.openButton->toolTip().contains(native(QKeySequence(QKeySequence::Open))));
+        QVERIFY(ui.saveButton->toolTip().contains(native(QKeySequence(QKeySequence::Save))));
+        QVERIFY(ui.saveButton->toolTip().contains(native(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S))));
+        QVERIFY(ui.addRowButton->toolTip().contains(native(QKeySequence(Qt::CTRL | Qt::Key_Plus))));
+        QVERIFY(ui.deleteRowButton->toolTip().contains(native(QKeySequence(Qt::CTRL | Qt::Key_Minus))));
     }
 };
 

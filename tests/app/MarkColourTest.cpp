@@ -75,21 +75,22 @@ private slots:
     void theTableFollowsItsPalette()
     {
         WindowFixture w;
-        MainWindow& f = *w.form;
+        MainWindow& window = *w.window;
+        const WindowControls& ui = w.ui;
         w.OpenPath(w.WriteFile("compiled_fonts.bin", TwoFontArchive()));
         w.TypeInto(0, 2, "abc");
-        const QModelIndex cell = f.fontTable->model()->index(0, 2);
+        const QModelIndex cell = ui.fontTable->model()->index(0, 2);
         const auto shown = [&] { return cell.data(Qt::BackgroundRole).value<QBrush>().color(); };
-        QCOMPARE(shown(), MarkColour(f.fontTable->palette().color(QPalette::Base),
-                                     f.fontTable->palette().color(QPalette::Text)));
+        QCOMPARE(shown(), MarkColour(ui.fontTable->palette().color(QPalette::Base),
+                                     ui.fontTable->palette().color(QPalette::Text)));
 
         const QColor darkBase(0x2A, 0x2A, 0x2A);
         const QColor lightText(0xEE, 0xEE, 0xEE);
-        f.setPalette(Palette(darkBase, lightText));
+        window.setPalette(Palette(darkBase, lightText));
         QCOMPARE(shown(), MarkColour(darkBase, lightText));
         QVERIFY(ContrastRatio(shown(), lightText) >= kMarkMinimumContrast);
-        QTRY_COMPARE(f.fontTable->CurrentEditor()->palette().color(QPalette::Base), MarkColour(darkBase, lightText));
-        QCOMPARE(f.fontTable->CurrentEditor()->palette().color(QPalette::Text), lightText);
+        QTRY_COMPARE(ui.fontTable->CurrentEditor()->palette().color(QPalette::Base), MarkColour(darkBase, lightText));
+        QCOMPARE(ui.fontTable->CurrentEditor()->palette().color(QPalette::Text), lightText);
     }
 };
 

@@ -16,14 +16,14 @@ using namespace qm::test;
 
 namespace {
 
-QMenu* Menu(MainWindow& f, int index) { return f.menuBar()->actions().at(index)->menu(); }
+QMenu* Menu(MainWindow& window, int index) { return window.menuBar()->actions().at(index)->menu(); }
 
 // A click on the menu bar's entry `title`, then on the entry `action` of
 // the menu that opens, as the user clicks them.
-void ChooseInMenu(MainWindow& f, int title, QAction* action)
+void ChooseInMenu(MainWindow& window, int title, QAction* action)
 {
-    QMenuBar* bar = f.menuBar();
-    QMenu* menu = Menu(f, title);
+    QMenuBar* bar = window.menuBar();
+    QMenu* menu = Menu(window, title);
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(bar->actions().at(title)).center());
     QTRY_VERIFY(menu->isVisible());
     QVERIFY(menu->actionGeometry(action).isValid());
@@ -44,10 +44,11 @@ private slots:
     void entriesAndTheirKeys()
     {
         WindowFixture w;
-        MainWindow& f = *w.form;
+        MainWindow& window = *w.window;
+        const WindowControls& ui = w.ui;
         const auto entries = [&](int index) {
             QStringList texts;
-            for (QAction* a : Menu(f, index)->actions())
+            for (QAction* a : Menu(window, index)->actions())
                 if (!a->isSeparator())
                     texts << a->text() + " " + a->shortcut().toString(QKeySequence::PortableText);
             return texts;
@@ -64,7 +65,7 @@ private slots:
                               "&Paste " + keys(QKeySequence::Paste), "&Delete " + keys(QKeySequence::Delete),
                               "&Find\u2026 " + keys(QKeySequence::Find), "&Add Row Ctrl++", "De&lete Row Ctrl+-"}));
         QCOMPARE(entries(2), QStringList({"&About Quillmark "}));
-        QVERIFY(f.redoAction->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_Y)));
+        QVERIFY(ui.redoAction->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_Y)));
     }
 
     // Enabled as their buttons: Save, Save As, Add Row and Delete Row once
@@ -72,15 +73,15 @@ private slots:
     void enabledAsTheButtons()
     {
         WindowFixture w;
-        MainWindow& f = *w.form;
+        const WindowControls& ui = w.ui;
         const auto check = [&](bool open) {
-            QCOMPARE(f.saveButton->isEnabled(), open);
-            for (QAction* a : {f.saveAction, f.saveAsAction, f.addRowAction, f.deleteRowAction})
+            QCOMPARE(ui.saveButton->isEnabled(), open);
+            for (QAction* a : {ui.saveAction, ui.saveAsAction, ui.addRowAction, ui.deleteRowAction})
                 QVERIFY2(a->isEnabled() == open, qPrintable(a->text()));
-            QCOMPARE(f.addRowAction->isEnabled(), f.addRowButton->isEnabled());
-            QCOMPARE(f.deleteRowAction->isEnabled(), f.deleteRowButton->isEnabled());
-            QVERIFY(f.openAction->isEnabled() && f.quitAction->isEnabled() && f.findAction->isEnabled());
-            QCOMPARE(f.recentMenu->menuAction()->isEnabled(), open);
+            QCOMPARE(ui.addRowAction->isEnabled(), ui.addRowButton->isEnabled());
+            QCOMPARE(ui.deleteRowAction->isEnabled(), ui.deleteRowButton->isEnabled());
+            QVERIFY(ui.openAction->isEnabled() && ui.quitAction->isEnabled() && ui.findAction->isEnabled());
+            QCOMPARE(ui.recentMenu->menuAction()->isEnabled(), open);
         };
         check(false);
         // Open with no file and the dialog cancelled changes nothing.
@@ -109,7 +110,7 @@ private slots:
         };
         for (const Case& c : cases) {
             WindowFixture w;
-            MainWindow& f = *w.form;
+            MainWindow& window = *w.window;
             w.OpenPath(w.WriteFile("compiled_fonts.bin", SampleBytes()));
             FocusTable(w);
             w.dialogs.questionAnswers = {true};
@@ -117,7 +118,7 @@ private slots:
             Press(c.key, c.modifiers);
             QVERIFY2(w.Table().RowCount() == c.rows, c.name);
             QVERIFY2(w.dialogs.Kinds() == QLatin1String(c.dialogs), c.name);
-            QVERIFY2(f.isVisible(), c.name);
+            QVERIFY2(window.isVisible(), c.name);
         }
         // Undo and Redo of a row added, from the path box too.
         WindowFixture w;
@@ -125,7 +126,7 @@ private slots:
         FocusTable(w);
         Press(Qt::Key_Plus, Qt::ControlModifier);
         QCOMPARE(w.Table().RowCount(), 4);
-        w.form->fontList->setFocus(Qt::OtherFocusReason);
+        w.ui.fontList->setFocus(Qt::OtherFocusReason);
         Press(Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(w.Table().RowCount(), 3);
         Press(Qt::Key_Y, Qt::ControlModifier);
@@ -134,25 +135,26 @@ private slots:
         w.dialogs.saveQuestionAnswers = {SaveAnswer::DontSave};
         Press(Qt::Key_Q, Qt::ControlModifier);
         QCOMPARE(w.dialogs.Kinds(), QStringLiteral("unsaved"));
-        QVERIFY(!w.form->isVisible());
+        QVERIFY(!w.window->isVisible());
     }
 
     // Edit > Add Row, clicked with the mouse, adds a row as the button does.
     void aMenuEntryClicked()
     {
         WindowFixture w;
-        MainWindow& f = *w.form;
+        MainWindow& window = *w.window;
+        const WindowControls& ui = w.ui;
         w.OpenPath(w.WriteFile("compiled_fonts.bin", SampleBytes()));
-        QVERIFY(QTest::qWaitForWindowActive(&f));
-        ChooseInMenu(f, 1, f.addRowAction);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        ChooseInMenu(window, 1, ui.addRowAction);
         QCOMPARE(w.Table().RowCount(), 4);
         QCOMPARE(w.CurrentRow(), 3);
-        QTRY_COMPARE(Focused(), static_cast<QWidget*>(f.fontTable->CurrentEditor()));
+        QTRY_COMPARE(Focused(), static_cast<QWidget*>(ui.fontTable->CurrentEditor()));
         // File > Save: saved in place, said in the status bar.
-        ChooseInMenu(f, 0, f.saveAction);
-        QCOMPARE(f.saveNotice(), QStringLiteral("Saved \"compiled_fonts.bin\""));
+        ChooseInMenu(window, 0, ui.saveAction);
+        QCOMPARE(window.saveNotice(), QStringLiteral("Saved \"compiled_fonts.bin\""));
         QCOMPARE(w.dialogs.Kinds(), QString());
-        QVERIFY(!f.session().Unsaved());
+        QVERIFY(!window.session().Unsaved());
     }
 
     // Edit's Cut, Copy, Paste and Delete: the table's block with the focus
@@ -161,53 +163,54 @@ private slots:
     void editCommandsFollowTheFocus()
     {
         WindowFixture w;
-        MainWindow& f = *w.form;
+        MainWindow& window = *w.window;
+        const WindowControls& ui = w.ui;
         const QString path = w.WriteFile("compiled_fonts.bin", SampleBytes());
         w.OpenPath(path);
-        QVERIFY(QTest::qWaitForWindowActive(&f));
+        QVERIFY(QTest::qWaitForWindowActive(&window));
         QClipboard* clipboard = QGuiApplication::clipboard();
 
         // The table: a block of two cells, copied.
         FocusTable(w);
         w.MakeCurrent(0, 1);
         Press(Qt::Key_Down, Qt::ShiftModifier);
-        ChooseInMenu(f, 1, f.copyAction);
+        ChooseInMenu(window, 1, ui.copyAction);
         QCOMPARE(clipboard->text(), QStringLiteral("en\npl\n"));
 
         // The path box: its own text, by the menu and by the keys; the
         // table is left as it was.
-        f.pathEdit->setFocus(Qt::MouseFocusReason);
-        QTRY_COMPARE(Focused(), static_cast<QWidget*>(f.pathEdit));
-        f.pathEdit->selectAll();
-        ChooseInMenu(f, 1, f.copyAction);
+        ui.pathEdit->setFocus(Qt::MouseFocusReason);
+        QTRY_COMPARE(Focused(), static_cast<QWidget*>(ui.pathEdit));
+        ui.pathEdit->selectAll();
+        ChooseInMenu(window, 1, ui.copyAction);
         QCOMPARE(clipboard->text(), path);
         clipboard->setText(QStringLiteral("a\tb\nc\td\n"));  // cells, as a spreadsheet copies them
-        f.pathEdit->clear();
+        ui.pathEdit->clear();
         Press(Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(f.pathEdit->text(), clipboard->text());
-        f.pathEdit->setText(path);
-        f.pathEdit->setCursorPosition(0);
-        ChooseInMenu(f, 1, f.clearAction);
-        QCOMPARE(f.pathEdit->text(), path.mid(1));
+        QCOMPARE(ui.pathEdit->text(), clipboard->text());
+        ui.pathEdit->setText(path);
+        ui.pathEdit->setCursorPosition(0);
+        ChooseInMenu(window, 1, ui.clearAction);
+        QCOMPARE(ui.pathEdit->text(), path.mid(1));
         QCOMPARE(w.Cell(0, 1), QStringLiteral("en"));
         QCOMPARE(w.Cell(2, 1), QStringLiteral("ru"));
-        QVERIFY(!f.session().Unsaved());
+        QVERIFY(!window.session().Unsaved());
 
         // The find bar's text box: Delete is its own.
         Press(Qt::Key_F, Qt::ControlModifier);
-        QTest::keyClicks(f.findBar->findEdit, QStringLiteral("quill"));
-        f.findBar->findEdit->setCursorPosition(0);
+        QTest::keyClicks(ui.findBar->findEdit, QStringLiteral("quill"));
+        ui.findBar->findEdit->setCursorPosition(0);
         Press(Qt::Key_Delete);
-        QCOMPARE(f.findBar->Text(), QStringLiteral("uill"));
+        QCOMPARE(ui.findBar->Text(), QStringLiteral("uill"));
         clipboard->setText(QStringLiteral("x"));
-        ChooseInMenu(f, 1, f.pasteAction);
-        QCOMPARE(f.findBar->Text(), QStringLiteral("xuill"));
-        QVERIFY(!f.session().Unsaved());
+        ChooseInMenu(window, 1, ui.pasteAction);
+        QCOMPARE(ui.findBar->Text(), QStringLiteral("xuill"));
+        QVERIFY(!window.session().Unsaved());
 
         // In the font list there is nothing to cut or copy.
-        f.fontList->setFocus(Qt::MouseFocusReason);
-        QTRY_COMPARE(Focused(), static_cast<QWidget*>(f.fontList));
-        for (QAction* a : {f.copyAction, f.cutAction, f.pasteAction, f.clearAction})
+        ui.fontList->setFocus(Qt::MouseFocusReason);
+        QTRY_COMPARE(Focused(), static_cast<QWidget*>(ui.fontList));
+        for (QAction* a : {ui.copyAction, ui.cutAction, ui.pasteAction, ui.clearAction})
             QVERIFY2(!a->isEnabled(), qPrintable(a->text()));
     }
 
@@ -216,47 +219,49 @@ private slots:
     void recentArchives()
     {
         WindowFixture w;
-        MainWindow& f = *w.form;
+        MainWindow& window = *w.window;
+        const WindowControls& ui = w.ui;
         const QString first = w.WriteFile("first.bin", SampleBytes());
         const QString second = w.WriteFile("second.bin", TwoFontArchive());
         w.OpenPath(first);
         w.OpenPath(second);
         QStringList listed;
-        for (QAction* a : f.recentMenu->actions())
+        for (QAction* a : ui.recentMenu->actions())
             listed << a->text();
         QCOMPARE(listed, QStringList({"&1 " + QDir::toNativeSeparators(second), "&2 " + QDir::toNativeSeparators(first)}));
-        QVERIFY(QTest::qWaitForWindowActive(&f));
+        QVERIFY(QTest::qWaitForWindowActive(&window));
 
         // With the keyboard: Alt+F, R, 2.
         const auto chooseSecondRecent = [&] {
             Press(Qt::Key_F, Qt::AltModifier);
-            QTRY_VERIFY(Menu(f, 0)->isVisible());
-            QTest::keyClick(Menu(f, 0), Qt::Key_R);
-            QTRY_VERIFY(f.recentMenu->isVisible());
-            QTest::keyClick(f.recentMenu, Qt::Key_2);
-            QTRY_VERIFY(!Menu(f, 0)->isVisible());
+            QTRY_VERIFY(Menu(window, 0)->isVisible());
+            QTest::keyClick(Menu(window, 0), Qt::Key_R);
+            QTRY_VERIFY(ui.recentMenu->isVisible());
+            QTest::keyClick(ui.recentMenu, Qt::Key_2);
+            QTRY_VERIFY(!Menu(window, 0)->isVisible());
         };
         w.TypeInto(0, 0, "edited.ttf");
         chooseSecondRecent();
         QCOMPARE(w.dialogs.Kinds(), QStringLiteral("unsaved"));  // Cancel: nothing changes
-        QCOMPARE(f.pathEdit->text(), QDir::toNativeSeparators(second));
-        QCOMPARE(f.fontList->count(), 3);
+        QCOMPARE(ui.pathEdit->text(), QDir::toNativeSeparators(second));
+        QCOMPARE(ui.fontList->count(), 3);
         QCOMPARE(w.Cell(0, 0), QStringLiteral("edited.ttf"));
 
         w.dialogs.saveQuestionAnswers = {SaveAnswer::DontSave};
         chooseSecondRecent();
-        QCOMPARE(f.pathEdit->text(), QDir::toNativeSeparators(first));
-        QCOMPARE(f.fontList->count(), 4);
-        QCOMPARE(f.recentMenu->actions().at(0)->text(), "&1 " + QDir::toNativeSeparators(first));
+        QCOMPARE(ui.pathEdit->text(), QDir::toNativeSeparators(first));
+        QCOMPARE(ui.fontList->count(), 4);
+        QCOMPARE(ui.recentMenu->actions().at(0)->text(), "&1 " + QDir::toNativeSeparators(first));
     }
 
     // Help > About Quillmark names the version and the licence.
     void about()
     {
         WindowFixture w;
-        MainWindow& f = *w.form;
-        QVERIFY(QTest::qWaitForWindowActive(&f));
-        ChooseInMenu(f, 2, f.aboutAction);
+        MainWindow& window = *w.window;
+        const WindowControls& ui = w.ui;
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        ChooseInMenu(window, 2, ui.aboutAction);
         QCOMPARE(w.dialogs.Kinds(), QStringLiteral("about"));
         QCOMPARE(w.dialogs.Last().caption, QStringLiteral("About Quillmark"));
         QVERIFY2(w.dialogs.Last().text.contains(QStringLiteral("1.0.0.0")), qPrintable(w.dialogs.Last().text));

@@ -22,10 +22,11 @@ namespace {
 QString Native(const std::filesystem::path& p) { return QDir::toNativeSeparators(Q(p)); }
 
 // What the path box's popup offers now.
-QStringList Offered(MainWindow& f)
+QStringList Offered(MainWindow& window)
 {
+    const WindowControls ui{window};
     QStringList offered;
-    QAbstractItemModel* model = f.pathCompleter->completionModel();
+    QAbstractItemModel* model = ui.pathCompleter->completionModel();
     for (int row = 0; row < model->rowCount(); ++row)
         offered << model->index(row, 0).data().toString();
     return offered;
@@ -77,27 +78,28 @@ private slots:
         const QString second = w.WriteFile("mod/compiled_fonts.bin", TwoFontArchive());
         w.OpenPath(first);
         w.OpenPath(second);
-        w.form->resize(900, 700);
+        w.window->resize(900, 700);
         // The list widened by 60 with the mouse.
-        QSplitterHandle* handle = w.form->splitter->handle(1);
-        const int listWidth = w.form->fontList->width();
+        QSplitterHandle* handle = w.ui.splitter->handle(1);
+        const int listWidth = w.ui.fontList->width();
         QTest::mousePress(handle, Qt::LeftButton, {}, handle->rect().center());
         QTest::mouseMove(handle, handle->rect().center() + QPoint(60, 0));
         QTest::mouseRelease(handle, Qt::LeftButton, {}, handle->rect().center() + QPoint(60, 0));
-        QCOMPARE(w.form->fontList->width(), listWidth + 60);
-        QVERIFY(w.form->close());
+        QCOMPARE(w.ui.fontList->width(), listWidth + 60);
+        QVERIFY(w.window->close());
 
         FakeDialogs dialogs;
         MainWindow next(dialogs, w.settings);
+        const WindowControls nextUi{next};
         next.show();
         QVERIFY(QTest::qWaitForWindowExposed(&next));
-        QCOMPARE(next.pathEdit->text(), QDir::toNativeSeparators(second));
+        QCOMPARE(nextUi.pathEdit->text(), QDir::toNativeSeparators(second));
         QCOMPARE(next.size(), QSize(900, 700));
-        QCOMPARE(next.fontList->width(), listWidth + 60);
+        QCOMPARE(nextUi.fontList->width(), listWidth + 60);
         QCOMPARE(next.openDialog.Offered(), Native(w.dir / "mod"));
-        QCOMPARE(next.fontList->count(), 0);  // nothing is opened by itself
-        next.openButton->click();
-        QCOMPARE(next.fontList->count(), 3);
+        QCOMPARE(nextUi.fontList->count(), 0);  // nothing is opened by itself
+        nextUi.openButton->click();
+        QCOMPARE(nextUi.fontList->count(), 3);
     }
 
     // A remembered size larger than the screen's room is cut to it.
@@ -107,11 +109,11 @@ private slots:
         QSettings settings(Q(dir / "settings.ini"), QSettings::IniFormat);
         Remembered(settings).SetWindowSize({5000, 4000});
         FakeDialogs dialogs;
-        MainWindow f(dialogs, settings);
-        f.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&f));
-        const QRect available = f.screen()->availableGeometry();
-        QCOMPARE(f.frameGeometry(), available);
+        MainWindow window(dialogs, settings);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QRect available = window.screen()->availableGeometry();
+        QCOMPARE(window.frameGeometry(), available);
     }
 
     // The open dialog starts in the open archive's folder; the save dialog
@@ -123,7 +125,7 @@ private slots:
         const QString path = w.WriteFile("mod/compiled_fonts.bin", TwoFontArchive());
         w.OpenPath(path);
         w.dialogs.saveAnswers.push_back(std::nullopt);
-        w.Click(w.form->saveButton);
+        w.Click(w.ui.saveButton);
         QCOMPARE(w.dialogs.Last().kind, QStringLiteral("save"));
         QCOMPARE(w.dialogs.Last().text, QDir::toNativeSeparators(path));
         w.OpenPath(Q(w.dir / "missing.bin"));
@@ -137,24 +139,26 @@ private slots:
     void thePathBoxCompletes()
     {
         WindowFixture w;
-        MainWindow& f = *w.form;
+        MainWindow& window = *w.window;
+        const WindowControls& ui = w.ui;
         std::filesystem::create_directories(w.dir / "game" / "compiled");
         const QString recent = w.WriteFile("game/compiled_fonts.bin", TwoFontArchive());
         w.WriteFile("game/compiled_fonts_old.bin", TwoFontArchive());
         w.WriteFile("game/notes.txt", {});
         w.WriteFile("game/compiled/other.bin", TwoFontArchive());
         w.OpenPath(recent);
-        QVERIFY(QTest::qWaitForWindowActive(&f));
+        QVERIFY(QTest::qWaitForWindowActive(&window));
 
-        f.pathEdit->setFocus();
-        f.pathEdit->clear();
+        ui.pathEdit->setFocus();
+        ui.pathEdit->clear();
         const QString folder = Native(w.dir / "game") + QDir::separator();
-        QTest::keyClicks(f.pathEdit, folder + "comp");
-        QAbstractItemView* popup = f.pathCompleter->popup();
+        QTest::keyClicks(ui.pathEdit, folder + "comp");
+        QAbstractItemView* popup = ui.pathCompleter->popup();
         QTRY_VERIFY(popup->isVisible());
         // The recent archive once, the folder's entries that begin as typed, folders first.
-        QCOMPARE(Offered(f), QStringList({QDir::toNativeSeparators(recent), folder + "compiled" + QDir::separator(),
-                                          folder + "compiled_fonts_old.bin"}));
+        QCOMPARE(Offered(window), QStringList({QDir::toNativeSeparators(recent),
+                                               folder + "compiled" + QDir::separator(),
+                                               folder + "compiled_fonts_old.bin"}));
 
         // A folder chosen with the keys lands in the path box, and the popup
         // offers what it holds; nothing is opened.
@@ -162,28 +166,28 @@ private slots:
         QTest::keyClick(popup, Qt::Key_Down);
         QTest::keyClick(popup, Qt::Key_Return);
         const QString subfolder = folder + "compiled" + QDir::separator();
-        QCOMPARE(f.pathEdit->text(), subfolder);
+        QCOMPARE(ui.pathEdit->text(), subfolder);
         QCOMPARE(w.dialogs.Kinds(), QString());
         QCOMPARE(Remembered(w.settings).LastArchive(), QDir::toNativeSeparators(recent));
         QTRY_VERIFY(popup->isVisible());
-        QCOMPARE(Offered(f), QStringList({subfolder + "other.bin"}));
+        QCOMPARE(Offered(window), QStringList({subfolder + "other.bin"}));
 
         // A file chosen with Enter opens.
         QTest::keyClick(popup, Qt::Key_Down);
         QTest::keyClick(popup, Qt::Key_Return);
         QTRY_VERIFY(!popup->isVisible());
-        QCOMPARE(f.pathEdit->text(), subfolder + "other.bin");
+        QCOMPARE(ui.pathEdit->text(), subfolder + "other.bin");
         QCOMPARE(w.dialogs.Kinds(), QString());
         QCOMPARE(Remembered(w.settings).LastArchive(), subfolder + "other.bin");
 
         // Any part of a recent archive's path finds it; Escape leaves the text as typed.
-        f.pathEdit->clear();
-        QTest::keyClicks(f.pathEdit, "fonts.b");
+        ui.pathEdit->clear();
+        QTest::keyClicks(ui.pathEdit, "fonts.b");
         QTRY_VERIFY(popup->isVisible());
-        QCOMPARE(Offered(f), QStringList({QDir::toNativeSeparators(recent)}));
+        QCOMPARE(Offered(window), QStringList({QDir::toNativeSeparators(recent)}));
         QTest::keyClick(popup, Qt::Key_Escape);
         QTRY_VERIFY(!popup->isVisible());
-        QCOMPARE(f.pathEdit->text(), QStringLiteral("fonts.b"));
+        QCOMPARE(ui.pathEdit->text(), QStringLiteral("fonts.b"));
     }
 };
 

@@ -74,27 +74,27 @@ private slots:
         WindowFixture w;
         w.OpenPath(w.WriteFile("a.bin", SampleBytes()));
         w.ClickFont(3);  // four rows
-        MainWindow& f = *w.form;
+        const WindowControls& ui = w.ui;
 
-        w.Click(f.addRowButton);
+        w.Click(ui.addRowButton);
         QCOMPARE(w.Table().RowCount(), 5);
         QCOMPARE(w.RowTexts(4), QStringList({"5", "", "", "", ""}));
         QCOMPARE(w.CurrentRow(), 4);
         QCOMPARE(w.CurrentProperty(), 0);
         // The user can type into the new row at once.
-        QTRY_VERIFY(f.fontTable->CurrentEditor() && f.fontTable->CurrentEditor()->hasFocus());
-        QTest::keyClicks(f.fontTable->CurrentEditor(), "new.ttf");
+        QTRY_VERIFY(ui.fontTable->CurrentEditor() && ui.fontTable->CurrentEditor()->hasFocus());
+        QTest::keyClicks(ui.fontTable->CurrentEditor(), "new.ttf");
         QCOMPARE(w.Cell(4, 0), QStringLiteral("new.ttf"));
 
         // Row 3 of 5, answered No, then Yes.
         w.MakeCurrent(2, 1);
         w.dialogs.questionAnswers = {false, true};
-        w.Click(f.deleteRowButton);
+        w.Click(ui.deleteRowButton);
         QCOMPARE(w.dialogs.Last().caption, QStringLiteral("Quillmark"));
         QCOMPARE(w.dialogs.Last().text, QStringLiteral("Do you really want to delete row #3?"));
         QCOMPARE(w.Table().RowCount(), 5);
         QCOMPARE(w.CurrentRow(), 2);
-        w.Click(f.deleteRowButton);
+        w.Click(ui.deleteRowButton);
         QCOMPARE(w.Table().RowCount(), 4);
         QCOMPARE(w.RowTexts(2), QStringList({"3", "fonts/lantern_display_pl.ttf", "pl", "46", "True"}));
         QCOMPARE(w.RowTexts(3), QStringList({"4", "new.ttf", "", "", ""}));
@@ -104,7 +104,7 @@ private slots:
         // Row 1 asks nothing and deletes nothing.
         const auto questions = w.dialogs.shown.size();
         w.MakeCurrentRow(0);
-        w.Click(f.deleteRowButton);
+        w.Click(ui.deleteRowButton);
         QCOMPARE(w.dialogs.shown.size(), questions);
         QCOMPARE(w.Table().RowCount(), 4);
 
@@ -115,9 +115,9 @@ private slots:
         QCOMPARE(w.RowTexts(3), QStringList({"4", "new.ttf", "", "0", "False"}));
 
         // An open, told not to save, drops what was not committed.
-        w.Click(f.addRowButton);
+        w.Click(ui.addRowButton);
         w.dialogs.saveQuestionAnswers = {SaveAnswer::DontSave};
-        w.Click(f.openButton);
+        w.Click(ui.openButton);
         QCOMPARE(w.Table().RowCount(), 3);
     }
 
@@ -128,13 +128,13 @@ private slots:
         w.OpenPath(path);
         w.TypeInto(0, 2, "abc");
         w.TypeInto(1, 3, " yes ");
-        w.Click(w.form->saveButton);
+        w.Click(w.ui.saveButton);
         QCOMPARE(w.dialogs.Kinds(), QStringLiteral("save"));
         QCOMPARE(w.dialogs.Last().filter,
                  QStringLiteral("*compiled_fonts*.bin (*compiled_fonts*.bin);;*.bin (*.bin);;*.* (*.*)"));
         QCOMPARE(w.Cell(0, 2), QStringLiteral("0"));
         QCOMPARE(w.Cell(1, 3), QStringLiteral("False"));
-        QCOMPARE(ValueText(w.form->session().Doc().Fonts[0].Rows.Row(0)[2]).view(), "0");
+        QCOMPARE(ValueText(w.window->session().Doc().Fonts[0].Rows.Row(0)[2]).view(), "0");
         QCOMPARE(ReadBytes(w.dir / "compiled_fonts.bin"), SampleBytes().b);
         QCOMPARE(w.dir.Entries().size(), std::size_t(1));
     }
@@ -153,16 +153,16 @@ private slots:
         w.dialogs.saveAnswers.push_back(target);
         w.dialogs.onInformation = [&] {
             // "Done!" comes after the saved file was opened again.
-            QCOMPARE(w.form->pathEdit->text(), target);
-            QCOMPARE(w.form->fontList->count(), 4);
-            QCOMPARE(w.form->fontList->currentRow(), 0);
-            QCOMPARE(w.form->session().Doc().ShownFont, 0);
+            QCOMPARE(w.ui.pathEdit->text(), target);
+            QCOMPARE(w.ui.fontList->count(), 4);
+            QCOMPARE(w.ui.fontList->currentRow(), 0);
+            QCOMPARE(w.window->session().Doc().ShownFont, 0);
         };
-        w.Click(w.form->saveButton);
+        w.Click(w.ui.saveButton);
         QCOMPARE(w.dialogs.Kinds(), QStringLiteral("save information"));
         QCOMPARE(w.dialogs.Last().caption, QStringLiteral("Corvane - Quillmark"));
         QCOMPARE(w.dialogs.Last().text, QStringLiteral("Done!"));
-        QCOMPARE(w.form->saveDialog.Offered(), target);
+        QCOMPARE(w.window->saveDialog.Offered(), target);
 
         const Bytes expected = SampleBytes([](std::vector<SampleFont>& fonts) {
             fonts[1].rows[1].fileName = "fonts/heron_sans_kr.ttf";
@@ -172,7 +172,7 @@ private slots:
 
         // Saved again without edits: the same bytes; the dialog offers the last path.
         w.dialogs.saveAnswers.push_back(target);
-        w.Click(w.form->saveButton);
+        w.Click(w.ui.saveButton);
         QCOMPARE(w.dialogs.shown[2].text, target);
         QCOMPARE(ReadBytes(w.dir / "edited.bin"), expected.b);
     }
@@ -184,7 +184,7 @@ private slots:
         w.OpenPath(path);
         w.TypeInto(2, 2, "$20");
         w.dialogs.saveAnswers.push_back(path);
-        w.Click(w.form->saveButton);
+        w.Click(w.ui.saveButton);
         QCOMPARE(w.dialogs.Kinds(), QStringLiteral("save information"));
         const Bytes expected = SampleBytes([](std::vector<SampleFont>& fonts) { fonts[0].rows[2].height = 32; });
         QCOMPARE(ReadBytes(w.dir / "compiled_fonts.bin"), expected.b);
@@ -214,11 +214,11 @@ private slots:
         if (!existing.isEmpty())
             WriteBytes(w.dir / existing.toStdString(), {1, 2, 3});
         w.dialogs.saveAnswers.push_back(Q(w.dir / chosen.toStdString()));
-        w.Click(w.form->saveButton);
+        w.Click(w.ui.saveButton);
         QCOMPARE(w.dialogs.Last().text, QStringLiteral("Done!"));
         // With the system's separators, whatever the name chosen had.
-        QCOMPARE(w.form->pathEdit->text(), QDir::toNativeSeparators(Q(w.dir / written.toStdString())));
-        QCOMPARE(w.form->saveDialog.Offered(), QDir::toNativeSeparators(Q(w.dir / written.toStdString())));
+        QCOMPARE(w.ui.pathEdit->text(), QDir::toNativeSeparators(Q(w.dir / written.toStdString())));
+        QCOMPARE(w.window->saveDialog.Offered(), QDir::toNativeSeparators(Q(w.dir / written.toStdString())));
         QCOMPARE(ReadBytes(w.dir / written.toStdString()), SampleBytes().b);
     }
 
@@ -229,7 +229,7 @@ private slots:
         const Bytes file = Archive({{"A"}, {"NoRecord"}}, {FontObject({RowStream({Row("a", "en", 1, 1)})}), FontObject({})});
         w.OpenPath(w.WriteFile("a.bin", file));
         w.dialogs.saveAnswers.push_back(Q(w.dir / "out.bin"));
-        w.Click(w.form->saveButton);
+        w.Click(w.ui.saveButton);
         const Bytes expected = Archive({{"A"}, {"NoRecord"}},
                                        {FontObject({RowStream({Row("a", "en", 1, 1)})}), FontObject({RowStream({})})});
         QCOMPARE(ReadBytes(w.dir / "out.bin"), expected.b);
@@ -237,7 +237,7 @@ private slots:
         // An archive without fonts saves as one.
         w.OpenPath(w.WriteFile("empty.bin", Archive({}, {})));
         w.dialogs.saveAnswers.push_back(Q(w.dir / "empty-out.bin"));
-        w.Click(w.form->saveButton);
+        w.Click(w.ui.saveButton);
         QCOMPARE(w.dialogs.Last().text, QStringLiteral("Done!"));
         QCOMPARE(ReadBytes(w.dir / "empty-out.bin"), Archive({}, {}).b);
     }
@@ -264,12 +264,12 @@ private slots:
         w.OpenPath(path);
         const QString target = failed.setup(w, path);
         w.dialogs.saveAnswers.push_back(target);
-        w.Click(w.form->saveButton);
+        w.Click(w.ui.saveButton);
         QCOMPARE(w.dialogs.Kinds(), QStringLiteral("save error"));
         const QString message = QString::fromUtf8(failed.message);
         QCOMPARE(w.dialogs.Last().text, message.contains("%1") ? message.arg(target) : message);
         QCOMPARE(ReadBytes(w.dir / "compiled_fonts.bin"), file.b);
-        QCOMPARE(w.form->pathEdit->text(), path);
+        QCOMPARE(w.ui.pathEdit->text(), path);
         QCOMPARE(TreeEntries(w.dir), failed.entries);
     }
 
@@ -284,32 +284,32 @@ private slots:
         w.TypeInto(2, 2, "$20");
         const QString target = Q(w.dir / "saved.bin");
         std::vector<std::size_t> fontsWhenRead;
-        w.form->readArchiveFile = [&](const Path& p) -> Document {
-            fontsWhenRead.push_back(w.form->session().Doc().FontCount());
+        w.window->readArchiveFile = [&](const Path& p) -> Document {
+            fontsWhenRead.push_back(w.window->session().Doc().FontCount());
             throw ReadError("\"" + PathToUtf8(p) + "\" ends at byte 4 of 4, in the directory");
         };
         w.dialogs.saveAnswers.push_back(target);
-        w.Click(w.form->saveButton);
+        w.Click(w.ui.saveButton);
         QCOMPARE(fontsWhenRead, std::vector<std::size_t>{0});  // the old document was gone
         QCOMPARE(w.dialogs.Kinds(), QStringLiteral("save error"));
         QCOMPARE(w.dialogs.Last().text, "Stream read error: \"" + target + "\" ends at byte 4 of 4, in the directory.");
         const Bytes expected = SampleBytes([](std::vector<SampleFont>& fonts) { fonts[0].rows[2].height = 32; });
         QCOMPARE(ReadBytes(w.dir / "saved.bin"), expected.b);
         QCOMPARE(ReadBytes(w.dir / "compiled_fonts.bin"), SampleBytes().b);
-        QCOMPARE(w.form->pathEdit->text(), target);
-        QCOMPARE(w.form->fontList->count(), 0);
+        QCOMPARE(w.ui.pathEdit->text(), target);
+        QCOMPARE(w.ui.fontList->count(), 0);
         QCOMPARE(w.Table().RowCount(), 0);
-        QCOMPARE(w.form->session().Doc().FontCount(), std::size_t(0));
-        QVERIFY(!w.form->saveButton->isEnabled() && !w.form->deleteRowButton->isEnabled() && !w.form->addRowButton->isEnabled());
-        QVERIFY(!w.form->session().Unsaved());
+        QCOMPARE(w.window->session().Doc().FontCount(), std::size_t(0));
+        QVERIFY(!w.ui.saveButton->isEnabled() && !w.ui.deleteRowButton->isEnabled() && !w.ui.addRowButton->isEnabled());
+        QVERIFY(!w.window->session().Unsaved());
 
         // Open reads it then, with the edit.
-        w.form->readArchiveFile = [](const Path& p) { return LoadArchive(p); };
-        w.Click(w.form->openButton);
+        w.window->readArchiveFile = [](const Path& p) { return LoadArchive(p); };
+        w.Click(w.ui.openButton);
         QCOMPARE(w.ListItems().size(), 4);
         QCOMPARE(w.Cell(2, 2), QStringLiteral("32"));
-        QVERIFY(w.form->saveButton->isEnabled());
-        w.form->close();
+        QVERIFY(w.ui.saveButton->isEnabled());
+        w.window->close();
         QCOMPARE(w.dialogs.Kinds(), QStringLiteral("save error"));  // nothing was asked
     }
 
@@ -322,18 +322,18 @@ private slots:
         w.OpenPath(w.WriteFile("a.bin", TwoFontArchive()));
         const QString saved = QDir::fromNativeSeparators(Q(w.dir / "out.bin"));
         w.dialogs.saveAnswers.push_back(saved);
-        w.Click(w.form->saveButton);
+        w.Click(w.ui.saveButton);
         QCOMPARE(w.dialogs.Last().text, QStringLiteral("Done!"));
-        QCOMPARE(w.form->pathEdit->text(), QDir::toNativeSeparators(saved));
+        QCOMPARE(w.ui.pathEdit->text(), QDir::toNativeSeparators(saved));
 
         std::filesystem::create_directory(w.dir / "folder.bin");
         const QString folder = QDir::fromNativeSeparators(Q(w.dir / "folder.bin"));
         w.dialogs.saveAnswers.push_back(folder);
-        w.Click(w.form->saveButton);
+        w.Click(w.ui.saveButton);
         QCOMPARE(w.dialogs.Kinds(), QStringLiteral("save information save error"));
         QVERIFY2(w.dialogs.Last().text.startsWith("Cannot create file \"" + QDir::toNativeSeparators(folder) + "\". "),
                  qPrintable(w.dialogs.Last().text));
-        QCOMPARE(w.form->pathEdit->text(), QDir::toNativeSeparators(saved));
+        QCOMPARE(w.ui.pathEdit->text(), QDir::toNativeSeparators(saved));
     }
 
     void endToEndOnTheSample()
@@ -347,18 +347,18 @@ private slots:
 
         w.TypeInto(1, 2, "24");  // Quill Serif row 2 height
         w.ClickFont(3);
-        w.Click(w.form->addRowButton);
+        w.Click(w.ui.addRowButton);
         w.TypeInto(4, 0, "fonts/lantern_display_cz.ttf");
         w.TypeInto(4, 1, "cs");
         w.TypeInto(4, 2, "46");
         w.TypeInto(4, 3, "true");
         w.MakeCurrentRow(1);
         w.dialogs.questionAnswers.push_back(true);
-        w.Click(w.form->deleteRowButton);  // removes the "de" row
+        w.Click(w.ui.deleteRowButton);  // removes the "de" row
 
         const QString target = Q(w.dir / "compiled_fonts_mod.bin");
         w.dialogs.saveAnswers.push_back(target);
-        w.Click(w.form->saveButton);
+        w.Click(w.ui.saveButton);
         QCOMPARE(w.dialogs.Last().text, QStringLiteral("Done!"));
 
         const Bytes expected = SampleBytes([](std::vector<SampleFont>& fonts) {

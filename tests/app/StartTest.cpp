@@ -30,25 +30,27 @@ QString Name(const QWidget* w) { return w->objectName(); }
 // list left of the table, side by side, as tall as each other; under the
 // table Delete Row and Add Row at its left and Save Changes at its right;
 // the status bar at the bottom. Each button as large as its text needs.
-void CheckArrangement(MainWindow& f)
+void CheckArrangement(MainWindow& window)
 {
-    const QRect window = f.rect();
-    QWidget* const controls[] = {f.menuBar(),  f.pathEdit,       f.openButton,   f.fontList, f.fontTable,
-                                 f.saveButton, f.deleteRowButton, f.addRowButton, f.statusBar()};
+    const WindowControls ui{window};
+    const QRect area = window.rect();
+    QWidget* const controls[] = {window.menuBar(),  ui.pathEdit,       ui.openButton,   ui.fontList, ui.fontTable,
+                                 ui.saveButton, ui.deleteRowButton, ui.addRowButton, window.statusBar()};
     for (QWidget* c : controls) {
         QVERIFY2(c->isVisible(), qPrintable(Name(c)));
-        QVERIFY2(window.contains(InWindow(c)), qPrintable(Name(c)));
+        QVERIFY2(area.contains(InWindow(c)), qPrintable(Name(c)));
         QVERIFY2(c->width() >= c->minimumSizeHint().width() && c->height() >= c->minimumSizeHint().height(),
                  qPrintable(Name(c)));
         for (QWidget* other : controls)
             QVERIFY2(c == other || !InWindow(c).intersects(InWindow(other)), qPrintable(Name(c) + " " + Name(other)));
     }
-    for (QPushButton* b : {f.openButton, f.saveButton, f.deleteRowButton, f.addRowButton})
+    for (QPushButton* b : {ui.openButton, ui.saveButton, ui.deleteRowButton, ui.addRowButton})
         QVERIFY2(b->width() >= b->sizeHint().width() && b->height() >= b->sizeHint().height(), qPrintable(Name(b)));
 
-    const QRect menu = InWindow(f.menuBar()), path = InWindow(f.pathEdit), open = InWindow(f.openButton),
-                list = InWindow(f.fontList), table = InWindow(f.fontTable), save = InWindow(f.saveButton),
-                del = InWindow(f.deleteRowButton), add = InWindow(f.addRowButton), status = InWindow(f.statusBar());
+    const QRect menu = InWindow(window.menuBar()), path = InWindow(ui.pathEdit), open = InWindow(ui.openButton),
+                list = InWindow(ui.fontList), table = InWindow(ui.fontTable), save = InWindow(ui.saveButton),
+                del = InWindow(ui.deleteRowButton), add = InWindow(ui.addRowButton),
+                status = InWindow(window.statusBar());
     QCOMPARE(menu.top(), 0);
     QVERIFY(path.top() > menu.bottom());
     // One row: each one's middle within the other's height.
@@ -71,7 +73,7 @@ void CheckArrangement(MainWindow& f)
     QCOMPARE(del.top(), save.top());
     QCOMPARE(save.right(), table.right());
     QVERIFY(status.top() > save.bottom());
-    QCOMPARE(status.bottom(), window.bottom());
+    QCOMPARE(status.bottom(), area.bottom());
 }
 
 } // namespace
@@ -82,65 +84,68 @@ private slots:
     void windowAsDesigned()
     {
         WindowFixture w;
-        MainWindow& f = *w.form;
-        QCOMPARE(f.windowTitle(), QStringLiteral("Corvane - Quillmark (compiled_fonts.bin)"));
+        MainWindow& window = *w.window;
+        const WindowControls& ui = w.ui;
+        QCOMPARE(window.windowTitle(), QStringLiteral("Corvane - Quillmark (compiled_fonts.bin)"));
         // As designed where the screen has room for it (at 100 % on a
         // desktop); on a smaller or more scaled screen, as large as it has
         // room for; the whole window, frame and title bar, on the screen.
-        const QRect available = f.screen()->availableGeometry();
-        const QMargins frame = f.windowHandle()->frameMargins();
-        QCOMPARE(f.size(), f.designedSize().boundedTo(available.size().shrunkBy(frame)).expandedTo(f.minimumSize()));
-        QVERIFY(available.contains(f.frameGeometry()));
-        QVERIFY(f.maximumSize().width() > 810 && f.maximumSize().height() > 641);  // a sizing frame
-        CheckArrangement(f);
+        const QRect available = window.screen()->availableGeometry();
+        const QMargins frame = window.windowHandle()->frameMargins();
+        QCOMPARE(window.size(),
+                 window.designedSize().boundedTo(available.size().shrunkBy(frame)).expandedTo(window.minimumSize()));
+        QVERIFY(available.contains(window.frameGeometry()));
+        QVERIFY(window.maximumSize().width() > 810 && window.maximumSize().height() > 641);  // a sizing frame
+        CheckArrangement(window);
 
         // As designed: the controls have the room of 810 x 641 between the
         // menu bar and the status bar, and the list its designed width.
-        f.resize(f.designedSize());
-        QCOMPARE(f.size(), f.designedSize());
-        QCOMPARE(f.centralWidget()->size(), QSize(810, 641));
-        QCOMPARE(f.menuBar()->geometry().bottom() + 1, f.centralWidget()->geometry().top());
-        QCOMPARE(f.centralWidget()->geometry().bottom() + 1, f.statusBar()->geometry().top());
-        CheckArrangement(f);
-        QCOMPARE(f.fontList->width(), 201);
-        QVERIFY(f.fontTable->width() >= 580);
-        QVERIFY(f.fontTable->height() >= 550);
-        QCOMPARE(f.fontList->height(), f.fontTable->height());
+        window.resize(window.designedSize());
+        QCOMPARE(window.size(), window.designedSize());
+        QCOMPARE(window.centralWidget()->size(), QSize(810, 641));
+        QCOMPARE(window.menuBar()->geometry().bottom() + 1, window.centralWidget()->geometry().top());
+        QCOMPARE(window.centralWidget()->geometry().bottom() + 1, window.statusBar()->geometry().top());
+        CheckArrangement(window);
+        QCOMPARE(ui.fontList->width(), 201);
+        QVERIFY(ui.fontTable->width() >= 580);
+        QVERIFY(ui.fontTable->height() >= 550);
+        QCOMPARE(ui.fontList->height(), ui.fontTable->height());
 
-        QCOMPARE(f.font().family(), QStringLiteral("Tahoma"));
-        QCOMPARE(f.font().pointSize(), 8);
-        for (QWidget* c : {static_cast<QWidget*>(f.pathEdit), static_cast<QWidget*>(f.fontTable),
-                           static_cast<QWidget*>(f.saveButton), static_cast<QWidget*>(f.statusBar())})
-            QCOMPARE(c->font(), f.font());
+        QCOMPARE(window.font().family(), QStringLiteral("Tahoma"));
+        QCOMPARE(window.font().pointSize(), 8);
+        for (QWidget* c : {static_cast<QWidget*>(ui.pathEdit), static_cast<QWidget*>(ui.fontTable),
+                           static_cast<QWidget*>(ui.saveButton), static_cast<QWidget*>(window.statusBar())})
+            QCOMPARE(c->font(), window.font());
         struct Control {
             QPushButton* button;
             QString text;
         };
-        for (const auto& [button, text] : {Control{f.openButton, "Open"}, Control{f.saveButton, "Save Changes"},
-                                           Control{f.deleteRowButton, "Delete Row"}, Control{f.addRowButton, "Add Row"}})
+        for (const auto& [button, text] :
+             {Control{ui.openButton, "Open"}, Control{ui.saveButton, "Save Changes"},
+              Control{ui.deleteRowButton, "Delete Row"}, Control{ui.addRowButton, "Add Row"}})
             QCOMPARE(button->text(), text);
-        QVERIFY(f.openButton->isEnabled() && f.pathEdit->isEnabled());
-        for (QWidget* c : {static_cast<QWidget*>(f.fontList), static_cast<QWidget*>(f.fontTable),
-                           static_cast<QWidget*>(f.saveButton), static_cast<QWidget*>(f.deleteRowButton),
-                           static_cast<QWidget*>(f.addRowButton)})
+        QVERIFY(ui.openButton->isEnabled() && ui.pathEdit->isEnabled());
+        for (QWidget* c : {static_cast<QWidget*>(ui.fontList), static_cast<QWidget*>(ui.fontTable),
+                           static_cast<QWidget*>(ui.saveButton), static_cast<QWidget*>(ui.deleteRowButton),
+                           static_cast<QWidget*>(ui.addRowButton)})
             QVERIFY2(!c->isEnabled(), qPrintable(Name(c)));
-        QVERIFY(!f.findBar->isVisible());
-        QCOMPARE(f.pathEdit->text(),
+        QVERIFY(!ui.findBar->isVisible());
+        QCOMPARE(ui.pathEdit->text(),
                  QStringLiteral("D:\\Games\\Steam\\steamapps\\common\\corvane\\data\\compiled\\raw\\library\\compiled_fonts.bin"));
-        QCOMPARE(f.fontList->count(), 0);
-        QCOMPARE(f.openDialog.Offered(), QString());
-        QCOMPARE(f.saveDialog.Offered(), QString());
+        QCOMPARE(ui.fontList->count(), 0);
+        QCOMPARE(window.openDialog.Offered(), QString());
+        QCOMPARE(window.saveDialog.Offered(), QString());
 
         // The menus, in the menu bar.
         QStringList menus;
-        for (QAction* a : f.menuBar()->actions())
+        for (QAction* a : window.menuBar()->actions())
             menus << a->text();
         QCOMPARE(menus, QStringList({"&File", "&Edit", "&Help"}));
 
         // The tab order: Open, the path box, the list, the table, Save
         // Changes, Delete Row, Add Row.
-        const QWidget* const order[] = {f.openButton, f.pathEdit, f.fontList, f.fontTable,
-                                        f.saveButton, f.deleteRowButton, f.addRowButton};
+        const QWidget* const order[] = {ui.openButton, ui.pathEdit, ui.fontList, ui.fontTable,
+                                        ui.saveButton, ui.deleteRowButton, ui.addRowButton};
         for (std::size_t i = 0; i + 1 < std::size(order); ++i) {
             QWidget* next = order[i]->nextInFocusChain();
             while (next != order[i + 1] && (next->focusPolicy() & Qt::TabFocus) == 0)
@@ -149,32 +154,32 @@ private slots:
         }
 
         // The focus is on "Open" once the window is active.
-        QVERIFY(QTest::qWaitForWindowActive(&f));
-        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.openButton));
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(ui.openButton));
 
         // The initial table: 4 x 4 empty cells, no names, no numbers.
-        const RowTable& g = f.table();
+        const RowTable& g = window.table();
         QCOMPARE(g.RowCount(), 4);
         QCOMPARE(g.PropertyCount(), 4);
-        QCOMPARE(f.fontTable->model()->rowCount(), 4);
-        QCOMPARE(f.fontTable->model()->columnCount(), 4);
-        QCOMPARE(f.fontTable->columnWidth(0), 64);
-        QCOMPARE(f.fontTable->rowHeight(0), 24);
-        QCOMPARE(f.fontTable->verticalHeader()->width(), 64);
+        QCOMPARE(ui.fontTable->model()->rowCount(), 4);
+        QCOMPARE(ui.fontTable->model()->columnCount(), 4);
+        QCOMPARE(ui.fontTable->columnWidth(0), 64);
+        QCOMPARE(ui.fontTable->rowHeight(0), 24);
+        QCOMPARE(ui.fontTable->verticalHeader()->width(), 64);
         // Nothing numbered or named yet; the first cell is current, its editor open.
-        QCOMPARE(f.fontTable->model()->headerData(3, Qt::Vertical).toString(), QString());
-        QCOMPARE(f.fontTable->model()->headerData(0, Qt::Horizontal).toString(), QString());
-        QCOMPARE(f.fontTable->currentIndex(), f.fontTable->model()->index(0, 0));
-        QVERIFY(f.fontTable->CurrentEditor());
-        QVERIFY(!f.session().Unsaved());
+        QCOMPARE(ui.fontTable->model()->headerData(3, Qt::Vertical).toString(), QString());
+        QCOMPARE(ui.fontTable->model()->headerData(0, Qt::Horizontal).toString(), QString());
+        QCOMPARE(ui.fontTable->currentIndex(), ui.fontTable->model()->index(0, 0));
+        QVERIFY(ui.fontTable->CurrentEditor());
+        QVERIFY(!window.session().Unsaved());
         // The empty cells show no font, and no marks.
         for (int row = 0; row < 4; ++row)
             for (int col = 0; col < 4; ++col) {
-                const QModelIndex cell = f.fontTable->model()->index(row, col);
+                const QModelIndex cell = ui.fontTable->model()->index(row, col);
                 QVERIFY(!cell.data(Qt::BackgroundRole).isValid());
                 QVERIFY(!cell.data(Qt::ToolTipRole).isValid());
             }
-        QCOMPARE(f.fontTable->CurrentEditor()->toolTip(), QString());
+        QCOMPARE(ui.fontTable->CurrentEditor()->toolTip(), QString());
     }
 
     // The list's items are 13 pixels high, as designed.
@@ -182,7 +187,7 @@ private slots:
     {
         WindowFixture w;
         w.OpenPath(w.WriteFile("a.bin", TwoFontArchive()));
-        QListWidget* list = w.form->fontList;
+        QListWidget* list = w.ui.fontList;
         QCOMPARE(list->visualItemRect(list->item(0)).height(), 13);
         QCOMPARE(list->visualItemRect(list->item(1)).top(), list->visualItemRect(list->item(0)).top() + 13);
     }
@@ -193,26 +198,27 @@ private slots:
     void theWindowResizes()
     {
         WindowFixture w;
-        MainWindow& f = *w.form;
-        f.resize(f.designedSize());
-        const QSize list = f.fontList->size(), table = f.fontTable->size(), path = f.pathEdit->size();
+        MainWindow& window = *w.window;
+        const WindowControls& ui = w.ui;
+        window.resize(window.designedSize());
+        const QSize list = ui.fontList->size(), table = ui.fontTable->size(), path = ui.pathEdit->size();
         const QSize grown(300, 200);
-        f.resize(f.designedSize() + grown);
-        QCOMPARE(f.size(), f.designedSize() + grown);
-        CheckArrangement(f);
-        QCOMPARE(f.fontList->size(), list + QSize(0, grown.height()));
-        QCOMPARE(f.fontTable->size(), table + grown);
-        QCOMPARE(f.pathEdit->size(), path + QSize(grown.width(), 0));
+        window.resize(window.designedSize() + grown);
+        QCOMPARE(window.size(), window.designedSize() + grown);
+        CheckArrangement(window);
+        QCOMPARE(ui.fontList->size(), list + QSize(0, grown.height()));
+        QCOMPARE(ui.fontTable->size(), table + grown);
+        QCOMPARE(ui.pathEdit->size(), path + QSize(grown.width(), 0));
 
         // The line between the list and the table, dragged 100 to the right.
-        QSplitterHandle* handle = f.splitter->handle(1);
+        QSplitterHandle* handle = ui.splitter->handle(1);
         const QPoint from = handle->rect().center();
         QTest::mousePress(handle, Qt::LeftButton, {}, from);
         QTest::mouseMove(handle, from + QPoint(100, 0));
         QTest::mouseRelease(handle, Qt::LeftButton, {}, from + QPoint(100, 0));
-        QCOMPARE(f.fontList->width(), list.width() + 100);
-        QCOMPARE(f.fontTable->width(), table.width() + grown.width() - 100);
-        CheckArrangement(f);
+        QCOMPARE(ui.fontList->width(), list.width() + 100);
+        QCOMPARE(ui.fontTable->width(), table.width() + grown.width() - 100);
+        CheckArrangement(window);
     }
 
     // At the smallest size the window allows, every control is whole and
@@ -221,35 +227,36 @@ private slots:
     void theSmallestSize()
     {
         WindowFixture w;
-        MainWindow& f = *w.form;
-        f.resize(1, 1);
-        QCOMPARE(f.size(), f.minimumSize());
-        CheckArrangement(f);
-        QVERIFY(f.fontTable->viewport()->height() >= 2 * f.fontTable->rowHeight(0));
+        MainWindow& window = *w.window;
+        const WindowControls& ui = w.ui;
+        window.resize(1, 1);
+        QCOMPARE(window.size(), window.minimumSize());
+        CheckArrangement(window);
+        QVERIFY(ui.fontTable->viewport()->height() >= 2 * ui.fontTable->rowHeight(0));
 
         w.OpenPath(w.WriteFile("compiled_fonts.bin", TwoFontArchive()));
-        CheckArrangement(f);
+        CheckArrangement(window);
         Press(Qt::Key_F, Qt::ControlModifier);
-        QVERIFY(f.findBar->isVisible());
+        QVERIFY(ui.findBar->isVisible());
         QCoreApplication::sendPostedEvents();  // the layout's request
-        QCOMPARE(f.size(), f.minimumSize());  // the bar has its room within it
-        CheckArrangement(f);
-        QWidget* const bar[] = {f.findBar->findEdit, f.findBar->countLabel, f.findBar->previousButton,
-                                f.findBar->nextButton, f.findBar->closeButton};
+        QCOMPARE(window.size(), window.minimumSize());  // the bar has its room within it
+        CheckArrangement(window);
+        QWidget* const bar[] = {ui.findBar->findEdit, ui.findBar->countLabel, ui.findBar->previousButton,
+                                ui.findBar->nextButton, ui.findBar->closeButton};
         for (QWidget* c : bar) {
             QVERIFY2(c->isVisible() && c->width() >= c->minimumSizeHint().width(), qPrintable(Name(c)));
-            QVERIFY2(!InWindow(c).intersects(InWindow(f.pathEdit)) && !InWindow(c).intersects(InWindow(f.fontTable)),
+            QVERIFY2(!InWindow(c).intersects(InWindow(ui.pathEdit)) && !InWindow(c).intersects(InWindow(ui.fontTable)),
                      qPrintable(Name(c)));
         }
-        const QFontMetrics editText = f.findBar->findEdit->fontMetrics();
-        QVERIFY(f.findBar->findEdit->width() >= editText.horizontalAdvance(QStringLiteral("fonts/latin/")));
-        QVERIFY(f.findBar->countLabel->width() >=
-                f.findBar->countLabel->fontMetrics().horizontalAdvance(QStringLiteral("88888 of 88888")));
+        const QFontMetrics editText = ui.findBar->findEdit->fontMetrics();
+        QVERIFY(ui.findBar->findEdit->width() >= editText.horizontalAdvance(QStringLiteral("fonts/latin/")));
+        QVERIFY(ui.findBar->countLabel->width() >=
+                ui.findBar->countLabel->fontMetrics().horizontalAdvance(QStringLiteral("88888 of 88888")));
 
         Press(Qt::Key_S, Qt::ControlModifier);
-        QCOMPARE(f.saveNotice(), QStringLiteral("Saved \"compiled_fonts.bin\""));
-        QVERIFY(f.statusBar()->contentsRect().width() >
-                f.statusBar()->fontMetrics().horizontalAdvance(f.saveNotice()));
+        QCOMPARE(window.saveNotice(), QStringLiteral("Saved \"compiled_fonts.bin\""));
+        QVERIFY(window.statusBar()->contentsRect().width() >
+                window.statusBar()->fontMetrics().horizontalAdvance(window.saveNotice()));
     }
 
     // Where the window goes: all of it, frame and title bar, in the screen's
@@ -301,24 +308,24 @@ private slots:
             available = probe.screen()->availableGeometry();
         }
         Remembered(settings).SetWindowSize(available.size());
-        MainWindow f(dialogs, settings);
+        MainWindow window(dialogs, settings);
         QMargins frame;  // not told yet
-        f.windowFrame = [&frame] { return frame; };
-        f.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&f));
-        QCOMPARE(f.size(), available.size());
+        window.windowFrame = [&frame] { return frame; };
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.size(), available.size());
 
         // Told as the window system puts the frame around it (and moves it).
         frame = QMargins(8, 31, 8, 8);
-        f.move(f.pos() + QPoint(0, 1));
-        QTRY_COMPARE(f.size(), available.size().shrunkBy(frame));
-        CheckArrangement(f);
+        window.move(window.pos() + QPoint(0, 1));
+        QTRY_COMPARE(window.size(), available.size().shrunkBy(frame));
+        CheckArrangement(window);
 
         // Once: a later change of the frame is the window system's affair.
         frame = QMargins(20, 60, 20, 20);
-        f.move(f.pos() + QPoint(0, 1));
+        window.move(window.pos() + QPoint(0, 1));
         QTest::qWait(50);
-        QCOMPARE(f.size(), available.size().shrunkBy(QMargins(8, 31, 8, 8)));
+        QCOMPARE(window.size(), available.size().shrunkBy(QMargins(8, 31, 8, 8)));
     }
 
     // A remembered size as large as the screen or larger: the whole
@@ -332,13 +339,13 @@ private slots:
         const QRect available = probe.screen()->availableGeometry();
         for (const QSize remembered : {available.size(), QSize(5000, 4000)}) {
             Remembered(settings).SetWindowSize(remembered);
-            MainWindow f(dialogs, settings);
-            f.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&f));
-            QVERIFY(f.frameGeometry().top() >= available.top());
-            QVERIFY(available.contains(f.frameGeometry()));
-            QCOMPARE(f.frameGeometry().size(), available.size());
-            CheckArrangement(f);
+            MainWindow window(dialogs, settings);
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            QVERIFY(window.frameGeometry().top() >= available.top());
+            QVERIFY(available.contains(window.frameGeometry()));
+            QCOMPARE(window.frameGeometry().size(), available.size());
+            CheckArrangement(window);
         }
     }
 
@@ -369,21 +376,21 @@ private slots:
         QVERIFY(w.dialogs.Last().text.endsWith('.'));
         // The window goes on.
         w.OpenPath(w.WriteFile("ok.bin", TwoFontArchive()));
-        QCOMPARE(w.form->fontList->count(), 3);
+        QCOMPARE(w.ui.fontList->count(), 3);
     }
 
     void closingEmptiesTheDocument()
     {
         WindowFixture w;
-        QVERIFY(w.form->close());  // before any open
+        QVERIFY(w.window->close());  // before any open
         QCOMPARE(w.dialogs.Kinds(), QString());
-        w.form->show();
+        w.window->show();
         w.OpenPath(w.WriteFile("a.bin", TwoFontArchive()));
-        QCOMPARE(w.form->session().Doc().FontCount(), 3u);
+        QCOMPARE(w.window->session().Doc().FontCount(), 3u);
         w.TypeInto(1, 1, "unsaved");
         w.dialogs.saveQuestionAnswers = {SaveAnswer::DontSave};
-        QVERIFY(w.form->close());
-        const Document& d = w.form->session().Doc();
+        QVERIFY(w.window->close());
+        const Document& d = w.window->session().Doc();
         QVERIFY(d.Fonts.empty() && d.Fonts.capacity() == 0);
         QCOMPARE(w.dialogs.Kinds(), QStringLiteral("unsaved"));
     }

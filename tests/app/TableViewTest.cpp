@@ -94,15 +94,16 @@ private slots:
         QFETCH(int, row);
         QFETCH(bool, inTable);
         WindowFixture w;
-        MainWindow& f = *w.form;
+        MainWindow& window = *w.window;
+        const WindowControls& ui = w.ui;
         w.OpenPath(w.WriteFile("a.bin", ThreeFonts()));
-        QVERIFY(QTest::qWaitForWindowActive(&f));
+        QVERIFY(QTest::qWaitForWindowActive(&window));
         w.MakeCurrent(2, 1);
 
         // The user's click puts the focus on what is clicked first.
-        QWidget* clicked = step == Step::ClickFont ? static_cast<QWidget*>(f.fontList)
-                           : step == Step::AddRow  ? static_cast<QWidget*>(f.addRowButton)
-                                                   : static_cast<QWidget*>(f.deleteRowButton);
+        QWidget* clicked = step == Step::ClickFont ? static_cast<QWidget*>(ui.fontList)
+                           : step == Step::AddRow  ? static_cast<QWidget*>(ui.addRowButton)
+                                                   : static_cast<QWidget*>(ui.deleteRowButton);
         clicked->setFocus(Qt::MouseFocusReason);
         QTRY_COMPARE(QApplication::focusWidget(), clicked);
         switch (step) {
@@ -110,24 +111,24 @@ private slots:
             w.ClickFont(1);
             break;
         case Step::AddRow:
-            w.Click(f.addRowButton);
+            w.Click(ui.addRowButton);
             break;
         case Step::DeleteFirstRow:
             w.MakeCurrentRow(0);
-            w.Click(f.deleteRowButton);
+            w.Click(ui.deleteRowButton);
             break;
         case Step::DeleteRow:
         case Step::DeleteRowAnsweredNo:
             w.dialogs.questionAnswers = {step == Step::DeleteRow};
-            w.Click(f.deleteRowButton);
+            w.Click(ui.deleteRowButton);
             QCOMPARE(w.dialogs.Kinds(), QStringLiteral("question"));
             break;
         }
 
         QCOMPARE(w.CurrentRow(), row - 1);  // `row` as the user counts the rows
-        CellEditor* editor = f.fontTable->CurrentEditor();
+        CellEditor* editor = ui.fontTable->CurrentEditor();
         QVERIFY(editor);
-        QCOMPARE(f.fontTable->currentIndex(), f.fontTable->model()->index(row - 1, w.CurrentProperty()));
+        QCOMPARE(ui.fontTable->currentIndex(), ui.fontTable->model()->index(row - 1, w.CurrentProperty()));
         QCOMPARE(editor->CellText(), w.Cell(row - 1, w.CurrentProperty()));
         if (inTable) {
             QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(editor));
@@ -143,11 +144,11 @@ private slots:
     void rowCommandsTellTheViewOfOneRow()
     {
         WindowFixture w;
-        MainWindow& f = *w.form;
+        const WindowControls& ui = w.ui;
         w.OpenPath(w.WriteFile("a.bin", ThreeFonts()));
-        QAbstractItemModel* model = f.fontTable->model();
+        QAbstractItemModel* model = ui.fontTable->model();
         QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::QtTest);
-        QHeaderView* numbers = f.fontTable->verticalHeader();
+        QHeaderView* numbers = ui.fontTable->verticalHeader();
 
         struct Case {
             const char* what;
@@ -159,23 +160,23 @@ private slots:
             int row;                  // the row current after it, counted from 1
         };
         const Case cases[] = {
-            {"Add Row", 2, f.addRowButton, {}, "inserted 5-5",
+            {"Add Row", 2, ui.addRowButton, {}, "inserted 5-5",
              {{"1", "f1.ttf", "en", "1", "True"}, {"2", "f2.ttf", "en", "2", "True"}, {"3", "f3.ttf", "en", "3", "True"},
               {"4", "f4.ttf", "en", "4", "True"}, {"5", "f5.ttf", "en", "5", "True"}, {"6", "", "", "", ""}},
              6},
-            {"Delete Row of row 2", 2, f.deleteRowButton, {true}, "removed 1-1",
+            {"Delete Row of row 2", 2, ui.deleteRowButton, {true}, "removed 1-1",
              {{"1", "f1.ttf", "en", "1", "True"}, {"2", "f3.ttf", "en", "3", "True"}, {"3", "f4.ttf", "en", "4", "True"},
               {"4", "f5.ttf", "en", "5", "True"}, {"5", "", "", "", ""}},
              2},
-            {"Delete Row of the last row", 5, f.deleteRowButton, {true}, "removed 4-4",
+            {"Delete Row of the last row", 5, ui.deleteRowButton, {true}, "removed 4-4",
              {{"1", "f1.ttf", "en", "1", "True"}, {"2", "f3.ttf", "en", "3", "True"}, {"3", "f4.ttf", "en", "4", "True"},
               {"4", "f5.ttf", "en", "5", "True"}},
              4},
-            {"Delete Row answered No", 3, f.deleteRowButton, {false}, "",
+            {"Delete Row answered No", 3, ui.deleteRowButton, {false}, "",
              {{"1", "f1.ttf", "en", "1", "True"}, {"2", "f3.ttf", "en", "3", "True"}, {"3", "f4.ttf", "en", "4", "True"},
               {"4", "f5.ttf", "en", "5", "True"}},
              3},
-            {"Delete Row on the first data row", 1, f.deleteRowButton, {}, "",
+            {"Delete Row on the first data row", 1, ui.deleteRowButton, {}, "",
              {{"1", "f1.ttf", "en", "1", "True"}, {"2", "f3.ttf", "en", "3", "True"}, {"3", "f4.ttf", "en", "4", "True"},
               {"4", "f5.ttf", "en", "5", "True"}},
              1},
@@ -195,21 +196,21 @@ private slots:
             QCOMPARE(numbers->count(), model->rowCount());
             for (int r = 0; r < model->rowCount(); ++r) {
                 QCOMPARE(ModelRow(model, r), c.rows[r]);
-                QCOMPARE(f.fontTable->rowHeight(r), 24);
+                QCOMPARE(ui.fontTable->rowHeight(r), 24);
                 QCOMPARE(numbers->sectionPosition(r), 24 * r);
             }
             QCOMPARE(w.CurrentRow(), c.row - 1);
-            QCOMPARE(f.fontTable->currentIndex(), model->index(c.row - 1, 0));
-            QVERIFY(f.fontTable->CurrentEditor());
-            QCOMPARE(f.fontTable->CurrentEditor()->text(), c.rows[c.row - 1][1]);
+            QCOMPARE(ui.fontTable->currentIndex(), model->index(c.row - 1, 0));
+            QVERIFY(ui.fontTable->CurrentEditor());
+            QCOMPARE(ui.fontTable->CurrentEditor()->text(), c.rows[c.row - 1][1]);
         }
 
         // A row of the table removed under the cursor: the cursor keeps its row number.
         w.MakeCurrentRow(1);
         w.Table().TakeRow(1);
         QCOMPARE(w.CurrentRow(), 1);
-        QCOMPARE(f.fontTable->currentIndex(), model->index(1, 0));
-        QCOMPARE(f.fontTable->CurrentEditor()->text(), QStringLiteral("f4.ttf"));
+        QCOMPARE(ui.fontTable->currentIndex(), model->index(1, 0));
+        QCOMPARE(ui.fontTable->CurrentEditor()->text(), QStringLiteral("f4.ttf"));
     }
 
     // A paste and its undo tell the view of the rows they add or take away
@@ -217,10 +218,10 @@ private slots:
     void pastesTellTheViewOfTheirBlock()
     {
         WindowFixture w;
-        MainWindow& f = *w.form;
+        const WindowControls& ui = w.ui;
         w.OpenPath(w.WriteFile("a.bin", ThreeFonts()));
         FocusTable(w);
-        QAbstractItemModel* model = f.fontTable->model();
+        QAbstractItemModel* model = ui.fontTable->model();
         QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::QtTest);
         struct Case {
             const char* what;
@@ -267,10 +268,10 @@ private slots:
     void theRowHeaderFollowsTheRows()
     {
         WindowFixture w;
-        MainWindow& f = *w.form;
+        const WindowControls& ui = w.ui;
         w.OpenPath(w.WriteFile("a.bin", ThreeFonts()));
-        QHeaderView* numbers = f.fontTable->verticalHeader();
-        const QAbstractItemModel* model = f.fontTable->model();
+        QHeaderView* numbers = ui.fontTable->verticalHeader();
+        const QAbstractItemModel* model = ui.fontTable->model();
         struct Case {
             const char* what;
             void (*change)(RowTable&);
@@ -303,10 +304,10 @@ private slots:
             if (c.rows > 0) {
                 // The last row can be scrolled to, and shows there.
                 QApplication::processEvents();
-                f.fontTable->scrollTo(model->index(c.rows - 1, 0));
-                const int y = f.fontTable->rowViewportPosition(c.rows - 1);
-                QVERIFY2(y >= 0 && y + 24 <= f.fontTable->viewport()->height(), qPrintable(QString::number(y)));
-                QCOMPARE(f.fontTable->rowAt(y + 12), c.rows - 1);
+                ui.fontTable->scrollTo(model->index(c.rows - 1, 0));
+                const int y = ui.fontTable->rowViewportPosition(c.rows - 1);
+                QVERIFY2(y >= 0 && y + 24 <= ui.fontTable->viewport()->height(), qPrintable(QString::number(y)));
+                QCOMPARE(ui.fontTable->rowAt(y + 12), c.rows - 1);
                 QCOMPARE(model->headerData(c.rows - 1, Qt::Vertical).toString(), QString::number(c.rows));
             }
         }

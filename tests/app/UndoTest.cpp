@@ -13,11 +13,11 @@ namespace {
 
 void Undo() { Press(Qt::Key_Z, Qt::ControlModifier); }
 
-int Steps(WindowFixture& w) { return w.form->history->Stack().count(); }
+int Steps(WindowFixture& w) { return w.window->history->Stack().count(); }
 
 // Whether the window holds edits that no save has written: what the
 // question on close and on Open asks about.
-bool Unsaved(WindowFixture& w) { return w.form->session().Unsaved(); }
+bool Unsaved(WindowFixture& w) { return w.window->session().Unsaved(); }
 
 // Closes the window, answering the unsaved-changes question with Cancel;
 // whether it was asked (then the window stays open).
@@ -25,9 +25,9 @@ bool CloseAsks(WindowFixture& w)
 {
     const auto before = w.dialogs.shown.size();
     w.dialogs.saveQuestionAnswers = {SaveAnswer::Cancel};
-    w.form->close();
+    w.window->close();
     const bool asked = w.dialogs.shown.size() > before && w.dialogs.Last().kind == "unsaved";
-    if (asked != w.form->isVisible())
+    if (asked != w.window->isVisible())
         qWarning("the window did not do as the question was answered");
     return asked;
 }
@@ -45,33 +45,33 @@ private slots:
         w.OpenPath(w.WriteFile("compiled_fonts.bin", TwoFontArchive()));
         FocusTable(w);
         QCOMPARE(Steps(w), 0);
-        QVERIFY(!w.form->undoAction->isEnabled());
+        QVERIFY(!w.ui.undoAction->isEnabled());
         w.TypeInto(0, 0, "typed");
         QCOMPARE(Steps(w), 1);  // five keystrokes, one step
-        QVERIFY(w.form->undoAction->isEnabled());
+        QVERIFY(w.ui.undoAction->isEnabled());
 
         Undo();
         QCOMPARE(w.Cell(0, 0), QStringLiteral("serif.ttf"));
-        QCOMPARE(w.form->fontTable->CurrentEditor()->text(), QStringLiteral("serif.ttf"));
-        QVERIFY(!w.form->undoAction->isEnabled());
+        QCOMPARE(w.ui.fontTable->CurrentEditor()->text(), QStringLiteral("serif.ttf"));
+        QVERIFY(!w.ui.undoAction->isEnabled());
         Press(Qt::Key_Y, Qt::ControlModifier);
         QCOMPARE(w.Cell(0, 0), QStringLiteral("typed"));
-        QCOMPARE(w.form->fontTable->CurrentEditor()->text(), QStringLiteral("typed"));
+        QCOMPARE(w.ui.fontTable->CurrentEditor()->text(), QStringLiteral("typed"));
         Undo();
         QCOMPARE(w.Cell(0, 0), QStringLiteral("serif.ttf"));
         Press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(w.Cell(0, 0), QStringLiteral("typed"));
 
         // Typing on after the current cell moved, or after an undo, is a new step.
-        QTest::keyClick(w.form->fontTable->CurrentEditor(), Qt::Key_Down);
-        QTest::keyClick(w.form->fontTable->CurrentEditor(), Qt::Key_Up);
-        QTest::keyClick(w.form->fontTable->CurrentEditor(), Qt::Key_End);  // the text opens selected
-        QTest::keyClicks(w.form->fontTable->CurrentEditor(), "2");
+        QTest::keyClick(w.ui.fontTable->CurrentEditor(), Qt::Key_Down);
+        QTest::keyClick(w.ui.fontTable->CurrentEditor(), Qt::Key_Up);
+        QTest::keyClick(w.ui.fontTable->CurrentEditor(), Qt::Key_End);  // the text opens selected
+        QTest::keyClicks(w.ui.fontTable->CurrentEditor(), "2");
         QCOMPARE(w.Cell(0, 0), QStringLiteral("typed2"));
         QCOMPARE(Steps(w), 2);
         Undo();
         QCOMPARE(w.Cell(0, 0), QStringLiteral("typed"));
-        QTest::keyClicks(w.form->fontTable->CurrentEditor(), "3");
+        QTest::keyClicks(w.ui.fontTable->CurrentEditor(), "3");
         QCOMPARE(Steps(w), 2);  // the undone step gave way
         Undo();
         QCOMPARE(w.Cell(0, 0), QStringLiteral("typed"));
@@ -82,7 +82,7 @@ private slots:
         // Ctrl+Z changes nothing.
         Undo();
         QCOMPARE(w.Cell(0, 0), QStringLiteral("serif.ttf"));
-        QCOMPARE(w.form->fontTable->CurrentEditor()->text(), QStringLiteral("serif.ttf"));
+        QCOMPARE(w.ui.fontTable->CurrentEditor()->text(), QStringLiteral("serif.ttf"));
         QCOMPARE(w.dialogs.Kinds(), QString());
     }
 
@@ -95,41 +95,41 @@ private slots:
         FocusTable(w);
         w.TypeInto(1, 1, "fr");
         w.ClickFont(1);
-        QCOMPARE(w.form->session().Doc().ShownFont, 1);
+        QCOMPARE(w.window->session().Doc().ShownFont, 1);
         FocusTable(w);
         w.TypeInto(0, 0, "sans2.ttf");
         w.ClickFont(2);  // the empty font
-        QCOMPARE(w.form->session().Doc().ShownFont, 2);
+        QCOMPARE(w.window->session().Doc().ShownFont, 2);
 
-        w.form->fontList->setFocus(Qt::MouseFocusReason);
-        QTRY_VERIFY(w.form->fontList->hasFocus());
+        w.ui.fontList->setFocus(Qt::MouseFocusReason);
+        QTRY_VERIFY(w.ui.fontList->hasFocus());
         Press(Qt::Key_Z, Qt::ControlModifier);  // anywhere in the window
-        QCOMPARE(w.form->session().Doc().ShownFont, 1);
-        QCOMPARE(w.form->fontList->currentRow(), 1);
+        QCOMPARE(w.window->session().Doc().ShownFont, 1);
+        QCOMPARE(w.ui.fontList->currentRow(), 1);
         QCOMPARE(w.Cell(0, 0), QStringLiteral("sans.ttf"));
         QCOMPARE(w.CurrentProperty(), 0);
         QCOMPARE(w.CurrentRow(), 0);
         Undo();
-        QCOMPARE(w.form->session().Doc().ShownFont, 0);
-        QCOMPARE(w.form->fontList->currentRow(), 0);
+        QCOMPARE(w.window->session().Doc().ShownFont, 0);
+        QCOMPARE(w.ui.fontList->currentRow(), 0);
         QCOMPARE(w.Cell(1, 1), QStringLiteral("pl"));
         QCOMPARE(w.CurrentProperty(), 1);
         QCOMPARE(w.CurrentRow(), 1);
-        QCOMPARE(w.form->fontTable->currentIndex(), w.form->fontTable->model()->index(1, 1));
-        QVERIFY(w.form->fontTable->CurrentEditor()->hasFocus());
-        QCOMPARE(w.form->fontTable->CurrentEditor()->text(), QStringLiteral("pl"));
+        QCOMPARE(w.ui.fontTable->currentIndex(), w.ui.fontTable->model()->index(1, 1));
+        QVERIFY(w.ui.fontTable->CurrentEditor()->hasFocus());
+        QCOMPARE(w.ui.fontTable->CurrentEditor()->text(), QStringLiteral("pl"));
 
         Press(Qt::Key_Y, Qt::ControlModifier);
-        QCOMPARE(w.form->session().Doc().ShownFont, 0);
+        QCOMPARE(w.window->session().Doc().ShownFont, 0);
         QCOMPARE(w.Cell(1, 1), QStringLiteral("fr"));
         Press(Qt::Key_Y, Qt::ControlModifier);
-        QCOMPARE(w.form->session().Doc().ShownFont, 1);
-        QCOMPARE(w.form->fontList->currentRow(), 1);
+        QCOMPARE(w.window->session().Doc().ShownFont, 1);
+        QCOMPARE(w.ui.fontList->currentRow(), 1);
         QCOMPARE(w.Cell(0, 0), QStringLiteral("sans2.ttf"));
 
         // The document holds what the history says once committed.
         w.ClickFont(0);
-        QCOMPARE(ValueText(w.form->session().Doc().Fonts[1].Rows.Row(0)[0]).view(), "sans2.ttf");
+        QCOMPARE(ValueText(w.window->session().Doc().Fonts[1].Rows.Row(0)[0]).view(), "sans2.ttf");
         QCOMPARE(w.Cell(1, 1), QStringLiteral("fr"));
     }
 
@@ -144,7 +144,7 @@ private slots:
         w.TypeInto(0, 0, "saved.ttf");
         QVERIFY(Unsaved(w));
         w.dialogs.saveAnswers.push_back(path);
-        w.Click(w.form->saveButton);
+        w.Click(w.ui.saveButton);
         QCOMPARE(w.dialogs.Kinds(), QStringLiteral("save information"));
         QCOMPARE(Steps(w), 1);  // the save's open of the saved file keeps the history
         QVERIFY(!Unsaved(w));
@@ -172,12 +172,12 @@ private slots:
         Undo();
         w.TypeInto(0, 0, "saved.ttf2");
         QVERIFY(Unsaved(w));
-        QTest::keyClick(w.form->fontTable->CurrentEditor(), Qt::Key_Backspace);
+        QTest::keyClick(w.ui.fontTable->CurrentEditor(), Qt::Key_Backspace);
         QCOMPARE(w.Cell(0, 0), QStringLiteral("saved.ttf"));
         QCOMPARE(Steps(w), 1);
         QVERIFY(!Unsaved(w));
         QVERIFY(!CloseAsks(w));
-        QVERIFY(!w.form->isVisible());
+        QVERIFY(!w.window->isVisible());
     }
 
     // Add Row and Delete Row are one step each, at any font size; Open
@@ -189,11 +189,11 @@ private slots:
         w.OpenPath(path);
         FocusTable(w);
         w.TypeInto(1, 1, "typed");
-        w.Click(w.form->addRowButton);
+        w.Click(w.ui.addRowButton);
         QCOMPARE(w.Table().RowCount(), 3);
         w.MakeCurrentRow(1);
         w.dialogs.questionAnswers = {true};
-        w.Click(w.form->deleteRowButton);
+        w.Click(w.ui.deleteRowButton);
         QCOMPARE(w.Table().RowCount(), 2);
         QCOMPARE(w.Cell(1, 0), QString());
         QCOMPARE(Steps(w), 3);
@@ -232,7 +232,7 @@ private slots:
         w.dialogs.saveQuestionAnswers = {SaveAnswer::DontSave};
         w.OpenPath(path);
         QCOMPARE(Steps(w), 0);
-        QVERIFY(!w.form->undoAction->isEnabled() && !w.form->redoAction->isEnabled());
+        QVERIFY(!w.ui.undoAction->isEnabled() && !w.ui.redoAction->isEnabled());
     }
 };
 

@@ -92,15 +92,15 @@ private slots:
             if (step == "edit") {
                 w.TypeInto(0, 0, "typed");
             } else if (step == "switch") {
-                w.ClickFont(w.form->fontList->currentRow() == 0 ? 1 : 0);
+                w.ClickFont(w.ui.fontList->currentRow() == 0 ? 1 : 0);
             } else if (step == "add") {
-                w.Click(w.form->addRowButton);
+                w.Click(w.ui.addRowButton);
             } else if (step == "delete") {
                 w.MakeCurrentRow(1);
                 w.dialogs.questionAnswers.push_back(true);
-                w.Click(w.form->deleteRowButton);
+                w.Click(w.ui.deleteRowButton);
             } else if (step == "save") {
-                w.Click(w.form->saveButton);
+                w.Click(w.ui.saveButton);
             } else if (step == "open") {
                 w.OpenPath(other);
             } else if (step == "open-bad") {
@@ -110,7 +110,7 @@ private slots:
             } else if (step == "save-fails") {
                 // The save dialog answers with a folder.
             } else if (step == "close") {
-                w.form->close();
+                w.window->close();
             } else {
                 QFAIL(qPrintable("unknown step " + step));
             }
@@ -125,12 +125,12 @@ private slots:
         QCOMPARE(asked.size(), questions);
         for (const QString& text : asked)
             QCOMPARE(text, QStringLiteral("Save changes to \"compiled_fonts.bin\"?"));
-        QCOMPARE(!w.form->isVisible(), closed);
+        QCOMPARE(!w.window->isVisible(), closed);
         if (!closed) {
-            QCOMPARE(w.form->fontList->item(0)->text(), shown);
+            QCOMPARE(w.ui.fontList->item(0)->text(), shown);
             QCOMPARE(w.Cell(0, 0), cell);
             const QString named = pathBox == "opened" ? path : pathBox == "other" ? other : broken;
-            QCOMPARE(w.form->pathEdit->text(), QDir::toNativeSeparators(named));
+            QCOMPARE(w.ui.pathEdit->text(), QDir::toNativeSeparators(named));
         }
         const std::vector<std::uint8_t> saved = ReadBytes(w.dir / "compiled_fonts.bin");
         QCOMPARE(saved != Untidy().b, fileEdited);
@@ -146,18 +146,18 @@ private slots:
     {
         WindowFixture w;
         const QString path = w.WriteFile("compiled_fonts.bin", Untidy());
-        w.form->openArguments({"quillmark", path});
+        w.window->openArguments({"quillmark", path});
         QTRY_COMPARE(w.ListItems(), QStringList({"Serif", "Sans"}));
-        QCOMPARE(w.form->pathEdit->text(), path);
+        QCOMPARE(w.ui.pathEdit->text(), path);
         QCOMPARE(w.dialogs.Kinds(), QString());
 
         WindowFixture empty;
         const QString missing = Q(empty.dir / "none.bin");
-        empty.form->openArguments({"quillmark", missing});
+        empty.window->openArguments({"quillmark", missing});
         QTRY_COMPARE(empty.dialogs.Kinds(), QStringLiteral("error"));
         QCOMPARE(empty.dialogs.Last().text, "Cannot open file \"" + missing + "\". No such file or directory.");
-        QCOMPARE(empty.form->fontList->count(), 0);
-        QVERIFY(!empty.form->saveButton->isEnabled());
+        QCOMPARE(empty.ui.fontList->count(), 0);
+        QVERIFY(!empty.ui.saveButton->isEnabled());
     }
 
     void dropAFileOntoTheWindow()
@@ -173,11 +173,11 @@ private slots:
             QMimeData data;
             data.setUrls(urls);
             QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-            QApplication::sendEvent(w.form.get(), &enter);
+            QApplication::sendEvent(w.window.get(), &enter);
             if (!enter.isAccepted())
                 return false;
             QDropEvent dropped(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-            QApplication::sendEvent(w.form.get(), &dropped);
+            QApplication::sendEvent(w.window.get(), &dropped);
             return true;
         };
         // Several files, or no local file: ignored.
@@ -187,15 +187,15 @@ private slots:
 
         QVERIFY(drop({QUrl::fromLocalFile(other)}));
         QCOMPARE(w.dialogs.Kinds(), QStringLiteral("unsaved"));
-        QCOMPARE(w.form->pathEdit->text(), QDir::toNativeSeparators(other));
+        QCOMPARE(w.ui.pathEdit->text(), QDir::toNativeSeparators(other));
         QCOMPARE(w.ListItems(), QStringList({"Other"}));
     }
 
     void enterInThePathBoxOpens()
     {
         WindowFixture w;
-        w.form->pathEdit->setText(w.WriteFile("compiled_fonts.bin", Untidy()));
-        QTest::keyClick(w.form->pathEdit, Qt::Key_Return);
+        w.ui.pathEdit->setText(w.WriteFile("compiled_fonts.bin", Untidy()));
+        QTest::keyClick(w.ui.pathEdit, Qt::Key_Return);
         QCOMPARE(w.ListItems(), QStringList({"Serif", "Sans"}));
     }
 
@@ -205,7 +205,7 @@ private slots:
     {
         WindowFixture w;
         w.OpenPath(w.WriteFile("compiled_fonts.bin", Untidy()));
-        FontTableView* view = w.form->fontTable;
+        FontTableView* view = w.ui.fontTable;
         const auto index = [&](int col, int row) { return view->model()->index(row - 1, col - 1); };
 
         QVERIFY(!index(3, 1).data(Qt::BackgroundRole).isValid());

@@ -11,6 +11,7 @@
 #include <QSettings>
 #include <QTest>
 
+#include "Controls.h"
 #include "FakeDialogs.h"
 #include "MainWindow.h"
 #include "platform/CodePage.h"
@@ -35,13 +36,14 @@ struct WindowFixture {
     // (never the user's settings), apart from the files of `dir`.
     TempDir settingsDir;
     QSettings settings{Q(settingsDir / "settings.ini"), QSettings::IniFormat};
-    std::unique_ptr<MainWindow> form = std::make_unique<MainWindow>(dialogs, settings);
+    std::unique_ptr<MainWindow> window = std::make_unique<MainWindow>(dialogs, settings);
+    WindowControls ui{*window};
     TempDir dir;
 
     WindowFixture()
     {
-        form->show();
-        if (!QTest::qWaitForWindowExposed(form.get()))
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window.get()))
             qWarning("the window was not exposed");
     }
 
@@ -58,35 +60,35 @@ struct WindowFixture {
     {
         if (at.isNull())
             at = widget->rect().center();
-        QTest::mouseClick(form->windowHandle(), Qt::LeftButton, modifiers, widget->mapTo(form.get(), at));
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, modifiers, widget->mapTo(window.get(), at));
     }
     void OpenPath(const QString& path)
     {
-        form->pathEdit->setText(path);
-        Click(form->openButton);
+        ui.pathEdit->setText(path);
+        Click(ui.openButton);
     }
     QStringList ListItems() const
     {
         QStringList items;
-        for (int i = 0; i < form->fontList->count(); ++i)
-            items << form->fontList->item(i)->text();
+        for (int i = 0; i < ui.fontList->count(); ++i)
+            items << ui.fontList->item(i)->text();
         return items;
     }
     // Selects a font with the mouse, as a user does.
     void ClickFont(int index)
     {
-        QListWidget* list = form->fontList;
+        QListWidget* list = ui.fontList;
         const QRect rect = list->visualItemRect(list->item(index));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
     }
-    RowTable& Table() { return form->table(); }
+    RowTable& Table() { return window->table(); }
     // The text of the cell (row, property), counted from 0.
     QString Cell(int row, int property) { return QString::fromStdU16String(Table().Cell(row, property)); }
     // What the view shows above the cells: the corner, then the property names.
     QStringList HeaderTexts()
     {
-        const QAbstractItemModel* model = form->fontTable->model();
-        QStringList texts{form->fontTable->Model().CornerText()};
+        const QAbstractItemModel* model = ui.fontTable->model();
+        QStringList texts{ui.fontTable->Model().CornerText()};
         for (int p = 0; p < model->columnCount(); ++p)
             texts << model->headerData(p, Qt::Horizontal).toString();
         return texts;
@@ -94,22 +96,22 @@ struct WindowFixture {
     // What the view shows of a row: its number, then its cells.
     QStringList RowTexts(int row)
     {
-        QStringList texts{form->fontTable->model()->headerData(row, Qt::Vertical).toString()};
+        QStringList texts{ui.fontTable->model()->headerData(row, Qt::Vertical).toString()};
         for (int p = 0; p < Table().PropertyCount(); ++p)
             texts << Cell(row, p);
         return texts;
     }
     // The view's current cell.
-    int CurrentRow() { return form->fontTable->CurrentRow(); }
-    int CurrentProperty() { return form->fontTable->CurrentProperty(); }
-    void MakeCurrent(int row, int property) { form->fontTable->SetCurrentCell(row, property); }
+    int CurrentRow() { return ui.fontTable->CurrentRow(); }
+    int CurrentProperty() { return ui.fontTable->CurrentProperty(); }
+    void MakeCurrent(int row, int property) { ui.fontTable->SetCurrentCell(row, property); }
     void MakeCurrentRow(int row) { MakeCurrent(row, std::max(CurrentProperty(), 0)); }
     void MakeCurrentProperty(int property) { MakeCurrent(std::max(CurrentRow(), 0), property); }
     // Makes a cell current and types into its editor, leaving the editor open.
     void TypeInto(int row, int property, const QString& text, bool replace = true)
     {
         MakeCurrent(row, property);
-        QLineEdit* editor = form->fontTable->CurrentEditor();
+        QLineEdit* editor = ui.fontTable->CurrentEditor();
         QVERIFY(editor);
         if (replace)
             editor->selectAll();
@@ -121,9 +123,9 @@ struct WindowFixture {
 // as after a click into the table.
 inline void FocusTable(WindowFixture& w)
 {
-    QVERIFY(QTest::qWaitForWindowActive(w.form.get()));
-    w.form->fontTable->setFocus(Qt::MouseFocusReason);
-    QTRY_VERIFY(w.form->fontTable->CurrentEditor() && w.form->fontTable->CurrentEditor()->hasFocus());
+    QVERIFY(QTest::qWaitForWindowActive(w.window.get()));
+    w.ui.fontTable->setFocus(Qt::MouseFocusReason);
+    QTRY_VERIFY(w.ui.fontTable->CurrentEditor() && w.ui.fontTable->CurrentEditor()->hasFocus());
 }
 
 // A key pressed where the user's keys go: into the widget with the focus.
