@@ -5,14 +5,10 @@
 #include <algorithm>
 
 #include "CellEditor.h"
+#include "QtText.h"
 #include "table/FontTable.h"
 
 namespace qm {
-namespace {
-
-QString ToQString(const std::u16string& s) { return QString::fromStdU16String(s); }
-
-} // namespace
 
 FontTableModel::FontTableModel(RowTable& table, QObject* parent) : QAbstractTableModel(parent), table_(table)
 {

@@ -37,6 +37,7 @@
 #include <utility>
 
 #include "PathCompleter.h"
+#include "QtText.h"
 #include "WindowFit.h"
 
 #include "archive/Format.h"
@@ -61,9 +62,6 @@ public:
     }
 };
 
-Path ToPath(const QString& text) { return Path(text.toStdU16String()); }
-// Paths in the path box and in messages have the system's separators.
-QString ToQString(const Path& path) { return QDir::toNativeSeparators(QString::fromStdU16String(path.u16string())); }
 
 QPushButton* MakeButton(QWidget* parent, const QString& caption)
 {
@@ -419,7 +417,7 @@ bool MainWindow::confirmUnsaved()
 {
     if (!session_.Unsaved())
         return true;
-    const QString name = QString::fromStdU16String(session_.FilePath().filename().u16string());
+    const QString name = ToQString(session_.FilePath().filename().u16string());
     switch (dialogs_.SaveQuestion(this, applicationTitle(), tr("Save changes to \"%1\"?").arg(name))) {
     case SaveAnswer::Save:
         return saveChanges();
@@ -450,7 +448,7 @@ void MainWindow::fillFontList()
     const QSignalBlocker block(fontList_);
     fontList_->clear();
     for (const Font& font : session_.Doc().Fonts)
-        fontList_->addItem(QString::fromStdU16String(AnsiToUnicode(font.Name.view())));
+        fontList_->addItem(ToQString(AnsiToUnicode(font.Name.view())));
     fontList_->setCurrentRow(fontList_->count() > 0 ? 0 : -1);
 }
 
@@ -512,7 +510,7 @@ bool MainWindow::saveChanges()
     if (!chosen)
         return false;
     const Path target = CompleteSaveName(ToPath(*chosen));
-    saveDialog.Offer(ToQString(target));
+    saveDialog.Offer(PathText(target));
     saveArchiveTo(target);
     dialogs_.Information(this, applicationTitle(), tr("Done!"));
     return true;
@@ -521,7 +519,7 @@ bool MainWindow::saveChanges()
 void MainWindow::saveArchiveTo(const Path& path)
 {
     session_.SaveTo(path);  // marks the edit history saved (EditHistory::MarkSaved)
-    pathEdit_->setText(ToQString(path));
+    pathEdit_->setText(PathText(path));
     // The saved file is read back into a new document, and the old one goes
     // first, so that the two never take memory at once. If the reading
     // fails, the error box says why, the file holds everything, the path
@@ -552,7 +550,7 @@ void MainWindow::saveInPlace()
     fontTable_->SetCurrentCell(row, property);
     if (focused && (focused == fontList_ || focused == pathEdit_))
         focused->setFocus(Qt::OtherFocusReason);
-    showSaveNotice(tr("Saved \"%1\"").arg(QString::fromStdU16String(path.filename().u16string())));
+    showSaveNotice(tr("Saved \"%1\"").arg(ToQString(path.filename().u16string())));
 }
 
 void MainWindow::showSaveNotice(const QString& text)
@@ -568,7 +566,7 @@ void MainWindow::showSaveNotice(const QString& text)
 void MainWindow::showOpenedPath()
 {
     if (session_.IsOpen())
-        pathEdit_->setText(ToQString(session_.FilePath()));
+        pathEdit_->setText(PathText(session_.FilePath()));
 }
 
 void MainWindow::closeDocument()
@@ -588,8 +586,8 @@ void MainWindow::deleteRow()
         focusTable();
         return;
     }
-    if (!dialogs_.YesNo(this, QString::fromStdU16String(kDeleteRowCaption),
-                        QString::fromStdU16String(DeleteRowQuestion(row))))
+    if (!dialogs_.YesNo(this, ToQString(kDeleteRowCaption),
+                        ToQString(DeleteRowQuestion(row))))
         return;
     history->DeleteRow(row);
     focusTable();
@@ -645,7 +643,7 @@ void MainWindow::copyCells()
     if (block.Empty())
         return;
     const CellTexts cells = ReadCells(session_.Table(), block);
-    QGuiApplication::clipboard()->setText(QString::fromStdU16String(FormatTabSeparated(cells)));
+    QGuiApplication::clipboard()->setText(ToQString(FormatTabSeparated(cells)));
 }
 
 void MainWindow::cutCells()
@@ -924,7 +922,7 @@ void MainWindow::fitToScreen()
 
 void MainWindow::archiveOpened()
 {
-    const QString opened = ToQString(session_.FilePath());
+    const QString opened = PathText(session_.FilePath());
     remembered_.ArchiveOpened(opened);
     pathCompleter_->SetRecentArchives(remembered_.RecentArchives());
     fillRecentMenu();

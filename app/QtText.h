@@ -1,0 +1,25 @@
+#pragma once
+// Where the Qt-free core's UTF-16 texts and paths meet Qt's: the one
+// conversion each way.
+#include <QDir>
+#include <QString>
+
+#include <string>
+#include <string_view>
+
+#include "platform/Files.h"
+
+namespace qm {
+
+inline QString ToQString(std::u16string_view text)
+{
+    return QString(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size()));
+}
+
+// A path as the window names it, in the path box and in messages: with
+// the system's separators.
+inline QString PathText(const Path& path) { return QDir::toNativeSeparators(ToQString(path.u16string())); }
+
+inline Path ToPath(const QString& text) { return Path(text.toStdU16String()); }
+
+} // namespace qm
