@@ -270,10 +270,11 @@ void MainWindow::layOut()
     tableColumn->addWidget(buttons);
 
     // At the smallest size the list shows a font's name, and the table its
-    // header and three rows, beside their scroll bars.
+    // header and three rows, beside their scroll bars. The list needs no
+    // more than its designed width for that, whatever the font's metrics.
     const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, fontList_);
-    fontList_->setMinimumWidth(fontList_->fontMetrics().averageCharWidth() * 16 + 2 * fontList_->frameWidth() +
-                               scrollBar);
+    fontList_->setMinimumWidth(std::min(kDesignedListWidth, fontList_->fontMetrics().averageCharWidth() * 16 +
+                                                                2 * fontList_->frameWidth() + scrollBar));
     fontTable_->setMinimumHeight(4 * fontTable_->verticalHeader()->defaultSectionSize() + 2 * fontTable_->frameWidth() +
                                  scrollBar);
 
