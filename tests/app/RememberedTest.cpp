@@ -98,7 +98,7 @@ private slots:
         QCOMPARE(nextUi.fontList->width(), listWidth + 60);
         QCOMPARE(next.openDialog.Offered(), Native(w.dir / "mod"));
         QCOMPARE(nextUi.fontList->count(), 0);  // nothing is opened by itself
-        nextUi.openButton->click();
+        QTest::mouseClick(nextUi.openButton, Qt::LeftButton);
         QCOMPARE(nextUi.fontList->count(), 3);
     }
 
