@@ -160,7 +160,8 @@ std::string ReadLibraryFoldersFile(const Path& path)
     return text;
 }
 
-// At most this many folders are taken from one libraryfolders.vdf.
+// At most this many folders are taken from one libraryfolders.vdf: each
+// costs a look at the disk, and Steam writes a handful.
 constexpr std::size_t kMaxListedFolders = 256;
 
 // Adds `folder` unless it is not a folder or is one already listed.

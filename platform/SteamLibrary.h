@@ -29,8 +29,10 @@ SteamSearch SystemSteamSearch();
 // another spelling of a folder already listed is left out), in the order
 // they are searched: each Steam folder (steamPath, then the ones under home)
 // followed by the folders its steamapps/libraryfolders.vdf lists, in that
-// file's order. Only folders that exist are listed; a missing, unreadable or
-// malformed libraryfolders.vdf adds what it names before its first fault.
+// file's order. Only absolute paths of folders that exist are listed, at
+// most 256 from one file. A missing or unreadable libraryfolders.vdf, or one
+// larger than kMaxLibraryFoldersFile, adds nothing; a malformed one what it
+// names before its first fault.
 std::vector<Path> SteamLibraryFolders(const SteamSearch& search);
 
 // The game's archive (steamapps/common/corvane/data/compiled/raw/library/
@@ -40,9 +42,9 @@ std::optional<Path> FindGameArchive(const SteamSearch& search);
 
 // The library folders a libraryfolders.vdf text lists (Valve's KeyValues
 // text: quoted or bare "key" "value" pairs and { } blocks, // comments,
-// backslash escapes such as \\ and \"), as UTF-8, in the file's order: the "path" of each block
-// in the "libraryfolders" block, or the value of a numbered key there (the
-// older form). Other keys and blocks are skipped. Bad text never fails: the
+// backslash escapes such as \\ and \"), as UTF-8, in the file's order:
+// the "path" of each block in the "libraryfolders" block, or the value of a
+// numbered key there (the older form). Other keys and blocks are skipped. Bad text never fails: the
 // paths before an unterminated string or a stray brace are kept.
 std::vector<std::string> ParseLibraryFolders(std::string_view vdf);
 
