@@ -44,6 +44,7 @@
 #include "archive/SaveName.h"
 #include "platform/CodePage.h"
 #include "platform/Errors.h"
+#include "platform/SteamLibrary.h"
 #include "table/FontTable.h"
 #include "table/TabSeparated.h"
 #include "table/TableEdits.h"
@@ -143,7 +144,10 @@ MainWindow::MainWindow(IDialogs& dialogs, QSettings& settings, QWidget* parent)
     setCentralWidget(central);
     openButton_ = MakeButton(central, tr("Open"));
     const QString lastArchive = remembered_.LastArchive();
-    pathEdit_ = new QLineEdit(lastArchive.isEmpty() ? kDefaultPath : lastArchive, central);
+    const std::optional<Path> gameArchive =
+        lastArchive.isEmpty() ? FindGameArchive(SystemSteamSearch()) : std::nullopt;
+    pathEdit_ = new QLineEdit(!lastArchive.isEmpty() ? lastArchive : gameArchive ? PathText(*gameArchive) : kDefaultPath,
+                              central);
     pathEdit_->setMaxLength(std::numeric_limits<int>::max());
     splitter_ = new QSplitter(Qt::Horizontal, central);
     fontList_ = new QListWidget(central);

@@ -1,6 +1,7 @@
 // What the editor remembers between runs: the archives opened last (the
-// path box starts with the last one, and offers them as it is typed in),
-// where the file dialogs start, the window's size and its list's width.
+// path box starts with the last one, else with the game's archive in a Steam
+// library, and offers them as it is typed in), where the file dialogs
+// start, the window's size and its list's width.
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QDir>
@@ -100,6 +101,43 @@ private slots:
         QCOMPARE(nextUi.fontList->count(), 0);  // nothing is opened by itself
         QTest::mouseClick(nextUi.openButton, Qt::LeftButton);
         QCOMPARE(nextUi.fontList->count(), 3);
+    }
+
+    // With no archive remembered, the window starts with the game's archive
+    // where a Steam library holds it; a remembered archive comes first.
+    void theGameInASteamLibraryComesAfterTheLastArchive()
+    {
+#ifdef _WIN32
+        QSKIP("on Windows Steam's folder comes from the registry, which a test does not fake");
+#else
+        TempDir dir;
+        const std::filesystem::path steam = dir / "home/.local/share/Steam";
+        const std::filesystem::path library = dir / "Library";
+        const std::filesystem::path game = library / "steamapps/common/corvane/data/compiled/raw/library";
+        std::filesystem::create_directories(steam / "steamapps");
+        std::filesystem::create_directories(game);
+        const std::string listing = "\"libraryfolders\" { \"0\" { \"path\" \"" + Q(steam).toStdString() +
+                                    "\" } \"1\" { \"path\" \"" + Q(library).toStdString() + "\" } }";
+        WriteBytes(steam / "steamapps/libraryfolders.vdf", {listing.begin(), listing.end()});
+        WriteBytes(game / "compiled_fonts.bin", TwoFontArchive().b);
+        const HomeFolder home(dir / "home");
+
+        QSettings settings(Q(dir / "settings.ini"), QSettings::IniFormat);
+        FakeDialogs dialogs;
+        {
+            MainWindow window(dialogs, settings);
+            const WindowControls ui{window};
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            QCOMPARE(ui.pathEdit->text(), Native(game / "compiled_fonts.bin"));
+            QTest::mouseClick(ui.openButton, Qt::LeftButton);
+            QCOMPARE(ui.fontList->count(), 3);
+        }
+        const QString other = Q(dir / "compiled_fonts.bin");
+        Remembered(settings).ArchiveOpened(other);
+        MainWindow next(dialogs, settings);
+        QCOMPARE(WindowControls{next}.pathEdit->text(), Native(dir / "compiled_fonts.bin"));
+#endif
     }
 
     // A remembered size larger than the screen's room is cut to it.

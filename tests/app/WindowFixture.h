@@ -5,6 +5,7 @@
 #include <memory>
 
 #include <QApplication>
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -30,12 +31,40 @@ inline Bytes TwoFontArchive()
                     FontObject({RowStream({Row("sans.ttf", "ja", 16, 1)})}), FontObject({RowStream({})})});
 }
 
+// HOME pointed at `home` for as long as this lives, then set back: a window
+// made meanwhile looks for Steam's libraries there (on Linux), not in the
+// home of whoever runs the tests.
+class HomeFolder {
+public:
+    explicit HomeFolder(const std::filesystem::path& home)
+        : had_(qEnvironmentVariableIsSet("HOME")), old_(qgetenv("HOME"))
+    {
+        qputenv("HOME", QFile::encodeName(Q(home)));
+    }
+    ~HomeFolder()
+    {
+        if (had_)
+            qputenv("HOME", old_);
+        else
+            qunsetenv("HOME");
+    }
+    HomeFolder(const HomeFolder&) = delete;
+    HomeFolder& operator=(const HomeFolder&) = delete;
+
+private:
+    bool had_;
+    QByteArray old_;
+};
+
 struct WindowFixture {
     FakeDialogs dialogs;
     // What the window remembers between runs, in a folder of the test's own
     // (never the user's settings), apart from the files of `dir`.
     TempDir settingsDir;
     QSettings settings{Q(settingsDir / "settings.ini"), QSettings::IniFormat};
+    // An empty home: no Steam library gives the path box its first text.
+    TempDir homeDir;
+    HomeFolder home{homeDir.path()};
     std::unique_ptr<MainWindow> window = std::make_unique<MainWindow>(dialogs, settings);
     WindowControls ui{*window};
     TempDir dir;
