@@ -3,9 +3,9 @@
 #include "fonts/LanguageTable.h"
 
 #include <algorithm>
-#include <array>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace qm::fonts {
@@ -38,6 +38,12 @@ std::optional<std::size_t> EntryOf(std::string_view key) {
     return static_cast<std::size_t>(found - table::kKeys);
 }
 
+template <class Predicate>
+bool AllOf(std::string_view text, Predicate predicate) {
+    return std::all_of(text.begin(), text.end(), predicate);
+}
+bool IsLetters(std::string_view text, std::size_t length) { return text.size() == length && AllOf(text, IsAsciiLetter); }
+
 // A tag's subtags, in lower case: the language (2 or 3 letters), an optional script (4 letters), an optional
 // region (2 letters or 3 digits), then any variants (up to 8 letters or digits each).
 struct Tag {
@@ -62,15 +68,9 @@ std::optional<Tag> ParseTag(std::string_view text) {
     Tag tag;
     std::size_t next = 0;
     tag.language = parts[next++];
-    if (tag.language.size() < 2 || tag.language.size() > 3 || !std::all_of(tag.language.begin(), tag.language.end(), IsAsciiLetter)) {
-        return std::nullopt;
-    }
-    if (next < parts.size() && parts[next].size() == 4 && std::all_of(parts[next].begin(), parts[next].end(), IsAsciiLetter)) {
-        tag.script = parts[next++];
-    }
-    if (next < parts.size() &&
-        ((parts[next].size() == 2 && std::all_of(parts[next].begin(), parts[next].end(), IsAsciiLetter)) ||
-         (parts[next].size() == 3 && std::all_of(parts[next].begin(), parts[next].end(), IsAsciiDigit)))) {
+    if (!IsLetters(tag.language, 2) && !IsLetters(tag.language, 3)) return std::nullopt;
+    if (next < parts.size() && IsLetters(parts[next], 4)) tag.script = parts[next++];
+    if (next < parts.size() && (IsLetters(parts[next], 2) || (parts[next].size() == 3 && AllOf(parts[next], IsAsciiDigit)))) {
         tag.region = parts[next++];
     }
     tag.variants.assign(parts.begin() + static_cast<std::ptrdiff_t>(next), parts.end());
@@ -107,49 +107,52 @@ const Language* FindByTag(Tag tag) {
     return nullptr;
 }
 
+// The code point of the UTF-8 sequence at text[at] and its length; a length of 0 where no sequence starts.
+std::pair<char32_t, std::size_t> DecodeUtf8(std::string_view text, std::size_t at) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    const std::size_t length = lead < 0x80 ? 1 : (lead & 0xE0) == 0xC0 ? 2 : (lead & 0xF0) == 0xE0 ? 3 : (lead & 0xF8) == 0xF0 ? 4 : 0;
+    if (length == 0 || at + length > text.size()) return {0, 0};
+    char32_t cp = length == 1 ? lead : lead & (0x7F >> length);
+    for (std::size_t k = 1; k < length; ++k) {
+        const auto next = static_cast<unsigned char>(text[at + k]);
+        if ((next & 0xC0) != 0x80) return {0, 0};
+        cp = (cp << 6) | (next & 0x3F);
+    }
+    return {cp, length};
+}
+
+void AppendUtf8(std::string& text, char32_t cp) {
+    if (cp < 0x80) {
+        text += static_cast<char>(cp);
+        return;
+    }
+    constexpr unsigned char kLeads[] = {0, 0xC0, 0xE0, 0xF0};
+    const int tail = cp < 0x800 ? 1 : cp < 0x10000 ? 2 : 3;
+    text += static_cast<char>(kLeads[tail] | (cp >> (6 * tail)));
+    for (int k = tail - 1; k >= 0; --k) text += static_cast<char>(0x80 | ((cp >> (6 * k)) & 0x3F));
+}
+
+char32_t NameLower(char32_t cp) {
+    if (cp < 0x80) return static_cast<char32_t>(AsciiLower(static_cast<char>(cp)));
+    const table::Fold* end = table::kNameFolds + table::kNameFoldCount;
+    const table::Fold* fold =
+        std::lower_bound(table::kNameFolds, end, cp, [](const table::Fold& f, char32_t c) { return f.upper < c; });
+    return fold != end && fold->upper == cp ? fold->lower : cp;
+}
+
 // The UTF-8 text in lower case: ASCII letters, and the letters beyond ASCII that the names hold. Bytes that are
 // no UTF-8 stay as they are (and match no name).
 std::string NameFolded(std::string_view text) {
     std::string folded;
     folded.reserve(text.size());
-    for (std::size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const std::size_t length = lead < 0x80 ? 1 : (lead & 0xE0) == 0xC0 ? 2 : (lead & 0xF0) == 0xE0 ? 3 : (lead & 0xF8) == 0xF0 ? 4 : 0;
-        bool valid = length > 0 && i + length <= text.size();
-        char32_t cp = length == 1 ? lead : length == 2 ? lead & 0x1F : length == 3 ? lead & 0x0F : lead & 0x07;
-        for (std::size_t k = 1; valid && k < length; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + k]);
-            valid = (next & 0xC0) == 0x80;
-            cp = (cp << 6) | (next & 0x3F);
-        }
-        if (!valid) {
-            folded += text[i++];
-            continue;
-        }
-        if (length == 1) {
-            folded += AsciiLower(text[i]);
+    for (std::size_t at = 0; at < text.size();) {
+        const auto [cp, length] = DecodeUtf8(text, at);
+        if (length == 0) {
+            folded += text[at++];
         } else {
-            const table::Fold* end = table::kNameFolds + table::kNameFoldCount;
-            const table::Fold* fold = std::lower_bound(table::kNameFolds, end, cp,
-                                                       [](const table::Fold& f, char32_t c) { return f.upper < c; });
-            if (fold != end && fold->upper == cp) {
-                const char32_t lower = fold->lower;
-                if (lower < 0x800) {
-                    folded += static_cast<char>(0xC0 | (lower >> 6));
-                } else if (lower < 0x10000) {
-                    folded += static_cast<char>(0xE0 | (lower >> 12));
-                    folded += static_cast<char>(0x80 | ((lower >> 6) & 0x3F));
-                } else {
-                    folded += static_cast<char>(0xF0 | (lower >> 18));
-                    folded += static_cast<char>(0x80 | ((lower >> 12) & 0x3F));
-                    folded += static_cast<char>(0x80 | ((lower >> 6) & 0x3F));
-                }
-                folded += static_cast<char>(0x80 | (lower & 0x3F));
-            } else {
-                folded.append(text.substr(i, length));
-            }
+            AppendUtf8(folded, NameLower(cp));
+            at += length;
         }
-        i += length;
     }
     return folded;
 }
