@@ -53,6 +53,7 @@ expect_text licenses/GCC-runtime.txt "GCC RUNTIME LIBRARY EXCEPTION" "Version 3.
 expect_text licenses/mingw-w64.txt "License: ZPL-2.1" "Files: mingw-w64-libraries/winpthreads/*"
 expect_text licenses/CLI11.txt "Upstream-Name: CLI11"
 expect_text licenses/nlohmann-json.txt "Upstream-Name: nlohmann-json"
+expect_text licenses/Unicode-CLDR.txt "Upstream-Name: cldr-common" "License:   Unicode-DFS-2016"
 expect_text licenses/FreeType.txt "The FreeType Project LICENSE"
 expect_text licenses/HarfBuzz.txt "Upstream-Name: HarfBuzz"
 expect_text licenses/zlib.txt "Upstream-Name: zlib"

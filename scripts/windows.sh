@@ -12,10 +12,11 @@ win_tarball="$(dirname "$root")/shared/qt6-mingw/qt6-mingw-6.4.2.tar.xz"
 win_cxx=x86_64-w64-mingw32-g++-posix
 # The cross compiler and the MinGW runtime (libstdc++, libgcc, winpthread),
 # Debian's Qt for moc, rcc and uic, GoogleTest's sources, wine, and the
-# header-only CLI11 and nlohmann-json (their headers serve any compiler).
+# header-only CLI11 and nlohmann-json (their headers serve any compiler), and
+# CLDR's data with the Python that makes the table of languages from it.
 win_deps=(cmake ninja-build xz-utils g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev
           binutils-mingw-w64-x86-64 qt6-base-dev qt6-base-dev-tools googletest wine64
-          libcli11-dev nlohmann-json3-dev)
+          libcli11-dev nlohmann-json3-dev python3 unicode-cldr-core)
 
 # The MinGW runtime DLLs that every program of the build needs.
 win_runtime_dlls() {

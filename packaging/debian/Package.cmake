@@ -2,11 +2,13 @@
 # package that CPack makes of the install (scripts/package-debian.sh runs it).
 
 # /usr/share/doc/quillmark: the copyright file with every licence text that
-# covers the installed programs (Quillmark's, and those of the two libraries
-# compiled into quillmark-cli), and the changelog.
+# covers the installed programs (Quillmark's, those of the two libraries
+# compiled into quillmark-cli and that of CLDR's data in the table of
+# languages), and the changelog.
 file(READ "${PROJECT_SOURCE_DIR}/LICENSE" QM_LICENSE)
 file(READ "${PROJECT_SOURCE_DIR}/licenses/CLI11.txt" QM_LICENSE_CLI11)
 file(READ "${PROJECT_SOURCE_DIR}/licenses/nlohmann-json.txt" QM_LICENSE_NLOHMANN_JSON)
+file(READ "${PROJECT_SOURCE_DIR}/licenses/Unicode-CLDR.txt" QM_LICENSE_UNICODE_CLDR)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/copyright.in ${PROJECT_BINARY_DIR}/package/copyright @ONLY)
 set(QM_CHANGELOG "${PROJECT_BINARY_DIR}/package/changelog.gz")
 add_custom_command(OUTPUT "${QM_CHANGELOG}"
