@@ -147,7 +147,7 @@ TEST_F(RowFontsTest, TheDocumentsRowsInOrderEachFileReadOnce)
     EXPECT_EQ(checks[1].fileName, "FONTS\\latin1.TTF");  // trimmed
     EXPECT_EQ(checks[1].language, "Polish");
     EXPECT_EQ(checks[1].status, RowStatus::Lacks);
-    EXPECT_EQ(checks[1].path->filename(), "Latin1.ttf");
+    EXPECT_TRUE(fs::equivalent(*checks[1].path, dir / "fonts" / "Latin1.ttf"));
     EXPECT_EQ(checks[999].lacks, checks[1].lacks);
 
     EXPECT_EQ(checks[1000].font, 2u);
