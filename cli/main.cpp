@@ -387,13 +387,13 @@ int Fonts(const Options& o)
     std::string out = json ? "{\"Rows\": [" : "";
     bool faults = false;
     bool first = true;
-    fonts::CheckRowFonts(doc, checker, [&](const fonts::RowFontCheck& check) {
+    fonts::CheckRowFonts(doc, checker, [&](std::size_t font, std::size_t rowIndex, const fonts::RowFontCheck& check) {
         faults = faults || fonts::IsFault(check.status);
         const std::string lacks = Utf8Of(check.lacks);
         if (json) {
             nlohmann::ordered_json row;
-            row["Font"] = check.font + 1;
-            row["Row"] = check.row + 1;
+            row["Font"] = font + 1;
+            row["Row"] = rowIndex + 1;
             row["FileName"] = check.fileName;
             row["Language"] = check.language;
             row["Path"] = check.path ? nlohmann::ordered_json(PathToUtf8(*check.path)) : nlohmann::ordered_json();
@@ -401,7 +401,7 @@ int Fonts(const Options& o)
             row["Lacks"] = lacks;
             out += (first ? "\n  " : ",\n  ") + row.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
         } else {
-            out += FontLabel(check.font, doc.Fonts[check.font].Name.view()) + " row " + std::to_string(check.row + 1) +
+            out += FontLabel(font, doc.Fonts[font].Name.view()) + " row " + std::to_string(rowIndex + 1) +
                    ": " + "\"" + check.fileName + "\" \"" + check.language + "\"" + ": " +
                    std::string(fonts::StatusName(check.status)) + (lacks.empty() ? "" : " " + lacks) + "\n";
         }

@@ -32,7 +32,18 @@ bool IsFault(RowStatus status)
 
 RowFontChecker::RowFontChecker(std::vector<Path> roots) : roots_(std::move(roots)) {}
 
-RowFontCheck RowFontChecker::Check(std::string_view fileName, std::string_view language)
+const RowFontCheck& RowFontChecker::Check(std::string_view fileName, std::string_view language)
+{
+    key_.assign(fileName);
+    key_ += '\0';
+    key_ += language;
+    auto it = checked_.find(key_);
+    if (it == checked_.end())
+        it = checked_.emplace(key_, CheckOnce(fileName, language)).first;
+    return it->second;
+}
+
+RowFontCheck RowFontChecker::CheckOnce(std::string_view fileName, std::string_view language)
 {
     RowFontCheck check;
     check.fileName = fileName;
@@ -60,32 +71,32 @@ RowFontCheck RowFontChecker::Check(std::string_view fileName, std::string_view l
     return check;
 }
 
-void CheckRowFonts(const Document& doc, RowFontChecker& checker, const std::function<void(const RowFontCheck&)>& each)
+void CheckRowFonts(const Document& doc, RowFontChecker& checker, const RowFontReport& each)
 {
-    // The converted texts of the last row, which the next row likely repeats.
-    std::string lastFileBytes, lastLanguageBytes, fileName, language;
-    bool first = true;
+    // The results by the row's texts as the archive holds them, which rows
+    // repeat: each pair of texts is converted and checked once.
+    std::map<std::string, const RowFontCheck*, std::less<>> byBytes;
+    std::string key, fileName, language;
     FontRow scratch;
     for (std::size_t f = 0; f < doc.Fonts.size(); ++f) {
         const FontRows& rows = doc.Fonts[f].Rows;
         for (std::size_t r = 0; r < rows.size(); ++r) {
             const SchemaProperties properties = SchemaPropertiesOf(rows.Row(r, scratch));
             const auto text = [&](std::size_t i) {
-                return properties[i] ? std::string(ValueText(*properties[i]).Trimmed().view()) : std::string();
+                return properties[i] ? ValueText(*properties[i]).Trimmed() : ValueText();
             };
-            const std::string fileBytes = text(0);
-            const std::string languageBytes = text(1);
-            if (first || fileBytes != lastFileBytes)
+            const ValueText fileBytes = text(0);
+            const ValueText languageBytes = text(1);
+            key.assign(fileBytes.view());
+            key += '\0';
+            key += languageBytes.view();
+            auto it = byBytes.find(key);
+            if (it == byBytes.end()) {
                 fileName = Utf16ToUtf8(AnsiToUnicode(fileBytes));
-            if (first || languageBytes != lastLanguageBytes)
                 language = Utf16ToUtf8(AnsiToUnicode(languageBytes));
-            first = false;
-            lastFileBytes = fileBytes;
-            lastLanguageBytes = languageBytes;
-            RowFontCheck check = checker.Check(fileName, language);
-            check.font = f;
-            check.row = r;
-            each(check);
+                it = byBytes.emplace(key, &checker.Check(fileName, language)).first;
+            }
+            each(f, r, *it->second);
         }
     }
 }

@@ -137,12 +137,16 @@ TEST_F(RowFontsTest, TheDocumentsRowsInOrderEachFileReadOnce)
 
     RowFontChecker checker({dir.path()});
     std::vector<RowFontCheck> checks;
-    CheckRowFonts(doc, checker, [&](const RowFontCheck& check) { checks.push_back(check); });
+    std::vector<std::pair<std::size_t, std::size_t>> places;
+    CheckRowFonts(doc, checker, [&](std::size_t font, std::size_t row, const RowFontCheck& check) {
+        places.emplace_back(font, row);
+        checks.push_back(check);
+    });
     ASSERT_EQ(checks.size(), 1003u);
-    for (std::size_t i = 0; i < 1000; ++i) {
-        EXPECT_EQ(checks[i].font, 0u);
-        EXPECT_EQ(checks[i].row, i);
-    }
+    for (std::size_t i = 0; i < 1000; ++i)
+        EXPECT_EQ(places[i], std::make_pair(std::size_t{0}, i));
+    EXPECT_EQ(places[1000], std::make_pair(std::size_t{2}, std::size_t{0}));
+    EXPECT_EQ(places[1002], std::make_pair(std::size_t{2}, std::size_t{2}));
     EXPECT_EQ(checks[0].status, RowStatus::Ok);
     EXPECT_EQ(checks[1].fileName, "FONTS\\latin1.TTF");  // trimmed
     EXPECT_EQ(checks[1].language, "Polish");
@@ -150,8 +154,6 @@ TEST_F(RowFontsTest, TheDocumentsRowsInOrderEachFileReadOnce)
     EXPECT_TRUE(fs::equivalent(*checks[1].path, dir / "fonts" / "Latin1.ttf"));
     EXPECT_EQ(checks[999].lacks, checks[1].lacks);
 
-    EXPECT_EQ(checks[1000].font, 2u);
-    EXPECT_EQ(checks[1000].row, 0u);
     EXPECT_EQ(checks[1000].fileName, "fonts/\xC3\x89" "clair.ttf");
     EXPECT_EQ(checks[1000].status, RowStatus::Ok);
     EXPECT_EQ(checks[1001].status, RowStatus::Missing);
