@@ -35,6 +35,8 @@
 
 #include "SyntheticData.h"
 #include "archive/Format.h"
+#include "fonts/FontFiles.h"
+#include "fonts/RowFonts.h"
 #include "merge/ArchiveValues.h"
 #include "merge/Diff.h"
 #include "merge/Merge.h"
@@ -1247,6 +1249,87 @@ void BM_AddRowAfterShow(benchmark::State& state)
     steps.Report(state);
 }
 
+// ---------------------------------------------------------------------------
+// The rows' font files (quillmark-cli fonts)
+
+// The synthetic archive's 1M rows, each naming one of 20 font files (DejaVu's,
+// copied into fonts/ beside the archive), written once.
+struct FontFilesData {
+    fs::path archive;
+    std::size_t size = 0;
+};
+
+FontFilesData& FontFilesArchive()
+{
+    static FontFilesData data;
+    if (!data.archive.empty())
+        return data;
+    const fs::path dir = g_files.dir / "font-files";
+    fs::create_directories(dir / "fonts");
+    std::vector<fs::path> sources;
+    for (const auto& entry : fs::directory_iterator("/usr/share/fonts/truetype/dejavu"))
+        if (entry.path().extension() == ".ttf")
+            sources.push_back(entry.path());
+    std::sort(sources.begin(), sources.end());
+    if (sources.size() < 20)
+        throw std::runtime_error("the font files benchmark needs 20 DejaVu fonts (fonts-dejavu-core)");
+    for (std::size_t i = 0; i < 20; ++i)
+        fs::copy_file(sources[i], dir / "fonts" / ("font" + std::to_string(i) + ".ttf"),
+                      fs::copy_options::overwrite_existing);
+    Document doc = LoadArchive(g_files.archive);
+    FontRow scratch;
+    std::size_t n = 0;
+    for (Font& font : doc.Fonts) {
+        FontRowList rows;
+        for (std::size_t r = 0; r < font.Rows.size(); ++r, ++n) {
+            FontRow row = font.Rows.Row(r, scratch);
+            row[0].Text = ArchiveText("fonts/font" + std::to_string(n * 7 % 20) + ".ttf");
+            rows.push_back(std::move(row));
+        }
+        font.Rows = FontRows(std::move(rows));
+    }
+    data.archive = dir / "compiled_fonts.bin";
+    SaveArchive(doc, data.archive);
+    data.size = static_cast<std::size_t>(fs::file_size(data.archive));
+    return data;
+}
+
+// Opening the archive and checking every row's font file, beside opening it
+// alone: check_per_open is how many opens the whole check costs, and
+// files_read how many font files it read.
+void BM_CheckFontFiles(benchmark::State& state)
+{
+    const FontFilesData& data = FontFilesArchive();
+    SideBySide pairs;
+    std::size_t filesRead = 0, rows = 0, faults = 0;
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        {
+            Document opened = LoadArchive(data.archive);
+            benchmark::DoNotOptimize(opened);
+        }
+        const double open = SecondsBetween(t0, Clock::now());
+        t0 = Clock::now();
+        Document doc = LoadArchive(data.archive);
+        fonts::RowFontChecker checker(fonts::DefaultRoots(data.archive));
+        rows = faults = 0;
+        fonts::CheckRowFonts(doc, checker, [&](std::size_t, std::size_t, const fonts::RowFontCheck& check) {
+            ++rows;
+            faults += fonts::IsFault(check.status);
+        });
+        const double check = SecondsBetween(t0, Clock::now());
+        filesRead = checker.FilesRead();
+        pairs.Add("open", open);
+        pairs.Add("check", check);
+        state.SetIterationTime(check);
+    }
+    pairs.Ratio("check_per_open", "check", {"open"});
+    pairs.Report(state);
+    state.counters["files_read"] = static_cast<double>(filesRead);
+    state.counters["rows"] = static_cast<double>(rows);
+    state.counters["faulty_rows"] = static_cast<double>(faults);
+}
+
 // Statistics of the repetitions besides mean, median and deviation: their
 // spread.
 void WithSpread(benchmark::internal::Benchmark* b)
@@ -1282,6 +1365,7 @@ QM_BENCH(BM_FindAll)->ArgName("common")->Arg(0)->Arg(1)->MinTime(2.0);
 QM_BENCH(BM_WholeSave)->MinTime(3.0);
 QM_BENCH(BM_Diff)->MinTime(2.0);
 QM_BENCH(BM_Merge)->MinTime(2.0);
+QM_BENCH(BM_CheckFontFiles)->MinTime(2.0);
 QM_CHILD_BENCH(BM_OpenPeakMemory, 1);
 QM_CHILD_BENCH(BM_OpenBesidePeakMemory, 1);
 QM_CHILD_BENCH(BM_FreshProcessOpenVsBaseline, 2);

@@ -1,7 +1,8 @@
-// quillmark-cli: the archive as text and back, what a save would keep, and
-// archives under version control (diff, merge).
-// The work is done by the text layer (text/); this file reads the command
-// line, the files and standard input, and writes the results.
+// quillmark-cli: the archive as text and back, what a save would keep,
+// archives under version control (diff, merge), and the rows' font files
+// (fonts). The work is done by the layers (text/, merge/, fonts/); this file
+// reads the command line, the files and standard input, and writes the
+// results.
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
@@ -21,7 +22,11 @@
 #include <shellapi.h>
 #endif
 
+#include <nlohmann/json.hpp>
+
 #include "archive/Format.h"
+#include "fonts/FontFiles.h"
+#include "fonts/RowFonts.h"
 #include "merge/ArchiveValues.h"
 #include "merge/Diff.h"
 #include "merge/Merge.h"
@@ -44,6 +49,7 @@ constexpr int kChanges = 1;     // check: a save would change the file; diff: th
 constexpr int kConflicts = 1;   // merge: the output holds one side's value for each conflict
 constexpr int kUnreadable = 2;  // check, diff, merge: a file is not an archive the editor can open
 constexpr int kNotMerged = 2;   // merge: nothing was written (an input unreadable, OUT an input or unwritable)
+constexpr int kFontFaults = 1;  // fonts: a row's file is missing, unreadable or lacks letters
 constexpr int kUsage = 64;      // the command line is wrong
 
 constexpr const char* kProgram = "quillmark-cli";
@@ -181,6 +187,7 @@ struct Options {
     std::vector<std::string> files;  // diff, merge
     std::string take;                // merge
     std::string path;                // merge: the archive's name for the messages
+    std::string root;                // fonts
 };
 
 int Dump(const Options& o)
@@ -355,6 +362,57 @@ int Merge(const Options& o)
     return kConflicts;
 }
 
+std::string Utf8Of(std::u32string_view letters)
+{
+    std::string out;
+    for (char32_t c : letters)
+        AppendUtf8(out, c);
+    return out;
+}
+
+int Fonts(const Options& o)
+{
+    Document doc;
+    try {
+        doc = LoadArchive(PathFromUtf8(o.input), QuotedName(o.input));
+    } catch (const FileError& e) {
+        throw Failure{kUnreadable, DisplayName(o.input) + " cannot be read: " + e.what()};
+    } catch (const Exception& e) {
+        RefuseTextAsArchive(DisplayName(o.input), HeadOfFile(o.input), kUnreadable);
+        throw Failure{kUnreadable, DisplayName(o.input) + " is not an archive the editor can open: " + e.what()};
+    }
+    fonts::RowFontChecker checker(o.root.empty() ? fonts::DefaultRoots(PathFromUtf8(o.input))
+                                                 : std::vector<Path>{PathFromUtf8(o.root)});
+    const bool json = o.format == "json";
+    std::string out = json ? "{\"Rows\": [" : "";
+    bool faults = false;
+    bool first = true;
+    fonts::CheckRowFonts(doc, checker, [&](std::size_t font, std::size_t rowIndex, const fonts::RowFontCheck& check) {
+        faults = faults || fonts::IsFault(check.status);
+        const std::string lacks = Utf8Of(check.lacks);
+        if (json) {
+            nlohmann::ordered_json row;
+            row["Font"] = font + 1;
+            row["Row"] = rowIndex + 1;
+            row["FileName"] = check.fileName;
+            row["Language"] = check.language;
+            row["Path"] = check.path ? nlohmann::ordered_json(PathToUtf8(*check.path)) : nlohmann::ordered_json();
+            row["Status"] = fonts::StatusName(check.status);
+            row["Lacks"] = lacks;
+            out += (first ? "\n  " : ",\n  ") + row.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        } else {
+            out += FontLabel(font, doc.Fonts[font].Name.view()) + " row " + std::to_string(rowIndex + 1) +
+                   ": " + "\"" + check.fileName + "\" \"" + check.language + "\"" + ": " +
+                   std::string(fonts::StatusName(check.status)) + (lacks.empty() ? "" : " " + lacks) + "\n";
+        }
+        first = false;
+    });
+    if (json)
+        out += first ? "]}\n" : "\n]}\n";
+    WriteOut("-", out.data(), out.size());
+    return faults ? kFontFaults : kOk;
+}
+
 // Help as a person reads it: each command's usage line as written for it,
 // and positionals without CLI11's type and count (`TEXT x 3 REQUIRED`), as
 // the usage line names each of them and all are needed.
@@ -378,7 +436,7 @@ private:
     std::map<std::string, std::string> usage_;  // by the command's name
 };
 
-// "dump, build, check, diff and merge".
+// "dump, build, check, diff, merge and fonts".
 std::string CommandList(const CLI::App& app)
 {
     const std::vector<const CLI::App*> commands = app.get_subcommands({});
@@ -403,7 +461,7 @@ std::string NoCommandMessage(const CLI::App& app, int argc, char** argv)
 int Run(int argc, char** argv)
 {
     CLI::App app{"Quillmark's archive as text: dump compiled_fonts.bin to JSON or CSV, build it back, check "
-                 "what the editor's save would keep, and diff and merge archives.",
+                 "what the editor's save would keep, diff and merge archives, and check the rows' font files.",
                  kProgram};
     // Options are -x and --xx on every system: a path such as /work/a.json
     // is a path, also on Windows.
@@ -419,8 +477,9 @@ int Run(int argc, char** argv)
     help->SetUsage(kProgram, std::string(kProgram) + " [OPTIONS] COMMAND ...");
     app.footer("Run `quillmark-cli COMMAND --help` for a command's options.\n"
                "Exit codes: 0 success; 1 failure (dump, build), a save would change the file (check), the "
-               "archives differ (diff) or conflicts (merge); 2 check, diff, merge: a file cannot be read as an "
-               "archive (merge: or nothing was written); 64 wrong command line.");
+               "archives differ (diff), conflicts (merge) or a row's font file is missing, unreadable or lacks "
+               "letters (fonts); 2 check, diff, merge, fonts: a file cannot be read as an archive (merge: or "
+               "nothing was written); 64 wrong command line.");
 
     Options o;
     const std::string codePageHelp =
@@ -493,7 +552,23 @@ int Run(int argc, char** argv)
                   "each in the output; 2 nothing was written: an archive cannot be read, or OUT is BASE or THEIRS or "
                   "cannot be written; 64 wrong command line.");
 
-    for (CLI::App* command : {dump, build, check, diff, merge})
+    CLI::App* fontsCommand = app.add_subcommand(
+        "fonts", "Check the font file of each row: whether it is there, is a font, and has the letters of the "
+                 "row's language.");
+    fontsCommand->add_option("ARCHIVE", o.input, "The archive whose rows are checked.")->required();
+    help->SetUsage("fonts", std::string(kProgram) + " fonts [OPTIONS] ARCHIVE");
+    fontsCommand->add_option("--root", o.root, "The folder the rows' FileName values start from (default: the "
+                                               "archive's folder or the first folder above it that holds the file).")
+        ->type_name("DIR")
+        ->check(CLI::ExistingDirectory);
+    fontsCommand->add_option("--format", o.format, "text or json (default: text).")
+        ->check(CLI::IsMember({"text", "json"}));
+    fontsCommand->footer("Statuses: ok, missing, unreadable (not a TrueType or OpenType font), lacks (with the "
+                         "letters lacking), unknown-language.\nExit codes: 0 every row is ok or of an unknown "
+                         "language; 1 a row's file is missing, unreadable or lacks letters; 2 the archive cannot be "
+                         "read; 64 wrong command line.");
+
+    for (CLI::App* command : {dump, build, check, diff, merge, fontsCommand})
         command->group("Commands");
 
     try {
@@ -517,16 +592,18 @@ int Run(int argc, char** argv)
             return Diff(o);
         if (*merge)
             return Merge(o);
+        if (*fontsCommand)
+            return Fonts(o);
         return Check(o);
     } catch (const Failure& f) {
         std::cerr << kProgram << ": " << f.message << '\n';
         return f.code;
     } catch (const std::bad_alloc&) {
         std::cerr << kProgram << ": out of memory\n";
-        return *check || *diff || *merge ? kUnreadable : kFailed;
+        return *check || *diff || *merge || *fontsCommand ? kUnreadable : kFailed;
     } catch (const std::exception& e) {
         std::cerr << kProgram << ": " << e.what() << '\n';
-        return *check || *diff || *merge ? kUnreadable : kFailed;
+        return *check || *diff || *merge || *fontsCommand ? kUnreadable : kFailed;
     }
 }
 

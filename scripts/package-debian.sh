@@ -11,7 +11,7 @@
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 exec 3>&1 1>&2
-"$root/scripts/deps.sh" cmake make g++ qt6-base-dev libcli11-dev nlohmann-json3-dev dpkg-dev file \
+"$root/scripts/deps.sh" cmake make g++ qt6-base-dev libcli11-dev nlohmann-json3-dev libfreetype-dev dpkg-dev file \
   python3 unicode-cldr-core
 dir="$root/build-package"
 

@@ -62,8 +62,9 @@ Quillmark is under the MIT licence: see LICENSE.txt. It comes with Qt 6.4.2
 (the Qt DLLs and the plugins in platforms and styles), under the GNU LGPL
 version 3, and with the MinGW-w64 runtime: libstdc++-6.dll and
 libgcc_s_seh-1.dll under the GNU GPL version 3 with the GCC Runtime Library
-Exception, and libwinpthread-1.dll. quillmark-cli.exe holds CLI11 and
-nlohmann-json. The folder licenses holds their licence texts;
+Exception, and libwinpthread-1.dll. quillmark-cli.exe holds CLI11,
+nlohmann-json, and FreeType and libpng from the Qt build, and uses
+Qt6Core.dll. The folder licenses holds their licence texts;
 licenses\\README.txt says which file covers which part. You may replace the
 Qt DLLs with your own build of Qt 6.4.2 for MinGW-w64: licenses\\Qt-source.txt
 says where the source of the Qt here is, and licenses\\qt-source holds the

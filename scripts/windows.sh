@@ -11,12 +11,14 @@ win_qt="$win_dir/qt6-mingw"         # the unpacked Qt
 win_tarball="$(dirname "$root")/shared/qt6-mingw/qt6-mingw-6.4.2.tar.xz"
 win_cxx=x86_64-w64-mingw32-g++-posix
 # The cross compiler and the MinGW runtime (libstdc++, libgcc, winpthread),
-# Debian's Qt for moc, rcc and uic, GoogleTest's sources, wine, and the
-# header-only CLI11 and nlohmann-json (their headers serve any compiler), and
-# CLDR's data with the Python that makes the table of languages from it.
+# Debian's Qt for moc, rcc and uic, GoogleTest's sources, wine, the
+# header-only CLI11 and nlohmann-json (their headers serve any compiler),
+# CLDR's data with the Python that makes the table of languages from it, and
+# DejaVu and fontTools, from which the build makes the font tests' fonts on
+# this machine. (FreeType comes with the Qt for MinGW-w64.)
 win_deps=(cmake ninja-build xz-utils g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev
           binutils-mingw-w64-x86-64 qt6-base-dev qt6-base-dev-tools googletest wine64
-          libcli11-dev nlohmann-json3-dev python3 unicode-cldr-core)
+          libcli11-dev nlohmann-json3-dev python3 unicode-cldr-core fonts-dejavu-core python3-fonttools)
 
 # The MinGW runtime DLLs that every program of the build needs.
 win_runtime_dlls() {

@@ -1,18 +1,19 @@
 # Runs the built quillmark-cli as a process: exit codes, what goes to
 # standard output and what to standard error, and the files it writes.
-#   cmake -DCLI=... -DSAMPLE=... -DWORK=... [-DEMULATOR=wine64] -P CliEndToEnd.cmake
+#   cmake -DCLI=... -DSAMPLE=... -DWORK=... -DTEST_FONTS=... [-DEMULATOR=wine64] -P CliEndToEnd.cmake
+# TEST_FONTS: the fonts the build makes for the font tests (tests/fonts/).
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 
 set(step 0)
 # run(CODE code [STDOUT regex|EMPTY] [STDERR regex|EMPTY]
-#     [STDERR_IS variable: the name of one that holds the exact text]
+#     [STDERR_IS variable: the name of one that holds the exact text] [STDOUT_IS variable: likewise]
 #     [INPUT file] [OUTPUT_FILE file: standard output, written there afterwards]
 #     [REDIRECT file: standard output goes there, as with > file]
 #     [DIR folder: the working folder] ARGS ...)
 function(run)
   # PARSE_ARGV keeps a pattern's ";" (with ${ARGN} it would split there).
-  cmake_parse_arguments(PARSE_ARGV 0 R "" "CODE;STDOUT;STDERR;STDERR_IS;INPUT;OUTPUT_FILE;REDIRECT;DIR" "ARGS")
+  cmake_parse_arguments(PARSE_ARGV 0 R "" "CODE;STDOUT;STDERR;STDERR_IS;STDOUT_IS;INPUT;OUTPUT_FILE;REDIRECT;DIR" "ARGS")
   math(EXPR n "${step} + 1")
   set(step ${n} PARENT_SCOPE)
   set(extra)
@@ -48,6 +49,9 @@ function(run)
   endforeach()
   if(R_STDERR_IS AND NOT err STREQUAL "${${R_STDERR_IS}}")
     message(FATAL_ERROR "${what}: STDERR should be exactly\n${${R_STDERR_IS}}\nit is\n${err}")
+  endif()
+  if(R_STDOUT_IS AND NOT out STREQUAL "${${R_STDOUT_IS}}")
+    message(FATAL_ERROR "${what}: STDOUT should be exactly\n${${R_STDOUT_IS}}\nit is\n${out}")
   endif()
   if(R_OUTPUT_FILE)
     file(WRITE "${R_OUTPUT_FILE}" "${out}")
@@ -235,7 +239,7 @@ function(mistake code message)
   set(expected "quillmark-cli: ${message}\n")
   run(CODE ${code} STDOUT EMPTY STDERR_IS expected DIR "${WORK}" ARGS ${ARGN})
 endfunction()
-set(commands "the commands are dump, build, check, diff and merge\nRun with --help for more information.")
+set(commands "the commands are dump, build, check, diff, merge and fonts\nRun with --help for more information.")
 set(text_json "fonts.json looks like JSON text, not an archive: build turns it into one")
 set(text_csv "fonts.csv looks like CSV text, not an archive: build turns it into one")
 set(archive "compiled_fonts.bin looks like an archive, not JSON or CSV text: dump turns it into text")
@@ -282,6 +286,73 @@ usage(build "quillmark-cli build [OPTIONS] TEXT -o ARCHIVE")
 usage(check "quillmark-cli check [OPTIONS] ARCHIVE")
 usage(diff "quillmark-cli diff [OPTIONS] OLD NEW")
 usage(merge "quillmark-cli merge [OPTIONS] BASE OURS THEIRS -o OUT")
+usage(fonts "quillmark-cli fonts [OPTIONS] ARCHIVE")
+
+# fonts: each row's font file, in the game's layout: the archive four
+# folders below the data folder, which the rows' names start from.
+set(data "${WORK}/game/data")
+set(library "${data}/compiled/raw/library")
+file(MAKE_DIRECTORY "${library}" "${data}/fonts")
+file(COPY_FILE "${TEST_FONTS}/DejaVuSans.ttf" "${data}/fonts/DejaVuSans.ttf")
+file(COPY_FILE "${TEST_FONTS}/latin1.ttf" "${data}/fonts/Latin1.ttf")
+file(WRITE "${data}/fonts/random.ttf" "not a font, whatever the name says\n")
+file(COPY_FILE "${TEST_FONTS}/DejaVuSans.ttf" "${WORK}/game/outside.ttf")
+file(WRITE "${WORK}/fonts.json" [=[
+{"Fonts": [
+  {"Font": "Body", "Word1": 1, "Word2": 2, "Rows": [
+    {"FileName": "fonts\\DejaVuSans.ttf", "Language": "ru", "RefPhysicalHeight": 20, "DrawScale": true},
+    {"FileName": "FONTS/latin1.TTF", "Language": "Polish", "RefPhysicalHeight": 20, "DrawScale": true},
+    {"FileName": "fonts/Latin1.ttf", "Language": "en", "RefPhysicalHeight": 20, "DrawScale": true},
+    {"FileName": "fonts/Latin1.ttf", "Language": "Klingon", "RefPhysicalHeight": 20, "DrawScale": true}]},
+  {"Font": "Title", "Word1": 3, "Word2": 4, "Rows": [
+    {"FileName": "fonts/random.ttf", "Language": "Klingon", "RefPhysicalHeight": 30, "DrawScale": false},
+    {"FileName": "fonts/none.ttf", "Language": "en", "RefPhysicalHeight": 30, "DrawScale": false},
+    {"FileName": "../outside.ttf", "Language": "en", "RefPhysicalHeight": 30, "DrawScale": false}]}
+]}
+]=])
+run(CODE 0 STDOUT EMPTY STDERR EMPTY ARGS build "${WORK}/fonts.json" -o "${library}/compiled_fonts.bin")
+set(expected [=[
+font 1 "Body" row 1: "fonts\DejaVuSans.ttf" "ru": ok
+font 1 "Body" row 2: "FONTS/latin1.TTF" "Polish": lacks ĄąĆćĘęŁłŃńŚśŹźŻż
+font 1 "Body" row 3: "fonts/Latin1.ttf" "en": ok
+font 1 "Body" row 4: "fonts/Latin1.ttf" "Klingon": unknown-language
+font 2 "Title" row 1: "fonts/random.ttf" "Klingon": unreadable
+font 2 "Title" row 2: "fonts/none.ttf" "en": missing
+font 2 "Title" row 3: "../outside.ttf" "en": missing
+]=])
+run(CODE 1 STDOUT_IS expected STDERR EMPTY ARGS fonts "${library}/compiled_fonts.bin")
+run(CODE 1 STDOUT_IS expected STDERR EMPTY ARGS fonts "${library}/compiled_fonts.bin" --root "${data}")
+run(CODE 1 STDOUT "^{\"Rows\": \\[\n  {\"Font\":1,\"Row\":1,\"FileName\":\"fonts\\\\\\\\DejaVuSans.ttf\",\"Language\":\"ru\",\"Path\":\"[^\"]*DejaVuSans.ttf\",\"Status\":\"ok\",\"Lacks\":\"\"},\n.*\"Status\":\"lacks\",\"Lacks\":\"ĄąĆćĘęŁłŃńŚśŹźŻż\"},\n.*{\"Font\":2,\"Row\":3,\"FileName\":\"../outside.ttf\",\"Language\":\"en\",\"Path\":null,\"Status\":\"missing\",\"Lacks\":\"\"}\n]}\n$"
+    STDERR EMPTY ARGS fonts "${library}/compiled_fonts.bin" --format json)
+# Rows that are ok or of an unknown language.
+file(WRITE "${WORK}/good.json" [=[
+{"Fonts": [{"Font": "Body", "Word1": 1, "Word2": 2, "Rows": [
+  {"FileName": "fonts/DejaVuSans.ttf", "Language": "pl", "RefPhysicalHeight": 20, "DrawScale": true},
+  {"FileName": "fonts/latin1.ttf", "Language": "Klingon", "RefPhysicalHeight": 20, "DrawScale": true}]}]}
+]=])
+run(CODE 0 STDOUT EMPTY STDERR EMPTY ARGS build "${WORK}/good.json" -o "${library}/good.bin")
+set(expected [=[
+font 1 "Body" row 1: "fonts/DejaVuSans.ttf" "pl": ok
+font 1 "Body" row 2: "fonts/latin1.ttf" "Klingon": unknown-language
+]=])
+run(CODE 0 STDOUT_IS expected STDERR EMPTY ARGS fonts "${library}/good.bin")
+# A named root is the only one: the names start from the data folder, not from fonts/.
+run(CODE 1 STDOUT "row 1: \"fonts/DejaVuSans.ttf\" \"pl\": missing\n.*row 2: .*: missing\n$" STDERR EMPTY
+    ARGS fonts "${library}/good.bin" --root "${data}/fonts")
+run(CODE 0 STDOUT "^{\"Rows\": \\[\n  {.*},\n  {.*}\n]}\n$" STDERR EMPTY ARGS fonts "${library}/good.bin" --format json)
+# An archive without rows.
+file(WRITE "${WORK}/empty.json" "{\"Fonts\": []}\n")
+run(CODE 0 STDOUT EMPTY STDERR EMPTY ARGS build "${WORK}/empty.json" -o "${WORK}/empty.bin")
+run(CODE 0 STDOUT EMPTY STDERR EMPTY ARGS fonts "${WORK}/empty.bin")
+run(CODE 0 STDOUT "^{\"Rows\": \\[\\]}\n$" STDERR EMPTY ARGS fonts "${WORK}/empty.bin" --format json)
+# What is no archive, and wrong command lines.
+run(CODE 2 STDOUT EMPTY STDERR "good.json looks like JSON text, not an archive" ARGS fonts "${WORK}/good.json")
+run(CODE 2 STDOUT EMPTY STDERR "none.bin" ARGS fonts "${WORK}/none.bin")
+run(CODE 2 STDOUT EMPTY STDERR "Latin1.ttf is not an archive the editor can open" ARGS fonts "${data}/fonts/Latin1.ttf")
+run(CODE 64 STDOUT EMPTY STDERR "format" ARGS fonts "${library}/good.bin" --format csv)
+run(CODE 64 STDOUT EMPTY STDERR "root" ARGS fonts "${library}/good.bin" --root "${WORK}/no-such-folder")
+run(CODE 64 STDOUT EMPTY STDERR "." ARGS fonts)
+run(CODE 0 STDOUT "--root.*--format.*Exit codes: 0 every row" STDERR EMPTY ARGS fonts --help)
 
 file(REMOVE_RECURSE "${WORK}")
 message(STATUS "quillmark-cli end to end: ${step} steps passed")
