@@ -1,5 +1,6 @@
 #include "FontPreview.h"
 
+#include <QFrame>
 #include <QGlyphRun>
 #include <QLabel>
 #include <QPainter>
@@ -28,7 +29,8 @@ constexpr Sample kSamples[] = {
     {"es", "El veloz murciélago hindú comía feliz cardillo y kiwi"},
     {"it", "Quel vituperabile xenofobo zelante assaggia il whisky ed esclama: alleluja!"},
     {"pl", "Pchnąć w tę łódź jeża lub ośm skrzyń fig"},
-    {"pt", "Luís argüia à Júlia que «brações, fé, chá, óxido, pôr, zângão» eram palavras do português"},
+    {"pt", "À noite, vovô Kowalsky vê o ímã cair no pé do pinguim queixoso e vovó põe açúcar no chá de tâmaras do "
+           "jabuti feliz"},
     {"ru", "Съешь же ещё этих мягких французских булок, да выпей чаю"},
     {"uk", "Чуєш їх, доцю, га? Кумедна ж ти, прощайся без ґольфів!"},
     {"ja", "いろはにほへと ちりぬるを わかよたれそ つねならむ"},
@@ -74,22 +76,32 @@ QString SampleText(const QString& language)
 
 // The sample drawn with the font file, or the reason for none, clipped
 // to the pane.
-class FontPreview::SampleView final : public QWidget {
+class FontPreview::SampleView final : public QFrame {
 public:
-    using QWidget::QWidget;
+    explicit SampleView(QWidget* parent) : QFrame(parent)
+    {
+        // Framed on the base colour, as the table and the list are.
+        setFrameShape(QFrame::StyledPanel);
+        setFrameShadow(QFrame::Sunken);
+        setBackgroundRole(QPalette::Base);
+        setForegroundRole(QPalette::Text);
+        setAutoFillBackground(true);
+    }
     QRawFont font;  // invalid: the reason is shown
     QString text;
     QString reason;
     int pixelHeight = 0;
 
 protected:
-    void paintEvent(QPaintEvent*) override
+    void paintEvent(QPaintEvent* event) override
     {
+        QFrame::paintEvent(event);
         QPainter painter(this);
-        painter.setClipRect(rect());
-        painter.setPen(palette().color(QPalette::WindowText));
+        const QRect room = contentsRect().adjusted(4, 0, -4, 0);
+        painter.setClipRect(room);
+        painter.setPen(palette().color(QPalette::Text));
         if (!font.isValid()) {
-            painter.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, reason);
+            painter.drawText(room, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, reason);
             return;
         }
         const QList<quint32> glyphs = font.glyphIndexesForString(text);
@@ -107,9 +119,20 @@ protected:
         run.setPositions(positions);
         // The line's middle at the view's middle; a tall font shows its middle part.
         const qreal lineHeight = font.ascent() + font.descent();
-        const qreal top = (height() - lineHeight) / 2;
+        const qreal top = room.top() + (room.height() - lineHeight) / 2;
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.drawGlyphRun(QPointF(2, top + font.ascent()), run);
+        const QPointF origin(room.left(), top + font.ascent());
+        painter.drawGlyphRun(origin, run);
+        // A letter the font lacks (its glyph 0) as an empty box, whatever
+        // the font draws for it.
+        const qreal boxHeight = font.xHeight() > 0 ? font.xHeight() * 1.4 : font.ascent() * 0.7;
+        for (qsizetype i = 0; i < glyphs.size(); ++i) {
+            if (glyphs.at(i) != 0)
+                continue;
+            const qreal width = std::max<qreal>(advances.at(i).x(), boxHeight * 0.6);
+            painter.drawRect(QRectF(origin.x() + positions.at(i).x() + width * 0.1, origin.y() - boxHeight,
+                                    width * 0.8, boxHeight));
+        }
     }
 };
 
@@ -127,7 +150,7 @@ FontPreview::FontPreview(QWidget* parent) : QWidget(parent), sample_(new SampleV
     sample_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    column->setSpacing(2);
     column->addWidget(sample_, 1);
     column->addWidget(familyLabel_);
     column->addWidget(pathLabel_);
@@ -138,8 +161,8 @@ QSize FontPreview::sizeHint() const { return {0, std::max(kPaneHeight, minimumSi
 
 QSize FontPreview::minimumSizeHint() const
 {
-    // The two labels and two lines of a reason.
-    return {0, 4 * fontMetrics().lineSpacing()};
+    // The two labels and two lines of a reason in the frame.
+    return {0, 4 * fontMetrics().lineSpacing() + 2 * sample_->frameWidth() + 4};
 }
 
 void FontPreview::ShowFont(const QString& path, const QString& sample, int pixelHeight)

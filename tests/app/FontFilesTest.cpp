@@ -11,6 +11,7 @@
 #include <fstream>
 
 #include "WindowFixture.h"
+#include "fonts/Languages.h"
 
 using namespace qm;
 using namespace qm::test;
@@ -82,6 +83,41 @@ private slots:
     {
         if (!std::filesystem::exists(kDejaVu))
             QSKIP("DejaVu Sans is not installed (fonts-dejavu-core)");
+    }
+
+    // The preview's sample line of a common language is written in that
+    // language's letters (where the language table knows it): a line of
+    // another language or script is not. ASCII letters are let pass, as the
+    // Latin languages' tables differ on q, v, w, x and y.
+    void sampleLinesAreTheirLanguages_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("script");  // a letter of the line's script
+        for (const auto& [tag, script] :
+             {std::pair{"en", "a"}, std::pair{"de", "a"}, std::pair{"fr", "a"}, std::pair{"es", "a"},
+              std::pair{"it", "a"}, std::pair{"pl", "a"}, std::pair{"pt", "a"}, std::pair{"ru", "\u0430"},
+              std::pair{"uk", "\u0430"}, std::pair{"ja", "\u3044"}, std::pair{"zh", "\u5929"},
+              std::pair{"ko", "\ub2e4"}})
+            QTest::newRow(tag) << QString::fromLatin1(tag) << QString::fromUtf8(script);
+    }
+    void sampleLinesAreTheirLanguages()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, script);
+        const fonts::Language* known = fonts::FindLanguage(language.toStdString());
+        if (!known)
+            QSKIP("the language table does not know the language");
+        const QString sample = SampleText(language);
+        QVERIFY2(sample.contains(script), qPrintable(sample));
+        if (language == "ja" || language == "zh" || language == "ko")
+            return;  // their tables hold the common characters, not all
+        for (const char32_t c : sample.toUcs4()) {
+            if (c < 0x80 || !QChar::isLetter(c))
+                continue;
+            QVERIFY2(std::binary_search(known->letters.begin(), known->letters.end(), c),
+                     qPrintable(QStringLiteral("%1 in \"%2\"").arg(QString::fromUcs4(&c, 1), sample)));
+        }
+        QCOMPARE(SampleText(language.toUpper()), sample);
     }
 
     // Each FileName cell carries its file's check: a fault or an unknown
