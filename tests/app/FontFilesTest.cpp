@@ -120,6 +120,24 @@ private slots:
         QCOMPARE(SampleText(language.toUpper()), sample);
     }
 
+    // A font lacking letters names them, at most 40, then how many more,
+    // and the language by its English name.
+    void aLackingFontNamesTheLettersLacking()
+    {
+        const fonts::Language* polish = fonts::FindLanguage("pl");
+        QVERIFY(polish);
+        FontFileChecks checks;
+        FileCheck check{fonts::RowStatus::Lacks, QStringLiteral("latin1.ttf"), U"\u0105\u0142"};
+        QCOMPARE(checks.MarkText(check, QStringLiteral(" pl ")), QStringLiteral("Lacks \u0105 \u0142 for Polish"));
+        QVERIFY(polish->letters.size() > 45);
+        check.lacks = std::u32string(polish->letters.substr(0, 45));
+        const QString text = checks.MarkText(check, QStringLiteral("pl"));
+        QVERIFY2(text.endsWith(" and 5 more for Polish"), qPrintable(text));
+        // After "Lacks", 40 letters between spaces, then " and 5 more for Polish".
+        QCOMPARE(text.count(' '), 1 + 39 + 5);
+        QVERIFY(text.contains(QString::fromUcs4(&polish->letters[39], 1) + " and 5 more"));
+    }
+
     // Each FileName cell carries its file's check: a fault or an unknown
     // language an icon, every status its tooltip.
     void fileNameCellsCarryTheirMarks()
