@@ -204,9 +204,9 @@ private slots:
 
         Press(Qt::Key_Down);
         QCOMPARE(w.CurrentRow(), static_cast<int>(kMissing));
-        QTRY_VERIFY(!preview->Draws());
-        QVERIFY2(preview->Reason().startsWith("File not found under " + QDir::toNativeSeparators(Q(w.dir.path()))),
-                 qPrintable(preview->Reason()));
+        QTRY_VERIFY2(preview->Reason().startsWith("File not found under " + QDir::toNativeSeparators(Q(w.dir.path()))),
+                     qPrintable(preview->Reason()));
+        QVERIFY(!preview->Draws());
         QCOMPARE(PreviewLabel(w, "previewFamily"), QString());
         QCOMPARE(PreviewLabel(w, "previewPath"), QString());
 
