@@ -4,6 +4,7 @@
 #include <QGlyphRun>
 #include <QLabel>
 #include <QPainter>
+#include <QPainterPath>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -123,8 +124,10 @@ protected:
         painter.setRenderHint(QPainter::Antialiasing);
         const QPointF origin(room.left(), top + font.ascent());
         painter.drawGlyphRun(origin, run);
-        // A letter the font lacks (its glyph 0) as an empty box, whatever
-        // the font draws for it.
+        // A letter the font lacks (its glyph 0) as an empty box, where the
+        // font draws nothing for it.
+        if (!font.pathForGlyph(0).isEmpty())
+            return;
         const qreal boxHeight = font.xHeight() > 0 ? font.xHeight() * 1.4 : font.ascent() * 0.7;
         for (qsizetype i = 0; i < glyphs.size(); ++i) {
             if (glyphs.at(i) != 0)

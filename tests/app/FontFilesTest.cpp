@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QRandomGenerator>
+#include <QStyle>
 #include <QTest>
 
 #include <filesystem>
@@ -177,6 +178,11 @@ private slots:
         QTest::keyClicks(w.ui.fontTable->CurrentEditor(), QStringLiteral(".ttf"));
         QCOMPARE(w.Cell(kOk, 0), QStringLiteral("fonts/\u0142.ttf"));
         QTRY_VERIFY(HasIcon(w, kOk));
+        // The icon came while the cell's editor was open: the editor moved over beside it.
+        FontTableView* view = w.ui.fontTable;
+        QTRY_VERIFY(view->CurrentEditor()->geometry().left() >=
+                    view->visualRect(view->model()->index(kOk, 0)).left() +
+                        view->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, view));
         const QStringList lines = ToolTip(w, kOk).split('\n');
         QCOMPARE(lines.size(), 2);
         QVERIFY2(lines.at(0).startsWith("Characters outside "), qPrintable(lines.at(0)));
