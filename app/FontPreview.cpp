@@ -183,7 +183,6 @@ void FontPreview::ShowFont(const QString& path, const QString& sample, int pixel
     sample_->font = font;
     sample_->text = sample;
     sample_->reason.clear();
-    path_ = path;
     familyLabel_->setText(font.familyName());
     pathLabel_->setText(path);
     pathLabel_->setToolTip(path);
@@ -196,7 +195,6 @@ void FontPreview::ShowReason(const QString& reason)
     sample_->text.clear();
     sample_->reason = reason;
     sample_->pixelHeight = 0;
-    path_.clear();
     familyLabel_->clear();
     pathLabel_->clear();
     pathLabel_->setToolTip(QString());
@@ -205,8 +203,6 @@ void FontPreview::ShowReason(const QString& reason)
 
 bool FontPreview::Draws() const { return sample_->font.isValid(); }
 QString FontPreview::Reason() const { return sample_->reason; }
-QString FontPreview::FamilyName() const { return familyLabel_->text(); }
-QString FontPreview::FilePath() const { return path_; }
 int FontPreview::PixelHeight() const { return sample_->pixelHeight; }
 QString FontPreview::Sample() const { return sample_->text; }
 

@@ -36,11 +36,10 @@ public:
     void ShowReason(const QString& reason);
 
     // What the pane shows: whether it draws a sample, the reason it does
-    // not, the family name and the path under the sample.
+    // not, the height it draws at and the sample. The family name and the
+    // path are its labels "previewFamily" and "previewPath".
     bool Draws() const;
     QString Reason() const;
-    QString FamilyName() const;
-    QString FilePath() const;
     int PixelHeight() const;
     QString Sample() const;
 
@@ -52,7 +51,6 @@ private:
     SampleView* sample_;
     QLabel* familyLabel_;
     QLabel* pathLabel_;
-    QString path_;
     QHash<QString, QRawFont> fonts_;  // by path; invalid: not a font
 };
 

@@ -518,7 +518,11 @@ void MainWindow::readArchive(const Path& path, HistoryAfterRead afterRead)
     if (afterRead == HistoryAfterRead::Restart)
         history->Restart();
     session_.Open(std::move(loaded), path);  // shows the first font
-    fileChecks_->SetRoots(fontRoots());
+    // An archive opened checks its rows' font files anew; the file just
+    // saved, read back, keeps the checks it had where it looks in the same
+    // folders.
+    if (afterRead == HistoryAfterRead::Restart || fontRoots() != fileChecks_->Roots())
+        fileChecks_->SetRoots(fontRoots());
     fillFontList();
     focusTable();
     updateControls();

@@ -261,6 +261,23 @@ private slots:
         QTRY_COMPARE(preview->Reason(), "Not a font that can be read: " + folder.garbage);
     }
 
+    // Ctrl+S reads the saved file back: the checks stay as they were, with
+    // no file read again.
+    void aSaveKeepsTheChecks()
+    {
+        WindowFixture w;
+        FontFolder folder(w);
+        w.OpenPath(folder.archive);
+        FocusTable(w);
+        QTRY_VERIFY(HasIcon(w, kMissing));
+        const auto* checks = w.window->findChild<FontFileChecks*>(QStringLiteral("fileChecks"));
+        const std::size_t asked = checks->ChecksAsked();
+        Press(Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(w.window->saveNotice(), QStringLiteral("Saved \"compiled_fonts.bin\""));
+        QVERIFY(HasIcon(w, kMissing));
+        QCOMPARE(checks->ChecksAsked(), asked);
+    }
+
     // Many rows naming few files: each (FileName, Language) is checked once,
     // however many rows name it and however far the user goes.
     void eachFileAndLanguageIsCheckedOnce()
