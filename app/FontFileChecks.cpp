@@ -110,21 +110,29 @@ void FontFileChecks::Deliver(std::uint64_t generation, const Key& key, FileCheck
     emit Arrived(it->second.first, it->second.last);
 }
 
-QIcon FontFileChecks::MarkIcon(const FileCheck& check)
+QIcon FontFileChecks::MarkIcon(const FileCheck& check) const
 {
+    const auto known = icons_.find(check.status);
+    if (known != icons_.end())
+        return known->second;
     QStyle* style = QApplication::style();
+    QIcon icon;
     switch (check.status) {
     case fonts::RowStatus::Ok:
-        return {};
+        break;
     case fonts::RowStatus::Missing:
     case fonts::RowStatus::Unreadable:
-        return style->standardIcon(QStyle::SP_MessageBoxCritical);
+        icon = style->standardIcon(QStyle::SP_MessageBoxCritical);
+        break;
     case fonts::RowStatus::Lacks:
-        return style->standardIcon(QStyle::SP_MessageBoxWarning);
+        icon = style->standardIcon(QStyle::SP_MessageBoxWarning);
+        break;
     case fonts::RowStatus::UnknownLanguage:
-        return style->standardIcon(QStyle::SP_MessageBoxInformation);
+        icon = style->standardIcon(QStyle::SP_MessageBoxInformation);
+        break;
     }
-    return {};
+    icons_.emplace(check.status, icon);
+    return icon;
 }
 
 QString FontFileChecks::MarkText(const FileCheck& check, const QString& language) const

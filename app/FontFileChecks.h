@@ -52,7 +52,7 @@ public:
 
     // The mark of a row's FileName cell: its icon (none for ok) and its
     // tooltip, in the user's language.
-    static QIcon MarkIcon(const FileCheck& check);
+    QIcon MarkIcon(const FileCheck& check) const;
     QString MarkText(const FileCheck& check, const QString& language) const;
 
 signals:
@@ -77,6 +77,7 @@ private:
     std::uint64_t generation_ = 0;
     std::map<Key, Entry> checks_;
     std::size_t asked_ = 0;
+    mutable std::map<fonts::RowStatus, QIcon> icons_;  // the style's, made once each
 };
 
 } // namespace qm

@@ -75,7 +75,7 @@ QVariant FontTableModel::FileMark(int row, int role) const
     if (!check)
         return {};
     if (role == Qt::DecorationRole) {
-        const QIcon icon = FontFileChecks::MarkIcon(*check);
+        const QIcon icon = fileChecks_->MarkIcon(*check);
         return icon.isNull() ? QVariant() : QVariant(icon);
     }
     return fileChecks_->MarkText(*check, language);
