@@ -130,4 +130,13 @@ std::optional<QString> FileDialog::Choose(IDialogs& dialogs, QWidget* owner)
     return chosen;
 }
 
+std::optional<QString> QtDialogs::FontsFolder(QWidget* owner, const QString& start)
+{
+    const QString chosen =
+        QFileDialog::getExistingDirectory(owner, QCoreApplication::translate("QtDialogs", "Fonts Folder"), start);
+    if (chosen.isEmpty())
+        return std::nullopt;
+    return QDir::toNativeSeparators(chosen);
+}
+
 } // namespace qm

@@ -21,6 +21,9 @@ public:
     // only; the save dialog asks nothing before an existing file is chosen.
     virtual std::optional<QString> OpenFile(QWidget* owner, const QString& filter, const QString& fileName) = 0;
     virtual std::optional<QString> SaveFile(QWidget* owner, const QString& filter, const QString& fileName) = 0;
+    // A modal folder dialog starting at `start`: the folder chosen, or
+    // nothing when cancelled.
+    virtual std::optional<QString> FontsFolder(QWidget* owner, const QString& start) = 0;
     // Modal message boxes: a stop icon and OK; an information icon and OK;
     // a question with Yes and No (true for Yes).
     virtual void Error(QWidget* owner, const QString& caption, const QString& text) = 0;
@@ -37,6 +40,7 @@ class QtDialogs final : public IDialogs {
 public:
     std::optional<QString> OpenFile(QWidget* owner, const QString& filter, const QString& fileName) override;
     std::optional<QString> SaveFile(QWidget* owner, const QString& filter, const QString& fileName) override;
+    std::optional<QString> FontsFolder(QWidget* owner, const QString& start) override;
     void Error(QWidget* owner, const QString& caption, const QString& text) override;
     void Information(QWidget* owner, const QString& caption, const QString& text) override;
     bool YesNo(QWidget* owner, const QString& caption, const QString& text) override;

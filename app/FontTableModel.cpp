@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "CellEditor.h"
+#include "FontFileChecks.h"
 #include "QtText.h"
 #include "table/FontTable.h"
 
@@ -32,13 +33,52 @@ QVariant FontTableModel::data(const QModelIndex& index, int role) const
         return DisplayText(index.row(), index.column());
     if (role == Qt::EditRole)  // the editor gets the whole text
         return ToQString(table_.Cell(index.row(), index.column()));
+    const bool fileCell = index.column() == 0 && fileChecks_ && ShowsFont(table_);
+    if (role == Qt::DecorationRole && fileCell)
+        return FileMark(index.row(), role);
     if (role == Qt::BackgroundRole || role == Qt::ToolTipRole) {
         const auto mark = TableCellMark(table_, index.row(), index.column());
+        if (role == Qt::ToolTipRole && fileCell) {
+            const QString file = FileMark(index.row(), role).toString();
+            if (mark && !file.isEmpty())
+                return ToQString(*mark) + QLatin1Char('\n') + file;
+            if (!file.isEmpty())
+                return file;
+        }
         if (!mark)
             return {};
         return role == Qt::ToolTipRole ? QVariant(ToQString(*mark)) : QVariant(QBrush(markColour_));
     }
     return {};
+}
+
+void FontTableModel::SetFileChecks(FontFileChecks* checks)
+{
+    fileChecks_ = checks;
+    const auto marksChanged = [this](int first, int last) {
+        first = std::max(first, 0);
+        last = std::min(last, rowCount() - 1);
+        if (first <= last && columnCount() > 0)
+            emit dataChanged(index(first, 0), index(last, 0), {Qt::DecorationRole, Qt::ToolTipRole});
+    };
+    connect(checks, &FontFileChecks::Arrived, this, [marksChanged](int first, int last) {
+        if (first >= 0)
+            marksChanged(first, last);
+    });
+    connect(checks, &FontFileChecks::Reset, this, [this, marksChanged] { marksChanged(0, rowCount() - 1); });
+}
+
+QVariant FontTableModel::FileMark(int row, int role) const
+{
+    const QString language = ToQString(table_.Cell(row, 1));
+    const FileCheck* check = fileChecks_->Find(ToQString(table_.Cell(row, 0)), language, row);
+    if (!check)
+        return {};
+    if (role == Qt::DecorationRole) {
+        const QIcon icon = fileChecks_->MarkIcon(*check);
+        return icon.isNull() ? QVariant() : QVariant(icon);
+    }
+    return fileChecks_->MarkText(*check, language);
 }
 
 QString FontTableModel::DisplayText(int row, int property) const
@@ -105,6 +145,9 @@ void FontTableModel::PropertyNameChanged(int property) { emit headerDataChanged(
 void FontTableModel::CellsChanged(int top, int left, int bottom, int right)
 {
     emit dataChanged(index(top, left), index(bottom, right), {Qt::DisplayRole, Qt::EditRole});
+    // A row's FileName or Language changed: its FileName cell's mark may have too.
+    if (fileChecks_ && left > 0 && left <= 1)
+        emit dataChanged(index(top, 0), index(bottom, 0), {Qt::DecorationRole, Qt::ToolTipRole});
 }
 
 } // namespace qm

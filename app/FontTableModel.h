@@ -15,6 +15,8 @@
 
 namespace qm {
 
+class FontFileChecks;
+
 class FontTableModel final : public QAbstractTableModel, public RowTableObserver {
     Q_OBJECT
 public:
@@ -47,6 +49,10 @@ public:
     void SetShownWidth(ShownWidth width) { shownWidth_ = std::move(width); }
     // The background of a marked cell (see MarkColour).
     void SetMarkColour(const QColor& colour) { markColour_ = colour; }
+    // The checks of the rows' font files: each FileName cell then shows
+    // its row's check as an icon and a tooltip (after the tooltip of the
+    // cell's own mark, if it has one), and shows it anew once it arrives.
+    void SetFileChecks(FontFileChecks* checks);
     // What a cell shows: its text, or of a text too long for the cell a
     // part that still overflows it, so that the cell looks the same.
     QString DisplayText(int row, int property) const;
@@ -61,7 +67,12 @@ private:
     void PropertyNameChanged(int property) override;
     void CellsChanged(int top, int left, int bottom, int right) override;
 
+    // The FileName cell's icon or tooltip from its row's file check; none
+    // while the check is being done.
+    QVariant FileMark(int row, int role) const;
+
     RowTable& table_;
+    FontFileChecks* fileChecks_ = nullptr;
     int narrowestAdvance_ = 0;
     ShownWidth shownWidth_;
     QColor markColour_;

@@ -42,6 +42,8 @@
 
 #include "archive/Format.h"
 #include "archive/SaveName.h"
+#include "fonts/FontFiles.h"
+#include "platform/TextRoutines.h"
 #include "platform/CodePage.h"
 #include "platform/Errors.h"
 #include "platform/SteamLibrary.h"
@@ -156,6 +158,10 @@ MainWindow::MainWindow(IDialogs& dialogs, QSettings& settings, QWidget* parent)
     fontList_->setUniformItemSizes(true);
     fontList_->setItemDelegate(new FixedHeightItems(fontList_));
     fontTable_ = new FontTableView(session_.Table(), central);
+    fileChecks_ = new FontFileChecks(this);
+    fileChecks_->setObjectName(QStringLiteral("fileChecks"));
+    fontTable_->Model().SetFileChecks(fileChecks_);
+    fontPreview_ = new FontPreview(central);
     saveButton_ = MakeButton(central, tr("Save Changes"));
     deleteRowButton_ = MakeButton(central, tr("Delete Row"));
     addRowButton_ = MakeButton(central, tr("Add Row"));
@@ -167,6 +173,7 @@ MainWindow::MainWindow(IDialogs& dialogs, QSettings& settings, QWidget* parent)
 
     openButton_->setObjectName(QStringLiteral("openButton"));
     fontTable_->setObjectName(QStringLiteral("fontTable"));
+    fontPreview_->setObjectName(QStringLiteral("fontPreview"));
     pathEdit_->setObjectName(QStringLiteral("pathEdit"));
     fontList_->setObjectName(QStringLiteral("fontList"));
     saveButton_->setObjectName(QStringLiteral("saveButton"));
@@ -191,7 +198,8 @@ MainWindow::MainWindow(IDialogs& dialogs, QSettings& settings, QWidget* parent)
     recentMenu_->setObjectName(QStringLiteral("recentMenu"));
     for (const auto& [action, name] :
          {std::pair{openAction_, "openAction"}, std::pair{saveAction_, "saveAction"},
-          std::pair{saveAsAction_, "saveAsAction"}, std::pair{quitAction_, "quitAction"},
+          std::pair{saveAsAction_, "saveAsAction"}, std::pair{fontsFolderAction_, "fontsFolderAction"},
+          std::pair{quitAction_, "quitAction"},
           std::pair{findAction_, "findAction"}, std::pair{addRowAction_, "addRowAction"},
           std::pair{deleteRowAction_, "deleteRowAction"}, std::pair{aboutAction_, "aboutAction"},
           std::pair{undoAction_, "undoAction"}, std::pair{redoAction_, "redoAction"},
@@ -225,6 +233,16 @@ MainWindow::MainWindow(IDialogs& dialogs, QSettings& settings, QWidget* parent)
     pathEdit_->setAcceptDrops(false);
     setAcceptDrops(true);
     connect(fontTable_, &FontTableView::TabOut, this, &MainWindow::focusBesideTable);
+    // The preview follows the current cell, the edits of its row and the checks.
+    const FontTableModel* model = &fontTable_->Model();
+    connect(fontTable_->selectionModel(), &QItemSelectionModel::currentChanged, this, &MainWindow::updatePreview);
+    connect(model, &QAbstractItemModel::dataChanged, this, &MainWindow::updatePreview);
+    connect(model, &QAbstractItemModel::modelReset, this, &MainWindow::updatePreview);
+    connect(model, &QAbstractItemModel::rowsInserted, this, &MainWindow::updatePreview);
+    connect(model, &QAbstractItemModel::rowsRemoved, this, &MainWindow::updatePreview);
+    connect(fileChecks_, &FontFileChecks::Arrived, this, &MainWindow::updatePreview);
+    connect(fileChecks_, &FontFileChecks::Reset, this, &MainWindow::updatePreview);
+    updatePreview();
     connect(qApp, &QApplication::focusChanged, this, &MainWindow::updateEditCommands);
 
     // The smallest size: what the layouts need, with the find bar shown.
@@ -259,19 +277,27 @@ void MainWindow::layOut()
     buttonRow->addStretch(1);
     buttonRow->addWidget(saveButton_);
 
+    // Under the table: the preview of the current row's font, then the buttons.
+    auto* underTable = new QWidget;
+    auto* underColumn = new QVBoxLayout(underTable);
+    underColumn->setContentsMargins(0, 0, 0, 0);
+    underColumn->setSpacing(kSpacing);
+    underColumn->addWidget(fontPreview_);
+    underColumn->addWidget(buttons);
+
     auto* listSide = new QWidget;
     auto* listColumn = new QVBoxLayout(listSide);
     listColumn->setContentsMargins(0, 0, 0, 0);
     listColumn->setSpacing(kSpacing);
     listColumn->addWidget(fontList_, 1);
-    listColumn->addWidget(new AsTallAs(buttons, listSide));
+    listColumn->addWidget(new AsTallAs(underTable, listSide));
 
     auto* tableSide = new QWidget;
     auto* tableColumn = new QVBoxLayout(tableSide);
     tableColumn->setContentsMargins(0, 0, 0, 0);
     tableColumn->setSpacing(kSpacing);
     tableColumn->addWidget(fontTable_, 1);
-    tableColumn->addWidget(buttons);
+    tableColumn->addWidget(underTable);
 
     // At the smallest size the list shows a font's name, and the table its
     // header and three rows, beside their scroll bars. The list needs no
@@ -317,7 +343,9 @@ MainWindow::~MainWindow()
     // The focus moves as the window goes; the commands need not follow it.
     disconnect(qApp, nullptr, this, nullptr);
     // The table view watches the session's table, which is gone before
-    // QWidget deletes the children.
+    // QWidget deletes the children; the preview no longer follows it.
+    disconnect(fontTable_->selectionModel(), nullptr, this, nullptr);
+    disconnect(&fontTable_->Model(), nullptr, this, nullptr);
     delete fontTable_;
     fontTable_ = nullptr;
     // And the font list's event filters (watchFontList) reach this window's
@@ -442,7 +470,7 @@ void MainWindow::updateControls()
     for (QWidget* button : {static_cast<QWidget*>(saveButton_), static_cast<QWidget*>(deleteRowButton_),
                             static_cast<QWidget*>(addRowButton_)})
         button->setEnabled(open);
-    for (QAction* action : {saveAction_, saveAsAction_, deleteRowAction_, addRowAction_})
+    for (QAction* action : {saveAction_, saveAsAction_, fontsFolderAction_, deleteRowAction_, addRowAction_})
         action->setEnabled(open);
     updateEditActions();
     updateEditCommands();
@@ -494,6 +522,11 @@ void MainWindow::readArchive(const Path& path, HistoryAfterRead afterRead)
     if (afterRead == HistoryAfterRead::Restart)
         history->Restart();
     session_.Open(std::move(loaded), path);  // shows the first font
+    // An archive opened checks its rows' font files anew; the file just
+    // saved, read back, keeps the checks it had where it looks in the same
+    // folders.
+    if (afterRead == HistoryAfterRead::Restart || fontRoots() != fileChecks_->Roots())
+        fileChecks_->SetRoots(fontRoots());
     fillFontList();
     focusTable();
     updateControls();
@@ -799,6 +832,7 @@ void MainWindow::addShortcuts()
     openAction_ = add(tr("&Open\u2026"), open, [this] { guarded([this] { openArchive(pathEdit_->text()); }); });
     saveAction_ = add(tr("&Save"), save, [this] { guarded([this] { saveInPlace(); }); });
     saveAsAction_ = add(tr("Save &As\u2026"), saveAs, [this] { guarded([this] { saveChanges(); }); });
+    fontsFolderAction_ = add(tr("&Fonts Folder\u2026"), {}, [this] { guarded([this] { chooseFontsFolder(); }); });
     addRowAction_ = add(tr("&Add Row"), addRowKeys, [this] { guarded([this] { addRow(); }); });
     deleteRowAction_ = add(tr("De&lete Row"), deleteRowKeys, [this] { guarded([this] { deleteRow(); }); });
     quitAction_ = add(tr("&Quit"), KeysOf(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)), [this] { close(); });
@@ -815,6 +849,7 @@ void MainWindow::addShortcuts()
     openAction_->setStatusTip(tr("Open the archive named in the path box"));
     saveAction_->setStatusTip(tr("Save the archive to its own file"));
     saveAsAction_->setStatusTip(tr("Save the archive to a file you choose"));
+    fontsFolderAction_->setStatusTip(tr("Choose the folder that the rows' font files are looked for in"));
     addRowAction_->setStatusTip(tr("Add an empty row at the end"));
     deleteRowAction_->setStatusTip(tr("Delete the current row"));
     openButton_->setToolTip(tr("Open the archive named in the path box (%1)").arg(KeyText(open)));
@@ -830,6 +865,7 @@ void MainWindow::createMenus()
     file->addAction(openAction_);
     file->addAction(saveAction_);
     file->addAction(saveAsAction_);
+    file->addAction(fontsFolderAction_);
     file->addSeparator();
     recentMenu_ = file->addMenu(tr("&Recent Archives"));
     fillRecentMenu();
@@ -936,5 +972,64 @@ void MainWindow::archiveOpened()
 }
 
 void MainWindow::closeArchive() { session_.Close(); }
+
+std::vector<Path> MainWindow::fontRoots() const
+{
+    const QString folder = remembered_.FontsFolder(PathText(session_.FilePath()));
+    if (!folder.isEmpty())
+        return {ToPath(folder)};
+    return fonts::DefaultRoots(session_.FilePath());
+}
+
+void MainWindow::chooseFontsFolder()
+{
+    if (!session_.IsOpen())
+        return;
+    const QString archive = PathText(session_.FilePath());
+    QString start = remembered_.FontsFolder(archive);
+    if (start.isEmpty())
+        start = QDir::toNativeSeparators(QFileInfo(archive).absolutePath());
+    const std::optional<QString> chosen = dialogs_.FontsFolder(this, start);
+    if (!chosen)
+        return;
+    remembered_.SetFontsFolder(archive, *chosen);
+    fileChecks_->SetRoots(fontRoots());
+}
+
+void MainWindow::updatePreview()
+{
+    if (!session_.IsOpen()) {
+        fontPreview_->ShowReason(tr("No archive is open."));
+        return;
+    }
+    const RowTable& table = session_.Table();
+    const int row = fontTable_->CurrentRow();
+    if (!ShowsFont(table) || row < 0 || row >= table.RowCount() || table.PropertyCount() < 3) {
+        fontPreview_->ShowReason(tr("No row is current."));
+        return;
+    }
+    const QString language = ToQString(table.Cell(row, 1));
+    const FileCheck* check = fileChecks_->Find(ToQString(table.Cell(row, 0)), language, row);
+    if (!check) {
+        fontPreview_->ShowReason(tr("Looking for the font file\u2026"));
+        return;
+    }
+    switch (check->status) {
+    case fonts::RowStatus::Missing:
+        fontPreview_->ShowReason(tr("File not found under %1").arg(fileChecks_->RootsText()));
+        return;
+    case fonts::RowStatus::Unreadable:
+        fontPreview_->ShowReason(tr("Not a font that can be read: %1").arg(check->path));
+        return;
+    case fonts::RowStatus::Ok:
+    case fonts::RowStatus::Lacks:
+    case fonts::RowStatus::UnknownLanguage:
+        break;
+    }
+    const std::u16string height = table.Cell(row, 2);
+    bool number = false;
+    const int pixels = ToQString(Trim(std::u16string_view(height))).toInt(&number);
+    fontPreview_->ShowFont(check->path, SampleText(language.trimmed()), number ? pixels : 0);
+}
 
 } // namespace qm

@@ -13,6 +13,8 @@
 #include "Dialogs.h"
 #include "FindBar.h"
 #include "EditHistory.h"
+#include "FontFileChecks.h"
+#include "FontPreview.h"
 #include "FontTableView.h"
 #include "Remembered.h"
 #include "platform/Files.h"
@@ -87,6 +89,10 @@ public:
     // "Save Changes": asks where, saves, and opens the saved file again;
     // true when all of that happened.
     bool saveChanges();
+    // "Fonts Folder...": asks for the folder that the rows' font files are
+    // looked for in, remembers it for the open archive and checks the rows
+    // again.
+    void chooseFontsFolder();
     // "Save": saves to the open archive's own file, without a dialog, as Save
     // Changes saves to the file chosen, and says so in saveNotice; the font
     // and the cell that were current are current again.
@@ -211,6 +217,11 @@ private:
     // recent archives' menu, and the file dialogs start at it.
     void archiveOpened();
     void showSaveNotice(const QString& text);
+    // The roots that the open archive's font files are looked for in: the
+    // folder chosen for it, else fonts::DefaultRoots of its file.
+    std::vector<Path> fontRoots() const;
+    // The preview shows the current row's font, or why it cannot.
+    void updatePreview();
     // The edit history and its actions (see undoAction_).
     void createEditActions();
     void updateEditActions();
@@ -230,6 +241,8 @@ private:
     QSplitter* splitter_;
     QListWidget* fontList_;
     FontTableView* fontTable_;
+    // Under the table: the current row's font.
+    FontPreview* fontPreview_;
     QPushButton* saveButton_;
     QPushButton* deleteRowButton_;
     QPushButton* addRowButton_;
@@ -237,11 +250,12 @@ private:
     // The commands, each in the menus with its keys (see addShortcuts and
     // createEditActions); each enabled when its button is.
     // File: Open... (the path box's Open), Save (in place), Save As...
-    // (Save Changes), the recent archives, Quit. Edit: Undo ... Delete,
+    // (Save Changes), Fonts Folder..., the recent archives, Quit. Edit: Undo ... Delete,
     // Find..., Add Row, Delete Row. Help: About Quillmark.
     QAction* openAction_;
     QAction* saveAction_;
     QAction* saveAsAction_;
+    QAction* fontsFolderAction_;
     QMenu* recentMenu_;
     QAction* quitAction_;
     QAction* findAction_;
@@ -263,6 +277,8 @@ private:
     IDialogs& dialogs_;
     Remembered remembered_;
     ArchiveSession session_;
+    // The rows' font files, checked off the user-interface thread.
+    FontFileChecks* fileChecks_;
     bool asked_ = false;  // an archive has been asked for: the list and the table are enabled
     bool mouseInFontList_ = false;  // a mouse button is down in the font list
     bool activated_ = false;

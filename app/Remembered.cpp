@@ -13,11 +13,24 @@ const QString kRecentKey = QStringLiteral("recentArchives");
 const QString kWindowSizeKey = QStringLiteral("window/size");
 const QString kSplitterKey = QStringLiteral("window/splitter");
 
+const QString kFontsFolderGroup = QStringLiteral("fontsFolders");
+
 #ifdef Q_OS_WIN
 constexpr Qt::CaseSensitivity kPathCase = Qt::CaseInsensitive;
 #else
 constexpr Qt::CaseSensitivity kPathCase = Qt::CaseSensitive;
 #endif
+
+// The key of an archive's setting: its absolute path, the same for every
+// spelling of it (on Windows, of any letter case), kept apart from the
+// store's own separators.
+QString ArchiveKey(const QString& archive)
+{
+    QString absolute = QDir::toNativeSeparators(QFileInfo(archive).absoluteFilePath());
+    if (kPathCase == Qt::CaseInsensitive)
+        absolute = absolute.toLower();
+    return kFontsFolderGroup + QLatin1Char('/') + QString::fromLatin1(absolute.toUtf8().toHex());
+}
 
 } // namespace
 
@@ -54,5 +67,15 @@ void Remembered::SetWindowSize(QSize size) { store_.setValue(kWindowSizeKey, siz
 QByteArray Remembered::SplitterState() const { return store_.value(kSplitterKey).toByteArray(); }
 
 void Remembered::SetSplitterState(const QByteArray& state) { store_.setValue(kSplitterKey, state); }
+
+QString Remembered::FontsFolder(const QString& archive) const
+{
+    return store_.value(ArchiveKey(archive)).toString();
+}
+
+void Remembered::SetFontsFolder(const QString& archive, const QString& folder)
+{
+    store_.setValue(ArchiveKey(archive), folder);
+}
 
 } // namespace qm

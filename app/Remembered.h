@@ -2,7 +2,7 @@
 // What the editor remembers between runs, kept in a QSettings store that the
 // program gives the window (tests give one of their own): the archives
 // opened last, most recent first, the window's size and the width of its
-// font list.
+// font list, and the fonts folder chosen for each archive.
 #include <QByteArray>
 #include <QSize>
 #include <QString>
@@ -36,6 +36,11 @@ public:
     // empty when none is known.
     QByteArray SplitterState() const;
     void SetSplitterState(const QByteArray& state);
+
+    // The folder the user chose to look for the font files of the archive
+    // at `archive` in (Fonts folder...); empty when none was chosen.
+    QString FontsFolder(const QString& archive) const;
+    void SetFontsFolder(const QString& archive, const QString& folder);
 
 private:
     QSettings& store_;

@@ -50,6 +50,7 @@ public:
     QString savePath;
     std::optional<QString> OpenFile(QWidget*, const QString&, const QString&) override { return std::nullopt; }
     std::optional<QString> SaveFile(QWidget*, const QString&, const QString&) override { return savePath; }
+    std::optional<QString> FontsFolder(QWidget*, const QString&) override { return std::nullopt; }
     void Error(QWidget*, const QString&, const QString& text) override
     {
         std::fprintf(stderr, "error box: %s\n", qPrintable(text));

@@ -190,8 +190,10 @@ private slots:
         clickCell(1, 1);
         clickCell(0, 0, Qt::ShiftModifier);
         QCOMPARE(Block(w), (CellBlock{0, 0, 1, 1}));
-        // Clicked on its text, near its start: the cursor lands in the text.
-        const QRect first = view->visualRect(view->model()->index(0, 0));
+        // Clicked on its text, near its start (right of the file's mark, if
+        // the cell has one): the cursor lands in the text.
+        QVERIFY(view->CurrentEditor());
+        const QRect first = view->CurrentEditor()->geometry();
         w.ClickInWindow(view->viewport(), QPoint(first.left() + 6, first.center().y()));
         QCOMPARE(Block(w), (CellBlock{0, 0, 0, 0}));
         Press(Qt::Key_Delete);

@@ -15,7 +15,7 @@ namespace qm::test {
 class FakeDialogs final : public IDialogs {
 public:
     struct Shown {
-        QString kind;  // "open", "save", "error", "information", "question", "unsaved", "about"
+        QString kind;  // "open", "save", "error", "information", "question", "unsaved", "about", "folder"
         QString caption;
         QString text;  // the message, or the file name a file dialog offered
         QString filter;
@@ -24,6 +24,7 @@ public:
     std::vector<Shown> shown;
     std::deque<std::optional<QString>> openAnswers;
     std::deque<std::optional<QString>> saveAnswers;
+    std::deque<std::optional<QString>> folderAnswers;
     std::deque<bool> questionAnswers;
     std::deque<SaveAnswer> saveQuestionAnswers;  // none left: Cancel
     std::function<void()> onInformation;
@@ -40,6 +41,11 @@ public:
     {
         shown.push_back({"save", {}, fileName, filter});
         return fileDialogs ? fileDialogs->SaveFile(owner, filter, fileName) : Next(saveAnswers);
+    }
+    std::optional<QString> FontsFolder(QWidget*, const QString& start) override
+    {
+        shown.push_back({"folder", {}, start, {}});
+        return Next(folderAnswers);
     }
     void Error(QWidget*, const QString& caption, const QString& text) override
     {

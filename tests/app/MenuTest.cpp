@@ -57,7 +57,7 @@ private slots:
             return QKeySequence(key).toString(QKeySequence::PortableText);
         };
         QCOMPARE(entries(0), QStringList({"&Open\u2026 " + keys(QKeySequence::Open), "&Save " + keys(QKeySequence::Save),
-                                          "Save &As\u2026 Ctrl+Shift+S", "&Recent Archives ",
+                                          "Save &As\u2026 Ctrl+Shift+S", "&Fonts Folder\u2026 ", "&Recent Archives ",
                                           "&Quit Ctrl+Q"}));
         QCOMPARE(entries(1),
                  QStringList({"&Undo " + keys(QKeySequence::Undo), "&Redo " + keys(QKeySequence::Redo),

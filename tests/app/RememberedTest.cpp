@@ -68,6 +68,26 @@ private slots:
         QCOMPARE(Remembered(settings).WindowSize(), QSize(900, 700));
     }
 
+    // The fonts folder is remembered for each archive apart, whichever way
+    // its path is spelled, also by the next run.
+    void fontsFoldersByArchive()
+    {
+        TempDir dir;
+        QSettings settings(Q(dir / "settings.ini"), QSettings::IniFormat);
+        Remembered remembered(settings);
+        const QString archive = Native(dir / "compiled_fonts.bin");
+        QCOMPARE(remembered.FontsFolder(archive), QString());
+        remembered.SetFontsFolder(archive, Native(dir / "fonts"));
+        remembered.SetFontsFolder(Native(dir / "other.bin"), Native(dir / "elsewhere"));
+        QCOMPARE(remembered.FontsFolder(archive), Native(dir / "fonts"));
+        QCOMPARE(remembered.FontsFolder(Q(dir / "sub" / ".." / "compiled_fonts.bin")), Native(dir / "fonts"));
+        QCOMPARE(Remembered(settings).FontsFolder(Native(dir / "other.bin")), Native(dir / "elsewhere"));
+        QCOMPARE(remembered.FontsFolder(Native(dir / "third.bin")), QString());
+#ifdef Q_OS_WIN
+        QCOMPARE(remembered.FontsFolder(archive.toUpper()), Native(dir / "fonts"));
+#endif
+    }
+
     // The next run starts with the archive opened last in the path box, its
     // dialogs in its folder, the window as large as it was and the list as
     // wide.

@@ -28,14 +28,17 @@ QString Name(const QWidget* w) { return w->objectName(); }
 // whole, in the window, none over another, and in its arrangement: the menu
 // bar on top; the path box left of Open in one row; under them the font
 // list left of the table, side by side, as tall as each other; under the
-// table Delete Row and Add Row at its left and Save Changes at its right;
+// table the font preview as wide as it, and under that Delete Row and Add
+// Row at its left and Save Changes at its right;
 // the status bar at the bottom. Each button as large as its text needs.
 void CheckArrangement(MainWindow& window)
 {
     const WindowControls ui{window};
     const QRect area = window.rect();
-    QWidget* const controls[] = {window.menuBar(),  ui.pathEdit,       ui.openButton,   ui.fontList, ui.fontTable,
-                                 ui.saveButton, ui.deleteRowButton, ui.addRowButton, window.statusBar()};
+    QWidget* const preview = FindControl<QWidget>(window, "fontPreview");
+    QWidget* const controls[] = {window.menuBar(), ui.pathEdit,        ui.openButton,   ui.fontList,
+                                 ui.fontTable,     preview,            ui.saveButton,   ui.deleteRowButton,
+                                 ui.addRowButton,  window.statusBar()};
     for (QWidget* c : controls) {
         QVERIFY2(c->isVisible(), qPrintable(Name(c)));
         QVERIFY2(area.contains(InWindow(c)), qPrintable(Name(c)));
@@ -62,9 +65,14 @@ void CheckArrangement(MainWindow& window)
     QCOMPARE(list.top(), table.top());
     QCOMPARE(list.bottom(), table.bottom());
     QVERIFY(table.width() > list.width());
-    // Under the table: Delete Row, Add Row at its left, Save Changes at its right.
+    // Under the table the preview, as wide as it.
+    const QRect shown = InWindow(preview);
+    QVERIFY(shown.top() > table.bottom());
+    QCOMPARE(shown.left(), table.left());
+    QCOMPARE(shown.right(), table.right());
+    // Under that: Delete Row, Add Row at its left, Save Changes at its right.
     for (const QRect& button : {del, add, save}) {
-        QVERIFY(button.top() > table.bottom());
+        QVERIFY(button.top() > shown.bottom());
         QVERIFY(button.bottom() < status.top());
         QVERIFY(button.left() >= table.left() && button.right() <= table.right());
     }
@@ -108,7 +116,9 @@ private slots:
         CheckArrangement(window);
         QCOMPARE(ui.fontList->width(), 201);
         QVERIFY(ui.fontTable->width() >= 580);
-        QVERIFY(ui.fontTable->height() >= 550);
+        // The table and the preview under it share the height the table had.
+        QVERIFY(ui.fontTable->height() + FindControl<QWidget>(window, "fontPreview")->height() >= 550);
+        QVERIFY(ui.fontTable->height() >= 450);
         QCOMPARE(ui.fontList->height(), ui.fontTable->height());
 
         QCOMPARE(window.font().family(), QStringLiteral("Tahoma"));

@@ -71,6 +71,15 @@ QStringList ModelRow(const QAbstractItemModel* model, int row)
 
 } // namespace
 
+// The second dataChanged of an edit of Language cells: the FileName cells
+// of the same rows, their marks.
+static void CheckFileMarksTold(const QList<QVariant>& told, const QModelIndex& topLeft, const QModelIndex& bottomRight)
+{
+    QCOMPARE(told.at(0).toModelIndex(), topLeft.siblingAtColumn(0));
+    QCOMPARE(told.at(1).toModelIndex(), bottomRight.siblingAtColumn(0));
+    QCOMPARE(told.at(2).value<QList<int>>(), (QList<int>{Qt::DecorationRole, Qt::ToolTipRole}));
+}
+
 class TableViewTest : public QObject {
     Q_OBJECT
 private slots:
@@ -231,7 +240,8 @@ private slots:
             QModelIndex topLeft, bottomRight;
         };
         const Case cases[] = {
-            {"a block inside the rows", 1, 1, "a\tb\nc\td\n", "data x1", "data x1", model->index(1, 1),
+            // Its Language cells changed: so may the marks of its rows' FileName cells.
+            {"a block inside the rows", 1, 1, "a\tb\nc\td\n", "data x2", "data x2", model->index(1, 1),
              model->index(2, 2)},
             {"a block past the last row", 4, 0, "x\ny\nz\n", "inserted 5-6 data x1", "removed 5-6 data x1",
              model->index(4, 0), model->index(4, 0)},
@@ -251,6 +261,8 @@ private slots:
                 QCOMPARE(changed.at(0).toModelIndex(), c.topLeft);
                 if (c.toldPaste.startsWith("data"))
                     QCOMPARE(changed.at(1).toModelIndex(), c.bottomRight);
+                if (c.toldPaste == "data x2")
+                    CheckFileMarksTold(told.data.at(1), c.topLeft, c.bottomRight);
             }
             {
                 ModelSignals told(model);
@@ -259,6 +271,8 @@ private slots:
                 const QList<QVariant> changed = told.data.front();
                 QCOMPARE(changed.at(0).toModelIndex(), c.topLeft);
                 QCOMPARE(changed.at(1).toModelIndex(), c.bottomRight);
+                if (c.toldUndo == "data x2")
+                    CheckFileMarksTold(told.data.at(1), c.topLeft, c.bottomRight);
             }
         }
     }
