@@ -11,13 +11,16 @@ namespace qm {
 
 void ShowMark(QLineEdit* editor, const QModelIndex& index)
 {
-    const QString tip = index.data(Qt::ToolTipRole).toString();
+    // A cell is marked by its background; a tooltip alone (the FileName
+    // cell's font file) leaves the editor on the table's own base colour.
+    const QVariant background = index.data(Qt::BackgroundRole);
+    const bool marked = background.canConvert<QBrush>() && background.value<QBrush>().style() != Qt::NoBrush;
     QPalette palette = editor->parentWidget() ? editor->parentWidget()->palette() : editor->palette();
-    if (!tip.isEmpty())
-        palette.setColor(QPalette::Base, index.data(Qt::BackgroundRole).value<QBrush>().color());
+    if (marked)
+        palette.setColor(QPalette::Base, background.value<QBrush>().color());
     editor->setPalette(palette);
-    editor->setAutoFillBackground(!tip.isEmpty());
-    editor->setToolTip(tip);
+    editor->setAutoFillBackground(marked);
+    editor->setToolTip(index.data(Qt::ToolTipRole).toString());
 }
 
 QWidget* CellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const

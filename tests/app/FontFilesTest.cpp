@@ -162,6 +162,16 @@ private slots:
         const QAbstractItemModel* model = w.ui.fontTable->model();
         QVERIFY(model->data(model->index(kMissing, 1), Qt::DecorationRole).isNull());
         QVERIFY(model->data(model->index(kMissing, 1), Qt::ToolTipRole).isNull());
+
+        // The editor of a cell with a file mark alone keeps the table's own
+        // background (a file mark is no value the save would change), and
+        // carries the file's tooltip.
+        w.MakeCurrent(kMissing, 0);
+        QLineEdit* editor = w.ui.fontTable->CurrentEditor();
+        QVERIFY(editor);
+        QTRY_VERIFY(!editor->toolTip().isEmpty());
+        QCOMPARE(editor->palette().color(QPalette::Base), w.ui.fontTable->palette().color(QPalette::Base));
+        QVERIFY(!editor->autoFillBackground());
     }
 
     // A FileName that the save would change shows that mark and the file's.
