@@ -428,6 +428,21 @@ void IndexRows(ByteReader s, StoredRows& rows, ReadPlace& place, Tap& tap)
 
 } // namespace
 
+std::array<std::string_view, kRowSchema.size()> CanonicalRowTexts(std::span<const std::uint8_t> bytes)
+{
+    ByteReader s(bytes.data(), bytes.size());
+    s.Skip(layout::kObjectHeader);
+    std::array<std::string_view, kRowSchema.size()> texts;
+    for (std::size_t k = 0; k < kRowSchema.size(); ++k) {
+        s.Skip(layout::kRecordHead);
+        if (kRowSchema[k].kind == PropertyKind::Text)
+            texts[k] = s.Text(s.U16());
+        else
+            s.Skip(layout::kValue);
+    }
+    return texts;
+}
+
 FontRow DecodeRow(std::span<const std::uint8_t> bytes)
 {
     ByteReader s(bytes.data(), bytes.size());

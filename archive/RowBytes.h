@@ -111,6 +111,13 @@ void EncodeRow(const EncodedRow& values, Out& w)
 
 // The properties of a row object that the reader has read before.
 FontRow DecodeRow(std::span<const std::uint8_t> bytes);
+
+// The texts of a row object whose bytes are what a save writes for it
+// (FontRows::IsCanonical): each entry of kRowSchema in order, its text for a
+// Text property (trimmed, as the save wrote it) and empty otherwise, read in
+// place from `bytes`, which must stay alive meanwhile. Nothing is decoded.
+// Any other bytes fail with the reader's error.
+std::array<std::string_view, kRowSchema.size()> CanonicalRowTexts(std::span<const std::uint8_t> bytes);
 // What a save writes for a row object whose bytes are what it writes (a
 // canonical row, see StoredRows): its values as they stand, the texts
 // viewing the bytes.

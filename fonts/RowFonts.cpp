@@ -1,5 +1,6 @@
 #include "fonts/RowFonts.h"
 
+#include "archive/RowBytes.h"
 #include "archive/RowSchema.h"
 #include "fonts/Coverage.h"
 #include "fonts/FontFiles.h"
@@ -74,29 +75,44 @@ RowFontCheck RowFontChecker::CheckOnce(std::string_view fileName, std::string_vi
 void CheckRowFonts(const Document& doc, RowFontChecker& checker, const RowFontReport& each)
 {
     // The results by the row's texts as the archive holds them, which rows
-    // repeat: each pair of texts is converted and checked once.
+    // repeat: each pair of texts is converted and checked once. A row whose
+    // bytes are what a save writes has its texts read in place, undecoded.
     std::map<std::string, const RowFontCheck*, std::less<>> byBytes;
     std::string key, fileName, language;
+    const RowFontCheck* last = nullptr;  // of the row before, whose texts `key` holds
     FontRow scratch;
     for (std::size_t f = 0; f < doc.Fonts.size(); ++f) {
         const FontRows& rows = doc.Fonts[f].Rows;
         for (std::size_t r = 0; r < rows.size(); ++r) {
-            const SchemaProperties properties = SchemaPropertiesOf(rows.Row(r, scratch));
-            const auto text = [&](std::size_t i) {
-                return properties[i] ? ValueText(*properties[i]).Trimmed() : ValueText();
-            };
-            const ValueText fileBytes = text(0);
-            const ValueText languageBytes = text(1);
-            key.assign(fileBytes.view());
-            key += '\0';
-            key += languageBytes.view();
-            auto it = byBytes.find(key);
-            if (it == byBytes.end()) {
-                fileName = Utf16ToUtf8(AnsiToUnicode(fileBytes));
-                language = Utf16ToUtf8(AnsiToUnicode(languageBytes));
-                it = byBytes.emplace(key, &checker.Check(fileName, language)).first;
+            std::string_view fileBytes, languageBytes;
+            if (rows.IsCanonical(r)) {
+                const auto texts = CanonicalRowTexts(rows.OriginalBytes(r));
+                fileBytes = texts[0];
+                languageBytes = texts[1];
+            } else {
+                const SchemaProperties properties = SchemaPropertiesOf(rows.Row(r, scratch));
+                const auto text = [&](std::size_t i) {
+                    return properties[i] ? ValueText(*properties[i]).Trimmed().view() : std::string_view();
+                };
+                fileBytes = text(0);
+                languageBytes = text(1);
             }
-            each(f, r, *it->second);
+            const bool same = last && key.size() == fileBytes.size() + 1 + languageBytes.size() &&
+                              key.compare(0, fileBytes.size(), fileBytes) == 0 && key[fileBytes.size()] == '\0' &&
+                              key.compare(fileBytes.size() + 1, std::string::npos, languageBytes) == 0;
+            if (!same) {
+                key.assign(fileBytes);
+                key += '\0';
+                key += languageBytes;
+                auto it = byBytes.find(key);
+                if (it == byBytes.end()) {
+                    fileName = Utf16ToUtf8(AnsiToUnicode(ValueText(fileBytes)));
+                    language = Utf16ToUtf8(AnsiToUnicode(ValueText(languageBytes)));
+                    it = byBytes.emplace(key, &checker.Check(fileName, language)).first;
+                }
+                last = it->second;
+            }
+            each(f, r, *last);
         }
     }
 }

@@ -250,8 +250,15 @@ private slots:
         w.TypeInto(kMissing, 0, QStringLiteral("FONTS\\dejavusans.TTF"));
         QTRY_VERIFY(preview->Draws());
         QCOMPARE(PreviewLabel(w, "previewFamily"), QStringLiteral("DejaVu Sans"));
-        QCOMPARE(PreviewLabel(w, "previewPath"), folder.dejaVu);
-        QTRY_COMPARE(ToolTip(w, kMissing), folder.dejaVu);
+        // The file found, as the name typed spells it where letter case does
+        // not count (Windows), as the folder spells it elsewhere.
+        const auto namesDejaVu = [&](const QString& path) {
+            std::error_code error;
+            return std::filesystem::equivalent(std::filesystem::path(path.toStdU16String()),
+                                               std::filesystem::path(folder.dejaVu.toStdU16String()), error);
+        };
+        QVERIFY2(namesDejaVu(PreviewLabel(w, "previewPath")), qPrintable(PreviewLabel(w, "previewPath")));
+        QTRY_VERIFY2(namesDejaVu(ToolTip(w, kMissing)), qPrintable(ToolTip(w, kMissing)));
         QVERIFY(!HasIcon(w, kMissing));
 
         w.TypeInto(kMissing, 1, QStringLiteral("ru"));

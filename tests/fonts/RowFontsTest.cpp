@@ -5,12 +5,15 @@
 
 #include <algorithm>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "archive/Hashes.h"
 #include "fonts/Languages.h"
 #include "fonts/RowFonts.h"
 #include "tests/fonts/TestFonts.h"
+#include "tests/support/ArchiveBuilder.h"
+#include "tests/support/DocumentHelpers.h"
 #include "tests/support/TempDir.h"
 
 namespace qm::fonts {
@@ -162,6 +165,41 @@ TEST_F(RowFontsTest, TheDocumentsRowsInOrderEachFileReadOnce)
     EXPECT_EQ(checks[1002].status, RowStatus::Missing);
 
     EXPECT_EQ(checker.FilesRead(), 3u);
+}
+
+// Rows read from a file are checked as their decoded values are: those a
+// save writes as they are (their texts read in place) and the others alike.
+TEST_F(RowFontsTest, RowsOfAFileAreCheckedAsTheirDecodedValues)
+{
+    using namespace qm::test;
+    const Bytes file = Archive(
+        {{"Body"}, {"Empty"}},
+        {FontObject({RowStream({test::Row("fonts/DejaVuSans.ttf", "ru", 20, 1), test::Row(" FONTS\\latin1.TTF ", "pl", 20, 1),
+                                test::Row("fonts/latin1.ttf", "pl", 20, 2), test::Row("fonts/none.ttf", "en", 12, 0),
+                                test::Row("fonts/DejaVuSans.ttf", "ru", 20, 1), test::Row("", "Klingon", 0, 0)})}),
+         FontObject({RowStream({})})});
+    const Document read = ReadArchive(std::span<const std::uint8_t>(file.b));
+    const FontRows& rows = read.Fonts[0].Rows;
+    ASSERT_EQ(rows.size(), 6u);
+    EXPECT_TRUE(rows.IsCanonical(0));
+    EXPECT_FALSE(rows.IsCanonical(1));  // its texts are not trimmed
+
+    const auto checks = [&](const Document& doc) {
+        RowFontChecker checker({dir.path()});
+        std::vector<std::tuple<std::size_t, std::size_t, std::string, std::string, RowStatus, std::u32string>> all;
+        CheckRowFonts(doc, checker, [&](std::size_t font, std::size_t row, const RowFontCheck& check) {
+            all.emplace_back(font, row, check.fileName, check.language, check.status, check.lacks);
+        });
+        return all;
+    };
+    const auto inPlace = checks(read);
+    EXPECT_EQ(inPlace, checks(Decoded(read)));
+    ASSERT_EQ(inPlace.size(), 6u);
+    EXPECT_EQ(std::get<4>(inPlace[0]), RowStatus::Ok);
+    EXPECT_EQ(std::get<2>(inPlace[1]), "FONTS\\latin1.TTF");
+    EXPECT_EQ(std::get<4>(inPlace[1]), RowStatus::Lacks);
+    EXPECT_EQ(std::get<4>(inPlace[3]), RowStatus::Missing);
+    EXPECT_EQ(std::get<4>(inPlace[5]), RowStatus::Missing);
 }
 
 } // namespace
