@@ -1,5 +1,9 @@
 #include "fonts/RowFonts.h"
 
+#include <functional>
+#include <string>
+#include <unordered_map>
+
 #include "archive/RowBytes.h"
 #include "archive/RowSchema.h"
 #include "fonts/Coverage.h"
@@ -72,47 +76,68 @@ RowFontCheck RowFontChecker::CheckOnce(std::string_view fileName, std::string_vi
     return check;
 }
 
+namespace {
+
+// A row's two texts as the archive holds them, and as a key of the results.
+struct RowTexts {
+    std::string_view fileName, language;
+    bool operator==(const RowTexts&) const = default;
+};
+struct HeldTexts {
+    std::string fileName, language;
+};
+struct TextsHash {
+    using is_transparent = void;
+    std::size_t operator()(RowTexts t) const
+    {
+        const std::hash<std::string_view> hash;
+        return hash(t.fileName) * 31 + hash(t.language);
+    }
+    std::size_t operator()(const HeldTexts& t) const { return (*this)(RowTexts{t.fileName, t.language}); }
+};
+struct TextsEqual {
+    using is_transparent = void;
+    static RowTexts View(const HeldTexts& t) { return {t.fileName, t.language}; }
+    static RowTexts View(RowTexts t) { return t; }
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const
+    {
+        return View(a) == View(b);
+    }
+};
+
+} // namespace
+
 void CheckRowFonts(const Document& doc, RowFontChecker& checker, const RowFontReport& each)
 {
     // The results by the row's texts as the archive holds them, which rows
     // repeat: each pair of texts is converted and checked once. A row whose
     // bytes are what a save writes has its texts read in place, undecoded.
-    std::map<std::string, const RowFontCheck*, std::less<>> byBytes;
-    std::string key, fileName, language;
-    const RowFontCheck* last = nullptr;  // of the row before, whose texts `key` holds
+    std::unordered_map<HeldTexts, const RowFontCheck*, TextsHash, TextsEqual> byTexts;
     FontRow scratch;
     for (std::size_t f = 0; f < doc.Fonts.size(); ++f) {
         const FontRows& rows = doc.Fonts[f].Rows;
         for (std::size_t r = 0; r < rows.size(); ++r) {
-            std::string_view fileBytes, languageBytes;
+            RowTexts texts;
             if (rows.IsCanonical(r)) {
-                const auto texts = CanonicalRowTexts(rows.OriginalBytes(r));
-                fileBytes = texts[0];
-                languageBytes = texts[1];
+                const auto inPlace = CanonicalRowTexts(rows.OriginalBytes(r));
+                texts = {inPlace[0], inPlace[1]};
             } else {
                 const SchemaProperties properties = SchemaPropertiesOf(rows.Row(r, scratch));
                 const auto text = [&](std::size_t i) {
                     return properties[i] ? ValueText(*properties[i]).Trimmed().view() : std::string_view();
                 };
-                fileBytes = text(0);
-                languageBytes = text(1);
+                texts = {text(0), text(1)};
             }
-            const bool same = last && key.size() == fileBytes.size() + 1 + languageBytes.size() &&
-                              key.compare(0, fileBytes.size(), fileBytes) == 0 && key[fileBytes.size()] == '\0' &&
-                              key.compare(fileBytes.size() + 1, std::string::npos, languageBytes) == 0;
-            if (!same) {
-                key.assign(fileBytes);
-                key += '\0';
-                key += languageBytes;
-                auto it = byBytes.find(key);
-                if (it == byBytes.end()) {
-                    fileName = Utf16ToUtf8(AnsiToUnicode(ValueText(fileBytes)));
-                    language = Utf16ToUtf8(AnsiToUnicode(ValueText(languageBytes)));
-                    it = byBytes.emplace(key, &checker.Check(fileName, language)).first;
-                }
-                last = it->second;
+            auto it = byTexts.find(texts);
+            if (it == byTexts.end()) {
+                const std::string fileName = Utf16ToUtf8(AnsiToUnicode(ValueText(texts.fileName)));
+                const std::string language = Utf16ToUtf8(AnsiToUnicode(ValueText(texts.language)));
+                it = byTexts.emplace(HeldTexts{std::string(texts.fileName), std::string(texts.language)},
+                                     &checker.Check(fileName, language))
+                         .first;
             }
-            each(f, r, *last);
+            each(f, r, *it->second);
         }
     }
 }
