@@ -9,35 +9,15 @@
 
 #include <algorithm>
 
+#include "QtText.h"
 #include "fonts/Languages.h"
+#include "fonts/Samples.h"
 
 namespace qm {
 namespace {
 
 // How tall the pane is at 100 %, sample and labels.
 constexpr int kPaneHeight = 90;
-
-struct Sample {
-    const char* tag;
-    const char* text;  // UTF-8
-};
-
-// Lines that hold (nearly) every letter of their language.
-constexpr Sample kSamples[] = {
-    {"en", "The quick brown fox jumps over the lazy dog"},
-    {"de", "Victor jagt zwölf Boxkämpfer quer über den großen Sylter Deich"},
-    {"fr", "Portez ce vieux whisky au juge blond qui fume"},
-    {"es", "El veloz murciélago hindú comía feliz cardillo y kiwi"},
-    {"it", "Quel vituperabile xenofobo zelante assaggia il whisky ed esclama: alleluja!"},
-    {"pl", "Pchnąć w tę łódź jeża lub ośm skrzyń fig"},
-    {"pt", "À noite, vovô Kowalsky vê o ímã cair no pé do pinguim queixoso e vovó põe açúcar no chá de tâmaras do "
-           "jabuti feliz"},
-    {"ru", "Съешь же ещё этих мягких французских булок, да выпей чаю"},
-    {"uk", "Чуєш їх, доцю, га? Кумедна ж ти, прощайся без ґольфів!"},
-    {"ja", "いろはにほへと ちりぬるを わかよたれそ つねならむ"},
-    {"zh", "天地玄黄，宇宙洪荒。日月盈昃，辰宿列张。"},
-    {"ko", "다람쥐 헌 쳇바퀴에 타고파"},
-};
 
 // Of a language without a line, this many of its letters.
 constexpr std::size_t kLettersShown = 30;
@@ -48,13 +28,9 @@ QString SampleText(const QString& language)
 {
     const fonts::Language* known = fonts::FindLanguage(language.toStdString());
     if (!known)
-        return QString::fromUtf8(kSamples[0].text);
-    // "pt-BR" takes the line of "pt".
-    const std::string_view tag = known->tag;
-    const std::string_view primary = tag.substr(0, tag.find_first_of("-_"));
-    for (const Sample& sample : kSamples)
-        if (primary == sample.tag)
-            return QString::fromUtf8(sample.text);
+        return ToQString(fonts::DefaultSampleLine());
+    if (const std::string_view line = fonts::SampleLine(*known); !line.empty())
+        return ToQString(line);
     // The letters as the language lists them, lower case first where it has cases.
     QString letters;
     for (std::size_t i = 0; i < known->letters.size() && static_cast<std::size_t>(letters.size()) < kLettersShown * 2;
@@ -65,7 +41,7 @@ QString SampleText(const QString& language)
         letters += QString::fromUcs4(&c, 1);
     }
     if (letters.isEmpty())
-        return QString::fromUtf8(kSamples[0].text);
+        return ToQString(fonts::DefaultSampleLine());
     QString shown;
     for (qsizetype i = 0, n = 0; i < letters.size() && n < static_cast<qsizetype>(kLettersShown); ++n) {
         const qsizetype length = letters.at(i).isHighSurrogate() && i + 1 < letters.size() ? 2 : 1;

@@ -16,6 +16,12 @@ inline QString ToQString(std::u16string_view text)
     return QString(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size()));
 }
 
+// A UTF-8 text of the core's.
+inline QString ToQString(std::string_view utf8)
+{
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
 // A path as the window names it, in the path box and in messages: with
 // the system's separators.
 inline QString PathText(const Path& path) { return QDir::toNativeSeparators(ToQString(path.u16string())); }
