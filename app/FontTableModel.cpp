@@ -41,13 +41,13 @@ QVariant FontTableModel::data(const QModelIndex& index, int role) const
         if (role == Qt::ToolTipRole && fileCell) {
             const QString file = FileMark(index.row(), role).toString();
             if (mark && !file.isEmpty())
-                return ToQString(*mark) + QLatin1Char('\n') + file;
+                return Translated(*mark) + QLatin1Char('\n') + file;
             if (!file.isEmpty())
                 return file;
         }
         if (!mark)
             return {};
-        return role == Qt::ToolTipRole ? QVariant(ToQString(*mark)) : QVariant(QBrush(markColour_));
+        return role == Qt::ToolTipRole ? QVariant(Translated(*mark)) : QVariant(QBrush(markColour_));
     }
     return {};
 }

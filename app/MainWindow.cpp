@@ -357,16 +357,19 @@ MainWindow::~MainWindow()
 template <class Action>
 void MainWindow::guarded(Action&& action)
 {
-    std::string message;
+    QString message;
     try {
         action();
         return;
     } catch (const std::bad_alloc&) {
-        message = "Out of memory";
+        message = tr("Out of memory");
+    } catch (const Exception& e) {
+        message = Translated(e.Said());
     } catch (const std::exception& e) {
-        message = e.what();
+        message = QString::fromUtf8(e.what());
     }
-    dialogs_.Error(this, applicationTitle(), QString::fromStdString(ErrorBoxText(message)));
+    const QString fullStop = tr(".", "the full stop that the error box ends a message with");
+    dialogs_.Error(this, applicationTitle(), ToQString(ErrorBoxText(message.toStdString(), fullStop.toStdString())));
 }
 
 bool MainWindow::event(QEvent* e)
@@ -625,7 +628,7 @@ void MainWindow::deleteRow()
         return;
     }
     if (!dialogs_.YesNo(this, ToQString(kDeleteRowCaption),
-                        ToQString(DeleteRowQuestion(row))))
+                        Translated(DeleteRowQuestion(row))))
         return;
     history->DeleteRow(row);
     focusTable();

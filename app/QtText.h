@@ -1,6 +1,7 @@
 #pragma once
 // Where the Qt-free core's UTF-16 texts and paths meet Qt's: the one
 // conversion each way.
+#include <QCoreApplication>
 #include <QDir>
 #include <QString>
 
@@ -8,6 +9,7 @@
 #include <string_view>
 
 #include "platform/Files.h"
+#include "platform/Message.h"
 
 namespace qm {
 
@@ -27,5 +29,14 @@ inline QString ToQString(std::string_view utf8)
 inline QString PathText(const Path& path) { return QDir::toNativeSeparators(ToQString(path.u16string())); }
 
 inline Path ToPath(const QString& text) { return Path(text.toStdU16String()); }
+
+// A message of the core's in the user's language: each of its patterns as
+// the installed translations give it (in English, the pattern itself).
+inline QString Translated(const Message& message)
+{
+    return ToQString(message.Render([](const Pattern& pattern) {
+        return QCoreApplication::translate(pattern.context, pattern.text).toStdString();
+    }));
+}
 
 } // namespace qm

@@ -43,12 +43,17 @@ ArchiveText PropertyName(const Property& property)
     return property.IsBlank() ? ArchiveText() : HashNameAnsi(property.Name);
 }
 
-std::string FontLabel(std::size_t font, std::string_view name)
+Message FontLabelMessage(std::size_t font, std::string_view name)
 {
     // One character more than a message quotes, so that the cut shows.
-    return FontLabel(font) + " " + Quoted(Utf16ToUtf8(AnsiPrefixToUnicode(name, kQuotedCharacters + 1)));
+    return Message(QM_TEXT("archive", "font %1 \"%2\""),
+                   {std::to_string(font + 1), Shortened(Utf16ToUtf8(AnsiPrefixToUnicode(name, kQuotedCharacters + 1)))});
 }
 
-std::string FontLabel(std::size_t font) { return "font " + std::to_string(font + 1); }
+Message FontLabelMessage(std::size_t font) { return Message(QM_TEXT("archive", "font %1"), {std::to_string(font + 1)}); }
+
+std::string FontLabel(std::size_t font, std::string_view name) { return FontLabelMessage(font, name).Text(); }
+
+std::string FontLabel(std::size_t font) { return FontLabelMessage(font).Text(); }
 
 } // namespace qm

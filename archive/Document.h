@@ -13,6 +13,7 @@
 
 #include "platform/ArchiveText.h"
 #include "platform/ByteBuffer.h"
+#include "platform/Message.h"
 
 namespace qm {
 
@@ -243,5 +244,8 @@ struct Document {
 // name is not known.
 std::string FontLabel(std::size_t font, std::string_view name);
 std::string FontLabel(std::size_t font);
+// The same, as messages the window can show in the user's language.
+Message FontLabelMessage(std::size_t font, std::string_view name);
+Message FontLabelMessage(std::size_t font);
 
 } // namespace qm

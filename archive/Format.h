@@ -45,7 +45,7 @@ std::unique_ptr<ByteBuffer> EncodeArchive(const Document& doc);
 Document ReadArchive(std::span<const std::uint8_t> archive);
 // The same, with `subject` in place of "the archive" in a read error: the
 // file's name in double quotes, as LoadArchive gives it.
-Document ReadArchive(std::span<const std::uint8_t> archive, const std::string& subject);
+Document ReadArchive(std::span<const std::uint8_t> archive, const Message& subject);
 inline Document ReadArchive(const ByteBuffer& archive)
 {
     return ReadArchive(std::span<const std::uint8_t>(archive.Data(), archive.Size()));
@@ -124,7 +124,7 @@ protected:
 // the record's RowStream field and again in the stream's own fields. The
 // document and the read errors are ReadArchive's; only the read of the
 // rows is not shared among threads.
-Document ReadArchive(std::span<const std::uint8_t> archive, const std::string& subject, FieldListener& listener);
+Document ReadArchive(std::span<const std::uint8_t> archive, const Message& subject, FieldListener& listener);
 
 // A new document holding the archive in the file, whose fonts keep the
 // file's bytes, read once. The file is closed again before this returns.
@@ -132,7 +132,7 @@ Document ReadArchive(std::span<const std::uint8_t> archive, const std::string& s
 Document LoadArchive(const Path& path);
 // The same, with read errors naming the file as `subject` says (`BASE of
 // "compiled_fonts.bin"` for a file that stands for another).
-Document LoadArchive(const Path& path, const std::string& subject);
+Document LoadArchive(const Path& path, const Message& subject);
 
 // Replaces the file with the archive EncodeArchive gives. Nothing reaches
 // the disk unless every font was encoded. The archive goes to the file

@@ -27,21 +27,20 @@ struct ReadPlace {
     std::size_t row = 0;  // counted from 1
 
     // The font's name is known once its directory entry has been read.
-    std::string Describe(const Document& doc) const
+    Message Describe(const Document& doc) const
     {
-        const std::string f = " of " + (part > Part::Name && font < doc.FontCount()
-                                            ? FontLabel(font, doc.Fonts[font].Name.view())
-                                            : FontLabel(font));
+        Message f = part > Part::Name && font < doc.FontCount() ? FontLabelMessage(font, doc.Fonts[font].Name.view())
+                                                                : FontLabelMessage(font);
         switch (part) {
-        case Part::Directory: return "the directory";
-        case Part::Entry: return "the directory entry" + f;
-        case Part::Name: return "the name" + f;
-        case Part::Object: return "the object" + f;
-        case Part::Rows: return "the rows" + f;
-        case Part::RowCount: return "the row count" + f;
-        case Part::Row: return "row " + std::to_string(row) + f;
+        case Part::Directory: return Message(QM_TEXT("archive", "the directory"));
+        case Part::Entry: return Message(QM_TEXT("archive", "the directory entry of %1"), {std::move(f)});
+        case Part::Name: return Message(QM_TEXT("archive", "the name of %1"), {std::move(f)});
+        case Part::Object: return Message(QM_TEXT("archive", "the object of %1"), {std::move(f)});
+        case Part::Rows: return Message(QM_TEXT("archive", "the rows of %1"), {std::move(f)});
+        case Part::RowCount: return Message(QM_TEXT("archive", "the row count of %1"), {std::move(f)});
+        case Part::Row: return Message(QM_TEXT("archive", "row %1 of %2"), {std::to_string(row), std::move(f)});
         }
-        return {};
+        return Message(std::string());
     }
 };
 
@@ -332,7 +331,7 @@ void ReadStructure(ByteReader& s, Document& doc, StreamSpans& streams, ReadPlace
     tap.At(0);
     const std::uint32_t objectCount = U32(s, tap, FieldKind::ObjectCount);
     if (objectCount > fontCount)
-        throw Exception("The archive has more font objects than fonts.");
+        throw Exception(Message(QM_TEXT("archive", "The archive has more font objects than fonts.")));
     RequireEntries(s, objectCount, kMinFontObject);
 
     for (std::uint32_t i = 0; i < objectCount; ++i) {
@@ -488,7 +487,7 @@ namespace {
 // The document's rows refer to the archive's bytes in `file`, which they
 // keep.
 template <class Tap>
-Document ReadPlaced(const std::shared_ptr<const ByteBuffer>& file, const std::string& subject, Tap& tap)
+Document ReadPlaced(const std::shared_ptr<const ByteBuffer>& file, const Message& subject, Tap& tap)
 {
     Document doc;
     StreamSpans streams;
@@ -498,16 +497,13 @@ Document ReadPlaced(const std::shared_ptr<const ByteBuffer>& file, const std::st
         ReadStructure(in, doc, streams, place, tap);
         ReadAllRowStreams(doc, streams, file, place, tap);
     } catch (const ByteReader::PastEnd& e) {
-        std::string where = subject;
-        where += " ends at byte " + std::to_string(e.Offset());
-        where += " of " + std::to_string(file->Size());
-        where += ", in " + place.Describe(doc);
-        throw ReadError(where);
+        throw ReadError(Message(QM_TEXT("archive", "%1 ends at byte %2 of %3, in %4"),
+                                {subject, std::to_string(e.Offset()), std::to_string(file->Size()), place.Describe(doc)}));
     }
     return doc;
 }
 
-Document ReadPlaced(const std::shared_ptr<const ByteBuffer>& file, const std::string& subject)
+Document ReadPlaced(const std::shared_ptr<const ByteBuffer>& file, const Message& subject)
 {
     Silent silent;
     return ReadPlaced(file, subject, silent);
@@ -517,15 +513,15 @@ Document ReadPlaced(const std::shared_ptr<const ByteBuffer>& file, const std::st
 
 Document ReadArchive(std::span<const std::uint8_t> archive)
 {
-    return ReadArchive(archive, "the archive");
+    return ReadArchive(archive, Message(QM_TEXT("archive", "the archive")));
 }
 
-Document ReadArchive(std::span<const std::uint8_t> archive, const std::string& subject)
+Document ReadArchive(std::span<const std::uint8_t> archive, const Message& subject)
 {
     return ReadPlaced(std::make_shared<const ByteBuffer>(archive.data(), archive.size()), subject);
 }
 
-Document ReadArchive(std::span<const std::uint8_t> archive, const std::string& subject, FieldListener& listener)
+Document ReadArchive(std::span<const std::uint8_t> archive, const Message& subject, FieldListener& listener)
 {
     auto file = std::make_shared<const ByteBuffer>(archive.data(), archive.size());
     Telling telling(listener, archive.data());
@@ -534,13 +530,10 @@ Document ReadArchive(std::span<const std::uint8_t> archive, const std::string& s
 
 Document LoadArchive(const Path& path)
 {
-    std::string subject = "\"";
-    subject += PathToUtf8(path);
-    subject += '"';
-    return LoadArchive(path, subject);
+    return LoadArchive(path, Message("\"" + PathToUtf8(path) + "\""));
 }
 
-Document LoadArchive(const Path& path, const std::string& subject)
+Document LoadArchive(const Path& path, const Message& subject)
 {
     auto file = std::make_shared<ByteBuffer>();
     file->ReadFile(path);

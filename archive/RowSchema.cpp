@@ -27,7 +27,7 @@ SchemaProperties SchemaPropertiesOf(const FontRow& row)
     return found;
 }
 
-SavedRow SavedValues(const FontRow& row, std::size_t rowNumber, const std::string* fontLabel)
+SavedRow SavedValues(const FontRow& row, std::size_t rowNumber, const Message* fontLabel)
 {
     const SchemaProperties found = SchemaPropertiesOf(row);
 
@@ -48,10 +48,10 @@ SavedRow SavedValues(const FontRow& row, std::size_t rowNumber, const std::strin
         if (const auto number = ParseIntegerText(value.view()))
             saved[k].number = *number;
         else if (fontLabel)
-            throw NotAnIntegerError(
-                "The " + std::string(kRowSchema[k].name) + " value " +
-                Quoted(Utf16ToUtf8(AnsiPrefixToUnicode(value.view(), kQuotedCharacters + 1)), '\'') + " in row " +
-                std::to_string(rowNumber) + " of " + *fontLabel + " is not a valid integer value.");
+            throw NotAnIntegerError(Message(
+                QM_TEXT("archive", "The %1 value '%2' in row %3 of %4 is not a valid integer value."),
+                {std::string(kRowSchema[k].name), Shortened(Utf16ToUtf8(AnsiPrefixToUnicode(value.view(), kQuotedCharacters + 1))),
+                 std::to_string(rowNumber), *fontLabel}));
         else
             saved[k].number = IntegerTextValue(value.view());  // fails with the plain message
     }

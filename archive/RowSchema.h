@@ -66,6 +66,6 @@ using SavedRow = std::array<SavedValue, kRowSchema.size()>;
 // outlive the result. With a `fontLabel` (e.g. `font 2 "Sans"`) the failure
 // says `The RefPhysicalHeight value 'abc' in row ROWNUMBER of FONTLABEL is
 // not a valid integer value.`
-SavedRow SavedValues(const FontRow& row, std::size_t rowNumber = 0, const std::string* fontLabel = nullptr);
+SavedRow SavedValues(const FontRow& row, std::size_t rowNumber = 0, const Message* fontLabel = nullptr);
 
 } // namespace qm

@@ -24,7 +24,7 @@ static_assert(kFontTrailer.size() * layout::kTrailerEntry == kFontTrailerSize);
 // A row stream holds one record in its font object.
 constexpr std::size_t kFontRecords = 1;
 
-std::string LabelOf(const Font& font, std::size_t index) { return FontLabel(index, font.Name.view()); }
+Message LabelOf(const Font& font, std::size_t index) { return FontLabelMessage(index, font.Name.view()); }
 
 } // namespace
 
@@ -35,13 +35,13 @@ void WriteRowStream(const Font& font, std::size_t index, ByteBuffer& out)
 
     const FontRows& rows = font.Rows;
     if (rows.size() > 0xFFFFFFFFu)
-        throw Exception("The " + LabelOf(font, index) + " has too many rows.");
+        throw Exception(Message(QM_TEXT("archive", "The %1 has too many rows."), {LabelOf(font, index)}));
     std::uint8_t count[4];
     ByteWriter countWriter(count, sizeof count);
     countWriter.U32(static_cast<std::uint32_t>(rows.size()));
     out.Write(count, sizeof count);
 
-    const std::string label = LabelOf(font, index);  // for a message
+    const Message label = LabelOf(font, index);  // for a message
     std::vector<std::uint8_t> scratch;
     FontRow decoded;
     for (std::size_t r = 0; r < rows.size(); ++r) {
@@ -58,8 +58,8 @@ void WriteRowStream(const Font& font, std::size_t index, ByteBuffer& out)
             if (property.kind == PropertyKind::Text) {
                 values[k].text = saved[k].text;
                 if (values[k].text.size() > kMaxTextBytes)
-                    throw Exception("The " + std::string(property.name) + " text in row " + std::to_string(r + 1) +
-                                    " of " + label + " is longer than 65535 bytes.");
+                    throw Exception(Message(QM_TEXT("archive", "The %1 text in row %2 of %3 is longer than 65535 bytes."),
+                                            {std::string(property.name), std::to_string(r + 1), label}));
             } else {
                 values[k].value = static_cast<std::uint32_t>(saved[k].number);
             }
@@ -89,7 +89,7 @@ public:
     {
         const std::size_t n = doc.FontCount();
         if (n > 0xFFFFFFFFu)
-            throw Exception("The archive has too many fonts.");
+            throw Exception(Message(QM_TEXT("archive", "The archive has too many fonts.")));
         // A font whose rows are the file's row stream as a save would write
         // it is written from the file; the others are encoded.
         for (std::size_t i = 0; i < n; ++i) {
@@ -109,15 +109,15 @@ public:
         for (std::size_t i = 0; i < n; ++i) {
             names[i] = Trim(doc.Fonts[i].Name.view());
             if (names[i].size() > kMaxTextBytes)
-                throw Exception("The name of " + LabelOf(doc.Fonts[i], i) + " is longer than 65535 bytes.");
+                throw Exception(Message(QM_TEXT("archive", "The name of %1 is longer than 65535 bytes."), {LabelOf(doc.Fonts[i], i)}));
             directorySize += layout::kDirectoryEntry + names[i].size();
             const std::uint64_t streamSize = streams_[i].size();
             if (streamSize > kMaxStream)
-                throw Exception("The rows of " + LabelOf(doc.Fonts[i], i) + " do not fit in the archive.");
+                throw Exception(Message(QM_TEXT("archive", "The rows of %1 do not fit in the archive."), {LabelOf(doc.Fonts[i], i)}));
             streams += streamSize;
         }
         if (directorySize > 0xFFFFFFFFu)
-            throw Exception("The font directory does not fit in the archive.");
+            throw Exception(Message(QM_TEXT("archive", "The font directory does not fit in the archive.")));
         // The header's last word, the font count, is counted in the directory;
         // then the object count and the objects without their streams.
         const std::uint64_t own =

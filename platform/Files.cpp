@@ -27,21 +27,23 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* kCannotOpen = "Cannot open file";
-constexpr const char* kCannotCreate = "Cannot create file";
-constexpr const char* kCannotWrite = "Cannot write file";
-constexpr const char* kNotRegular = "Not a regular file";
-constexpr const char* kReadOnly = "The file is read-only";
+// Each takes the file's name and the reason.
+constexpr Pattern kCannotOpen = QM_TEXT("files", "Cannot open file \"%1\". %2");
+constexpr Pattern kCannotCreate = QM_TEXT("files", "Cannot create file \"%1\". %2");
+constexpr Pattern kCannotWrite = QM_TEXT("files", "Cannot write file \"%1\". %2");
+// Reasons of our own; the others are the system's.
+constexpr Pattern kNotRegular = QM_TEXT("files", "Not a regular file");
+constexpr Pattern kReadOnly = QM_TEXT("files", "The file is read-only");
 
 // The longest run of bytes one read or write call is given.
 constexpr std::size_t kChunk = 1u << 30;
 
-[[noreturn]] void Fail(const char* what, const Path& path, const std::string& reason)
+[[noreturn]] void Fail(Pattern what, const Path& path, Message reason)
 {
-    throw FileError(std::string(what) + " \"" + PathToUtf8(path) + "\". " + reason);
+    throw FileError(Message(what, {PathToUtf8(path), std::move(reason)}));
 }
 
-[[noreturn]] void Fail(const char* what, const Path& path, int error)
+[[noreturn]] void Fail(Pattern what, const Path& path, int error)
 {
     Fail(what, path, SystemErrorText(error ? error : EIO));
 }
@@ -422,7 +424,7 @@ void ReadWholeFile(const Path& path, const std::function<std::uint8_t*(std::size
     if (!StatPath(path, st))
         Fail(kCannotOpen, path, errno);
     if (!IsRegular(st))
-        Fail(kCannotOpen, path, IsDirectory(st) ? SystemErrorText(EISDIR) : kNotRegular);
+        Fail(kCannotOpen, path, IsDirectory(st) ? Message(SystemErrorText(EISDIR)) : Message(kNotRegular));
 
     const Descriptor fd(OpenForReading(path));
     if (!fd.Valid())
@@ -492,7 +494,7 @@ void SaveFileReplacing(const Path& path, const std::function<void(const ByteSink
         Fail(kCannotCreate, path, errno ? errno : EEXIST);
 
     try {
-        const auto discard = [&](const char* what, int error) {
+        const auto discard = [&](Pattern what, int error) {
             fd.Close();
             Fail(what, path, error);
         };

@@ -80,7 +80,7 @@ std::optional<std::int32_t> ParseImpl(std::basic_string_view<Char> text)
 
 [[noreturn]] void ThrowNotInteger(const std::string& utf8)
 {
-    throw NotAnIntegerError(Quoted(utf8, '\'') + " is not a valid integer value");
+    throw NotAnIntegerError(Message(QM_TEXT("numbers", "'%1' is not a valid integer value"), {Shortened(utf8)}));
 }
 
 } // namespace

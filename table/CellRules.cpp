@@ -38,10 +38,13 @@ Property CommittedShownProperty(const RowProperty& property, const Property* sho
 
 namespace {
 
-std::u16string OutsideCodePageMark() { return u"Characters outside " + CodePageName() + u" are saved as ?"; }
-constexpr char16_t kTooLongMark[] = u"Longer than 65535 bytes: the save will refuse it";
-constexpr char16_t kNotIntegerMark[] = u"Not a whole number of the 32-bit range: saved as 0";
-constexpr char16_t kNotBoolMark[] = u"Not True or False: saved as False";
+Message OutsideCodePageMark()
+{
+    return Message(QM_TEXT("table", "Characters outside %1 are saved as ?"), {Utf16ToUtf8(CodePageName())});
+}
+constexpr Pattern kTooLongMark = QM_TEXT("table", "Longer than 65535 bytes: the save will refuse it");
+constexpr Pattern kNotIntegerMark = QM_TEXT("table", "Not a whole number of the 32-bit range: saved as 0");
+constexpr Pattern kNotBoolMark = QM_TEXT("table", "Not True or False: saved as False");
 
 
 // Whether `text` is `word` (ASCII), in 8-bit or UTF-16 code units alike.
@@ -55,7 +58,7 @@ bool IsWord(const Text& text, std::string_view word)
 // blanks and ASCII characters only: `text` trimmed, 8-bit or UTF-16, and
 // `bytes` its size in the code page.
 template <class TextView>
-std::optional<std::u16string> LengthOrFormMark(PropertyKind kind, TextView text, std::size_t bytes)
+std::optional<Message> LengthOrFormMark(PropertyKind kind, TextView text, std::size_t bytes)
 {
     switch (kind) {
     case PropertyKind::Text:
@@ -78,7 +81,7 @@ std::optional<std::u16string> LengthOrFormMark(PropertyKind kind, TextView text,
 
 } // namespace
 
-std::optional<std::u16string> CellMark(PropertyKind kind, std::u16string_view cell)
+std::optional<Message> CellMark(PropertyKind kind, std::u16string_view cell)
 {
     const std::u16string_view text = Trim(cell);
     std::size_t bytes = text.size();
@@ -91,7 +94,7 @@ std::optional<std::u16string> CellMark(PropertyKind kind, std::u16string_view ce
     return LengthOrFormMark(kind, text, bytes);
 }
 
-std::optional<std::u16string> ValueMark(PropertyKind kind, std::string_view value)
+std::optional<Message> ValueMark(PropertyKind kind, std::string_view value)
 {
     if (!AnsiRoundTrips(value))
         return CellMark(kind, AnsiToUnicode(value));

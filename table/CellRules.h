@@ -32,11 +32,11 @@ Property CommittedShownProperty(const RowProperty& property, const Property* sho
 // user before it happens: e.g. "Not True or False: saved as False". Nothing
 // when the committed value means what the trimmed text says. The same rules
 // as CommittedProperty, so that the mark and the commit never disagree.
-std::optional<std::u16string> CellMark(PropertyKind kind, std::u16string_view cell);
+std::optional<Message> CellMark(PropertyKind kind, std::u16string_view cell);
 
 // CellMark of a cell that shows the 8-bit text `value` (AnsiToUnicode of
 // it), worked out on the 8-bit text without converting it where the code
 // page allows.
-std::optional<std::u16string> ValueMark(PropertyKind kind, std::string_view value);
+std::optional<Message> ValueMark(PropertyKind kind, std::string_view value);
 
 } // namespace qm

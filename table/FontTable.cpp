@@ -14,12 +14,6 @@
 namespace qm {
 namespace {
 
-std::u16string Number(int value)
-{
-    const std::string digits = std::to_string(value);
-    return std::u16string(digits.begin(), digits.end());
-}
-
 // The header row of a shown font: the row schema's names first, then every
 // other property name in the order it first occurs. A property finds the
 // column of its name in constant time. (Names are told apart by their
@@ -117,7 +111,7 @@ public:
         return AnsiPrefixToUnicode(ValueText(*property).view(), length);
     }
     // TableCellMark of a cell that reads from here.
-    std::optional<std::u16string> Mark(PropertyKind kind, std::size_t row, int shown) const
+    std::optional<Message> Mark(PropertyKind kind, std::size_t row, int shown) const
     {
         const Property* property = Shown(row, shown);
         if (!property)
@@ -190,7 +184,7 @@ void Build(RowTable& table, const std::vector<ArchiveText>& names, std::shared_p
            std::size_t rowCount)
 {
     if (rowCount > static_cast<std::size_t>(std::numeric_limits<int>::max()))
-        throw TableError("Invalid row count");
+        throw TableError(QM_TEXT("table", "Invalid row count"));
     table.SetSourceRows(0, nullptr, 0);
     table.SetPropertyCount(0);  // every rebuilt cell starts empty
     table.SetPropertyCount(static_cast<int>(names.size()));
@@ -389,7 +383,7 @@ const Property* ShownProperties::Shown(std::size_t row, int property) const
 
 bool ShowsFont(const RowTable& table) { return SourceOf(table) != nullptr; }
 
-std::optional<std::u16string> TableCellMark(const RowTable& table, int row, int property)
+std::optional<Message> TableCellMark(const RowTable& table, int row, int property)
 {
     const FontRowsSource* source = SourceOf(table);
     if (!source || row < 0 || property < 0 || property >= static_cast<int>(kRowSchema.size()) ||
@@ -436,6 +430,9 @@ void CloseDocument(Document& doc, RowTable& table)
     doc = Document();
 }
 
-std::u16string DeleteRowQuestion(int row) { return u"Do you really want to delete row #" + Number(row + 1) + u"?"; }
+Message DeleteRowQuestion(int row)
+{
+    return Message(QM_TEXT("table", "Do you really want to delete row #%1?"), {std::to_string(row + 1)});
+}
 
 } // namespace qm

@@ -47,7 +47,7 @@ bool ShowsFont(const RowTable& table);
 // The mark of a cell of the schema's properties 0 to 3: what its commit
 // would change beyond trimming (see CellMark); nothing for other cells, and
 // nothing in a table that shows no font (ShowsFont).
-std::optional<std::u16string> TableCellMark(const RowTable& table, int row, int property);
+std::optional<Message> TableCellMark(const RowTable& table, int row, int property);
 
 // The font list's selection became `itemIndex`: commits the table into the
 // font shown so far (if any), makes the selected font the shown one and
@@ -75,7 +75,7 @@ void CloseDocument(Document& doc, RowTable& table);
 
 // "Do you really want to delete row #R?", of the table's row `row`, named
 // as the user counts the rows, from 1.
-std::u16string DeleteRowQuestion(int row);
+Message DeleteRowQuestion(int row);
 inline constexpr char16_t kDeleteRowCaption[] = u"Quillmark";
 
 } // namespace qm

@@ -10,7 +10,7 @@ std::u16string RowSource::CellPrefix(std::size_t row, int property, std::size_t)
 RowTable::RowRef RowTable::NewOwnRef()
 {
     if (nextOwn_ == UINT32_MAX)
-        throw TableError("Too many rows");
+        throw TableError(QM_TEXT("table", "Too many rows"));
     return nextOwn_++;
 }
 
@@ -48,12 +48,12 @@ void RowTable::DropTextsOfRow(RowRef ref)
 void RowTable::SetRowCount(int count)
 {
     if (count < 0)
-        throw TableError("Invalid row count");
+        throw TableError(QM_TEXT("table", "Invalid row count"));
     const int old = RowCount();
     if (count == old)
         return;
     if (count > old && UINT32_MAX - nextOwn_ < static_cast<std::uint32_t>(count - old))
-        throw TableError("Too many rows");
+        throw TableError(QM_TEXT("table", "Too many rows"));
     const bool telling = Telling();
     if (telling) {
         if (count > old)
@@ -89,7 +89,7 @@ void RowTable::SetRowCount(int count)
 void RowTable::SetPropertyCount(int count)
 {
     if (count < 0)
-        throw TableError("Invalid property count");
+        throw TableError(QM_TEXT("table", "Invalid property count"));
     if (count == PropertyCount())
         return;
     AboutToBeReset();
@@ -105,14 +105,14 @@ void RowTable::SetPropertyCount(int count)
 const std::u16string& RowTable::PropertyName(int property) const
 {
     if (property < 0 || property >= PropertyCount())
-        throw TableError("Table index out of range");
+        throw TableError(QM_TEXT("table", "Table index out of range"));
     return names_[static_cast<std::size_t>(property)];
 }
 
 void RowTable::SetPropertyName(int property, std::u16string_view name)
 {
     if (property < 0 || property >= PropertyCount())
-        throw TableError("Table index out of range");
+        throw TableError(QM_TEXT("table", "Table index out of range"));
     std::u16string& stored = names_[static_cast<std::size_t>(property)];
     if (stored == name)
         return;
@@ -124,13 +124,13 @@ void RowTable::SetPropertyName(int property, std::u16string_view name)
 void RowTable::CheckRow(int row) const
 {
     if (row < 0 || row >= RowCount())
-        throw TableError("Table index out of range");
+        throw TableError(QM_TEXT("table", "Table index out of range"));
 }
 
 void RowTable::CheckCell(int row, int property) const
 {
     if (row < 0 || row >= RowCount() || property < 0 || property >= PropertyCount())
-        throw TableError("Table index out of range");
+        throw TableError(QM_TEXT("table", "Table index out of range"));
 }
 
 const std::u16string* RowTable::OwnText(int row, int property) const
@@ -196,7 +196,7 @@ void RowTable::SetCells(int row, int property, const CellTexts& texts)
     if (property < 0 || row < 0 || row > RowCount() || property > PropertyCount() ||
         texts.size() > static_cast<std::size_t>(RowCount() - row) ||
         widest > static_cast<std::size_t>(PropertyCount() - property))
-        throw TableError("Table index out of range");
+        throw TableError(QM_TEXT("table", "Table index out of range"));
     int left = INT_MAX, top = INT_MAX, right = -1, bottom = -1;
     for (std::size_t i = 0; i < texts.size(); ++i)
         for (std::size_t j = 0; j < texts[i].size(); ++j) {
@@ -247,9 +247,9 @@ bool RowTable::CanPutBack(const TakenRow& taken) const { return taken.table_ == 
 void RowTable::PutRow(int row, TakenRow taken)
 {
     if (!CanPutBack(taken))
-        throw TableError("The row cannot go back into the table");
+        throw TableError(QM_TEXT("table", "The row cannot go back into the table"));
     if (row < 0 || row > RowCount())
-        throw TableError("Table index out of range");
+        throw TableError(QM_TEXT("table", "Table index out of range"));
     for (auto& [property, text] : taken.texts_)
         if (property < PropertyCount())
             texts_[Key(taken.ref_, property)] = std::move(text);
@@ -259,9 +259,9 @@ void RowTable::PutRow(int row, TakenRow taken)
 void RowTable::InsertRows(int row, int count)
 {
     if (row < 0 || row > RowCount() || count < 0 || count > INT_MAX - RowCount())
-        throw TableError("Table index out of range");
+        throw TableError(QM_TEXT("table", "Table index out of range"));
     if (UINT32_MAX - nextOwn_ < static_cast<std::uint32_t>(count))
-        throw TableError("Too many rows");
+        throw TableError(QM_TEXT("table", "Too many rows"));
     if (count == 0)
         return;
     std::vector<RowRef> refs(static_cast<std::size_t>(count));
@@ -293,7 +293,7 @@ void RowTable::InsertRefs(int row, const std::vector<RowRef>& refs)
 void RowTable::SetSourceRows(int first, std::shared_ptr<const RowSource> source, int count)
 {
     if (first < 0 || first > RowCount() || count < 0 || count > INT_MAX - first)
-        throw TableError("Invalid row count");
+        throw TableError(QM_TEXT("table", "Invalid row count"));
     const auto total = static_cast<std::size_t>(first) + static_cast<std::size_t>(count);
 
     // The rows kept become rows of the table's own, numbered afresh; a kept

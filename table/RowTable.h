@@ -30,6 +30,7 @@ namespace qm {
 class TableError : public Exception {
 public:
     using Exception::Exception;
+    explicit TableError(Pattern pattern) : Exception(Message(pattern)) {}
 };
 
 class RowTableObserver {

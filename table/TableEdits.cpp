@@ -97,7 +97,7 @@ CellsEdit CellsEdit::Paste(const RowTable& table, int row, int property, const C
     const int properties =
         std::min(static_cast<int>(std::min<std::size_t>(width, INT_MAX)), table.PropertyCount() - property);
     if (texts.size() > static_cast<std::size_t>(INT_MAX - row))
-        throw TableError("Too many rows");
+        throw TableError(QM_TEXT("table", "Too many rows"));
     edit.block_ = {row, property, row + static_cast<int>(texts.size()) - 1, property + properties - 1};
     edit.after_.reserve(texts.size());
     for (const auto& line : texts) {

@@ -67,14 +67,14 @@ TEST(CellMarks, ShownExactlyWhenTheCommitChangesTheMeaning)
     };
     for (const Case& c : cases) {
         const auto mark = CellMark(Column(c.col).kind, c.text);
-        EXPECT_EQ(mark.value_or(u""), c.mark) << c.col << " " << Utf16ToUtf8(c.text);
+        EXPECT_EQ(mark ? mark->Text() : "", Utf16ToUtf8(c.mark)) << c.col << " " << Utf16ToUtf8(c.text);
         EXPECT_EQ(!mark.has_value(), CommitKeepsMeaning(c.col, c.text)) << c.col << " " << Utf16ToUtf8(c.text);
     }
 
     // A text the save will refuse keeps its meaning, but is marked all the same.
     const std::u16string tooLong(65536, u'x');
     EXPECT_TRUE(CommitKeepsMeaning(1, tooLong));
-    EXPECT_EQ(CellMark(PropertyKind::Text, tooLong).value_or(u""), u"Longer than 65535 bytes: the save will refuse it");
+    EXPECT_EQ(CellMark(PropertyKind::Text, tooLong).value_or(Message("")).Text(), "Longer than 65535 bytes: the save will refuse it");
     EXPECT_FALSE(CellMark(PropertyKind::Text, std::u16string(65535, u'x')));
 }
 

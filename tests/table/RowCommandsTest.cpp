@@ -46,7 +46,7 @@ TEST(DeleteRow, RemovesTheRowAndTheRowsBelowMoveUp)
 {
     ShownRows shown(FiveRows());
     RowTable& t = shown.table;
-    EXPECT_EQ(DeleteRowQuestion(2), u"Do you really want to delete row #3?");
+    EXPECT_EQ(DeleteRowQuestion(2).Text(), "Do you really want to delete row #3?");
     ASSERT_TRUE(CanDeleteRow(t, 2));
     CursorPlace place = RowDeletion(2).Apply(t);
     EXPECT_EQ(t.RowCount(), 4);
