@@ -21,6 +21,9 @@ void ShowMark(QLineEdit* editor, const QModelIndex& index)
     editor->setPalette(palette);
     editor->setAutoFillBackground(marked);
     editor->setToolTip(index.data(Qt::ToolTipRole).toString());
+    if (const auto* model = qobject_cast<const FontTableModel*>(index.model()))
+        editor->setAccessibleName(model->EditorName(index));
+    editor->setAccessibleDescription(index.data(Qt::AccessibleDescriptionRole).toString());
 }
 
 QWidget* CellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const

@@ -45,7 +45,8 @@ public:
         }
         if (fileMode() == ExistingFile && !info.exists()) {
             QMessageBox::warning(this, windowTitle(),
-                                 tr("%1\nFile not found.\nPlease verify the correct file name was given.")
+                                 QCoreApplication::translate(
+                                     "QtDialogs", "%1\nFile not found.\nPlease verify the correct file name was given.")
                                      .arg(info.fileName()));
             return;
         }

@@ -18,25 +18,31 @@ FindBar::FindBar(QWidget* parent) : QWidget(parent)
     auto* label = new QLabel(tr("Find:"), this);
     findEdit = new QLineEdit(this);
     findEdit->setObjectName(QStringLiteral("findEdit"));
+    findEdit->setAccessibleName(tr("Find"));
+    findEdit->setAccessibleDescription(tr("The text to look for in the cells of every font"));
     findEdit->setClearButtonEnabled(true);
     label->setBuddy(findEdit);
     countLabel = new QLabel(this);
     countLabel->setObjectName(QStringLiteral("findCount"));
-    countLabel->setMinimumWidth(countLabel->fontMetrics().horizontalAdvance(QStringLiteral("88888 of 88888")));
+    countLabel->setMinimumWidth(countLabel->fontMetrics().horizontalAdvance(tr("%1 of %2").arg(88888).arg(88888)));
     // Room for a path's first folders beside the frame and the clear button.
     findEdit->setMinimumWidth(findEdit->fontMetrics().horizontalAdvance(QStringLiteral("fonts/latin/")) +
                               findEdit->minimumSizeHint().width());
-    const auto button = [this](const QString& text, const QString& tip, const char* name) {
+    // Each arrow is named in words for screen readers.
+    const auto button = [this](const QString& text, const QString& spoken, const QString& tip, const char* name) {
         auto* b = new QToolButton(this);
         b->setText(text);
         b->setToolTip(tip);
+        b->setAccessibleName(spoken);
+        b->setAccessibleDescription(tip);
         b->setObjectName(QLatin1String(name));
         b->setAutoRaise(true);
         return b;
     };
-    previousButton = button(QStringLiteral("\u25B2"), tr("Previous (Shift+F3, Shift+Enter)"), "findPrevious");
-    nextButton = button(QStringLiteral("\u25BC"), tr("Next (F3, Enter)"), "findNext");
-    closeButton = button(QStringLiteral("\u2715"), tr("Close (Esc)"), "findClose");
+    previousButton = button(QStringLiteral("\u25B2"), tr("Previous"), tr("Previous (Shift+F3, Shift+Enter)"),
+                            "findPrevious");
+    nextButton = button(QStringLiteral("\u25BC"), tr("Next"), tr("Next (F3, Enter)"), "findNext");
+    closeButton = button(QStringLiteral("\u2715"), tr("Close"), tr("Close (Esc)"), "findClose");
 
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);

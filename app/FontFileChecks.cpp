@@ -150,7 +150,8 @@ QString FontFileChecks::MarkText(const FileCheck& check, const QString& language
             letters << QString::fromUcs4(&check.lacks[i], 1);
         QString shown = letters.join(QLatin1Char(' '));
         if (check.lacks.size() > kLacksShown)
-            shown = tr("%1 and %2 more").arg(shown).arg(check.lacks.size() - kLacksShown);
+            shown = tr("%1 and %n more", "letters a font lacks", static_cast<int>(check.lacks.size() - kLacksShown))
+                        .arg(shown);
         const fonts::Language* known = fonts::FindLanguage(Trimmed(language).toStdString());
         const QString name = known ? QString::fromUtf8(known->englishName.data(),
                                                        static_cast<qsizetype>(known->englishName.size()))

@@ -120,6 +120,7 @@ FontPreview::FontPreview(QWidget* parent) : QWidget(parent), sample_(new SampleV
     familyLabel_ = new QLabel(this);
     pathLabel_ = new QLabel(this);
     sample_->setObjectName(QStringLiteral("previewSample"));
+    sample_->setAccessibleName(tr("Font preview"));
     familyLabel_->setObjectName(QStringLiteral("previewFamily"));
     pathLabel_->setObjectName(QStringLiteral("previewPath"));
     for (QLabel* label : {familyLabel_, pathLabel_}) {
@@ -159,6 +160,7 @@ void FontPreview::ShowFont(const QString& path, const QString& sample, int pixel
     sample_->font = font;
     sample_->text = sample;
     sample_->reason.clear();
+    sample_->setAccessibleDescription(sample);
     familyLabel_->setText(font.familyName());
     pathLabel_->setText(path);
     pathLabel_->setToolTip(path);
@@ -170,6 +172,7 @@ void FontPreview::ShowReason(const QString& reason)
     sample_->font = QRawFont();
     sample_->text.clear();
     sample_->reason = reason;
+    sample_->setAccessibleDescription(reason);
     sample_->pixelHeight = 0;
     familyLabel_->clear();
     pathLabel_->clear();

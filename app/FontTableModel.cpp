@@ -33,6 +33,11 @@ QVariant FontTableModel::data(const QModelIndex& index, int role) const
         return DisplayText(index.row(), index.column());
     if (role == Qt::EditRole)  // the editor gets the whole text
         return ToQString(table_.Cell(index.row(), index.column()));
+    if (role == Qt::AccessibleTextRole)  // a screen reader says the column with the value
+        return tr("%1: %2").arg(headerData(index.column(), Qt::Horizontal, Qt::DisplayRole).toString(),
+                                DisplayText(index.row(), index.column()));
+    if (role == Qt::AccessibleDescriptionRole)  // and the marks and the font file's status in words
+        return data(index, Qt::ToolTipRole);
     const bool fileCell = index.column() == 0 && fileChecks_ && ShowsFont(table_);
     if (role == Qt::DecorationRole && fileCell)
         return FileMark(index.row(), role);
@@ -130,6 +135,11 @@ QVariant FontTableModel::headerData(int section, Qt::Orientation orientation, in
         return {};
     // A row's number is its place, counted from 1 as the user counts.
     return ShowsFont(table_) ? QString::number(section + 1) : QString();
+}
+
+QString FontTableModel::EditorName(const QModelIndex& index) const
+{
+    return tr("%1, row %2").arg(headerData(index.column(), Qt::Horizontal, Qt::DisplayRole).toString()).arg(index.row() + 1);
 }
 
 QString FontTableModel::CornerText() const { return ShowsFont(table_) ? QStringLiteral("#") : QString(); }

@@ -32,6 +32,9 @@ public:
 
     RowTable& Table() const { return table_; }
     // The corner's text: "#" while the table shows a font, else none.
+    // What a screen reader calls the editor of the cell at `index`: its
+    // column and its row ("FileName, row 3"); the text is its value.
+    QString EditorName(const QModelIndex& index) const;
     QString CornerText() const;
 
     // Where setData hands the texts typed into cells, instead of setting

@@ -63,8 +63,10 @@ FontTableView::FontTableView(RowTable& table, QWidget* parent)
     side->setDefaultSectionSize(kRowHeight);
     side->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
-    if (auto* corner = findChild<QAbstractButton*>())
+    if (auto* corner = findChild<QAbstractButton*>()) {
         corner->installEventFilter(this);
+        corner->setAccessibleName(tr("Row number"));  // the heading of the row numbers
+    }
 
     model_->SetShownWidth([this](int property) { return columnWidth(property); });
     connect(model_, &QAbstractItemModel::modelReset, this, &FontTableView::LayOut);

@@ -181,6 +181,7 @@ MainWindow::MainWindow(IDialogs& dialogs, QSettings& settings, QWidget* parent)
     addRowButton_->setObjectName(QStringLiteral("addRowButton"));
     splitter_->setObjectName(QStringLiteral("splitter"));
     pathCompleter_->setObjectName(QStringLiteral("pathCompleter"));
+    nameForScreenReaders();
     layOut();
 
     // Tab goes from the font list into the table, and on from there to the buttons.
@@ -362,13 +363,13 @@ void MainWindow::guarded(Action&& action)
         action();
         return;
     } catch (const std::bad_alloc&) {
-        message = tr("Out of memory");
+        message = MainWindow::tr("Out of memory");
     } catch (const Exception& e) {
         message = Translated(e.Said());
     } catch (const std::exception& e) {
         message = QString::fromUtf8(e.what());
     }
-    const QString fullStop = tr(".", "the full stop that the error box ends a message with");
+    const QString fullStop = MainWindow::tr(".", "the full stop that the error box ends a message with");
     dialogs_.Error(this, applicationTitle(), ToQString(ErrorBoxText(message.toStdString(), fullStop.toStdString())));
 }
 
@@ -465,8 +466,37 @@ bool MainWindow::confirmUnsaved()
     return false;
 }
 
+void MainWindow::nameForScreenReaders()
+{
+    // What a screen reader says of each control: its name, and what it does.
+    // A button's name is its caption.
+    pathEdit_->setAccessibleName(tr("Archive path"));
+    pathEdit_->setAccessibleDescription(tr("The path of the archive that Open reads"));
+    fontList_->setAccessibleName(tr("Fonts"));
+    fontList_->setAccessibleDescription(tr("The archive's fonts; the table shows the rows of the one chosen"));
+    fontTable_->setAccessibleDescription(
+        tr("A cell that a save would change, and a row whose font file is missing or lacks letters, say so in "
+           "their description"));
+    openButton_->setAccessibleDescription(tr("Open the archive named in the path box"));
+    saveButton_->setAccessibleDescription(tr("Save the archive to a file you choose"));
+    deleteRowButton_->setAccessibleDescription(tr("Delete the current row"));
+    addRowButton_->setAccessibleDescription(tr("Add an empty row at the end"));
+    nameTable();
+}
+
+void MainWindow::nameTable()
+{
+    const int shown = session_.IsOpen() ? session_.ShownFont() : -1;
+    if (shown >= 0 && static_cast<std::size_t>(shown) < session_.Doc().FontCount())
+        fontTable_->setAccessibleName(
+            tr("Rows of font \"%1\"").arg(ToQString(AnsiToUnicode(session_.Doc().Fonts[static_cast<std::size_t>(shown)].Name.view()))));
+    else
+        fontTable_->setAccessibleName(tr("Font rows"));
+}
+
 void MainWindow::updateControls()
 {
+    nameTable();
     fontList_->setEnabled(asked_);
     fontTable_->setEnabled(asked_);
     const bool open = session_.IsOpen();
@@ -540,6 +570,7 @@ void MainWindow::showFont(int index)
 {
     fontList_->setEnabled(false);
     session_.ShowFont(index);
+    nameTable();
     focusTable();
     fontList_->setEnabled(true);
 }
@@ -794,6 +825,7 @@ void MainWindow::showFontKeepingFocus(int index)
     const bool inList = focusWidget() == fontList_;
     fontList_->setEnabled(false);
     session_.ShowFont(index);
+    nameTable();
     fontList_->setEnabled(true);
     if (inList)
         fontList_->setFocus(Qt::OtherFocusReason);

@@ -149,6 +149,8 @@ private:
     // The enabled state of every control, from the state of the archive:
     // the list and the table once an archive has been asked for, the three
     // commands while one is open.
+    void nameForScreenReaders();
+    void nameTable();
     void updateControls();
     void fillFontList();
     // With edits that no save has written, asks whether to save them first;

@@ -42,13 +42,26 @@ QColor MarkColour(const QColor& base, const QColor& text)
     constexpr double kTint = 59.0 / 255.0;
     constexpr int kSteps = 8;
     const QColor red(255, 0, 0);
-    const double needed = std::min(kMarkMinimumContrast, ContrastRatio(base, text));
     for (int step = kSteps; step > 0; --step) {
         const QColor mark = Blend(base, red, kTint * step / kSteps);
-        if (ContrastRatio(mark, text) >= needed)
+        if (ContrastRatio(mark, text) >= kMarkMinimumContrast)
             return mark;
     }
-    return base.toRgb();
+    // Away from the text's luminance: toward a deep red, or a pale one, and
+    // black or white where even those are too close to the text.
+    const QColor tinted = Blend(base, red, kTint);
+    const bool darker = ContrastRatio(Qt::black, text) >= ContrastRatio(Qt::white, text);
+    const QColor extremes[] = {darker ? QColor(40, 0, 0) : QColor(255, 225, 225),
+                               darker ? QColor(Qt::black) : QColor(Qt::white)};
+    constexpr int kShades = 32;
+    for (const QColor& extreme : extremes) {
+        for (int shade = 1; shade <= kShades; ++shade) {
+            const QColor mark = Blend(tinted, extreme, static_cast<double>(shade) / kShades);
+            if (ContrastRatio(mark, text) >= kMarkMinimumContrast)
+                return mark;
+        }
+    }
+    return extremes[1];
 }
 
 } // namespace qm

@@ -16,9 +16,10 @@ inline constexpr double kMarkMinimumContrast = 4.5;
 
 // The background of a marked cell: the cell's background `base` tinted
 // toward red, as strongly as the `text` drawn on it keeps at least
-// kMarkMinimumContrast (or the contrast it has on `base`, if that is lower).
-// On white under black text it is a light red, (255, 196, 196); on a dark
-// background it is a dark red.
+// kMarkMinimumContrast. On white under black text it is a light red,
+// (255, 196, 196); on a dark background a dark red. Where no tint of `base`
+// keeps that contrast (a mid-tone background), the red is made darker under
+// light text, or lighter under dark text, until it does.
 QColor MarkColour(const QColor& base, const QColor& text);
 
 } // namespace qm

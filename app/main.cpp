@@ -2,11 +2,13 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QIcon>
+#include <QLocale>
 #include <QSettings>
 #include <QStringList>
 
 #include "Dialogs.h"
 #include "MainWindow.h"
+#include "Translations.h"
 
 namespace {
 
@@ -37,7 +39,11 @@ void AnswerHelpAndVersion(int& argc, char* argv[])
     if (!parser.parse(arguments) || !(parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("version"))))
         return;
     const QCoreApplication core(argc, argv);
-    parser.process(core);  // prints and ends the program
+    const qm::Translations translations(QLocale::system().uiLanguages(), qm::Translations::OurFolders(),
+                                        qm::Translations::QtFolders());
+    QCommandLineParser translated;
+    DescribeCommandLine(translated);
+    translated.process(core);  // prints and ends the program
 }
 
 } // namespace
@@ -50,6 +56,8 @@ int main(int argc, char* argv[])
     AnswerHelpAndVersion(argc, argv);
 
     QApplication app(argc, argv);
+    const qm::Translations translations(QLocale::system().uiLanguages(), qm::Translations::OurFolders(),
+                                        qm::Translations::QtFolders());
     // The desktop entry's name, by which a Wayland compositor finds the icon.
     QApplication::setDesktopFileName(QStringLiteral("quillmark"));
     QIcon icon;

@@ -51,19 +51,21 @@ private slots:
         QTest::newRow("high contrast yellow on black") << QColor(Qt::black) << QColor(Qt::yellow);
         QTest::newRow("high contrast white") << QColor(Qt::white) << QColor(Qt::black);
         QTest::newRow("low contrast to start with") << QColor(0x77, 0x77, 0x77) << QColor(Qt::white);
+        QTest::newRow("mid-tone dark") << QColor(0x6E, 0x6E, 0x6E) << QColor(0xF0, 0xF0, 0xF0);
+        QTest::newRow("mid-tone dark, blue") << QColor(0x4A, 0x5A, 0x7A) << QColor(0xD0, 0xD0, 0xD0);
+        QTest::newRow("mid-tone light") << QColor(0xA0, 0xA0, 0xA0) << QColor(0x30, 0x30, 0x30);
     }
     void readableInEveryPalette()
     {
         QFETCH(QColor, base);
         QFETCH(QColor, text);
         const QColor mark = MarkColour(base, text);
-        // The text keeps the contrast that is needed, or all it had.
-        const double needed = std::min(kMarkMinimumContrast, ContrastRatio(base, text));
-        QVERIFY2(ContrastRatio(mark, text) >= needed,
+        // The text keeps the contrast that is needed, also where the
+        // palette's own has less.
+        QVERIFY2(ContrastRatio(mark, text) >= kMarkMinimumContrast,
                  qPrintable(QStringLiteral("%1 on %2: %3").arg(text.name(), mark.name()).arg(ContrastRatio(mark, text))));
-        // And the mark is seen: a tint toward red.
+        // And the mark is seen: redder than the background.
         QVERIFY(mark != base);
-        QVERIFY(mark.red() >= base.red());
         QVERIFY(mark.red() - mark.green() >= base.red() - base.green() + 8);
         QVERIFY(mark.red() - mark.blue() >= base.red() - base.blue() + 8);
     }
