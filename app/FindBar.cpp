@@ -21,6 +21,8 @@ FindBar::FindBar(QWidget* parent) : QWidget(parent)
     findEdit->setAccessibleName(tr("Find"));
     findEdit->setAccessibleDescription(tr("The text to look for in the cells of every font"));
     findEdit->setClearButtonEnabled(true);
+    for (QToolButton* clear : findEdit->findChildren<QToolButton*>())
+        clear->setAccessibleName(tr("Clear"));
     label->setBuddy(findEdit);
     countLabel = new QLabel(this);
     countLabel->setObjectName(QStringLiteral("findCount"));
