@@ -46,6 +46,16 @@ DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "$d
   { cat "$work/install.log" >&2; exit 1; }
 expect "quillmark-cli --version" "quillmark-cli $version" "$(quillmark-cli --version)"
 expect "quillmark --version" "Quillmark $version" "$(QT_QPA_PLATFORM=offscreen quillmark --version 2>/dev/null)"
+# The window's translations, and Qt's beside them: --help in German.
+expect "the German translation" /usr/share/quillmark/translations/quillmark_de.qm \
+  "$(ls /usr/share/quillmark/translations/quillmark_de.qm 2>/dev/null)"
+expect "Recommends" qt6-translations-l10n "$(dpkg-deb -f "$deb" Recommends)"
+DEBIAN_FRONTEND=noninteractive apt-get install -y -q qt6-translations-l10n >>"$work/install.log" 2>&1 ||
+  { cat "$work/install.log" >&2; exit 1; }
+help_de="$(LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 LANGUAGE= QT_QPA_PLATFORM=offscreen quillmark --help 2>/dev/null)"
+expect "quillmark --help in German: Qt's words" yes "$(grep -q '^Optionen:' <<<"$help_de" && echo yes)"
+expect "quillmark --help in German: ours" yes \
+  "$(grep -q 'compiled_fonts.bin' <<<"$help_de" && ! grep -q '^Edits the compiled' <<<"$help_de" && echo yes)"
 expect "man -w quillmark-cli" /usr/share/man/man1/quillmark-cli.1.gz "$(man -w quillmark-cli)"
 expect "man -w quillmark" /usr/share/man/man1/quillmark.1.gz "$(man -w quillmark)"
 for program in /usr/bin/quillmark /usr/bin/quillmark-cli; do

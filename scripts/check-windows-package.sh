@@ -63,6 +63,14 @@ expect_text licenses/double-conversion.txt "Upstream-Name: double-conversion"
 expect_text licenses/qt-source/qtbase-6.4.2-mingw-dfsg.patch "+++ b/src/plugins/platforms/windows/"
 expect_text licenses/qt-source/README.md "## How it was built"
 expect_text licenses/qt-source/mingw-w64-x86_64.cmake "set(CMAKE_SYSTEM_NAME Windows)"
+# The translations: the window's and Qt's, for each language.
+for ts in "$root"/app/translations/quillmark_*.ts; do
+  language="$(basename "$ts" .ts)"
+  language="${language#quillmark_}"
+  for qm in "quillmark_$language.qm" "qtbase_$language.qm"; do
+    [ -s "$folder/translations/$qm" ] || { echo "$zip lacks translations/$qm" >&2; exit 1; }
+  done
+done
 for file in "$root"/licenses/*; do
   expect_text "licenses/$(basename "$file")"
 done

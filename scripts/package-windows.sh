@@ -23,7 +23,7 @@ name="quillmark-$version-win64"
 out="$win_dir/package"
 stage="$out/$name"
 rm -rf "$stage" "$out/$name.zip" "$out/$name-setup.exe"
-mkdir -p "$stage/platforms" "$stage/styles" "$stage/samples" "$stage/licenses/qt-source"
+mkdir -p "$stage/platforms" "$stage/styles" "$stage/translations" "$stage/samples" "$stage/licenses/qt-source"
 
 # The program and Debian's MinGW runtime DLLs carry debug information; the
 # Qt DLLs come stripped.
@@ -35,6 +35,9 @@ done
 cp "$win_qt"/bin/Qt6{Core,Gui,Widgets}.dll "$stage/"
 cp "$win_qt/plugins/platforms/qwindows.dll" "$stage/platforms/"
 cp "$win_qt/plugins/styles/qwindowsvistastyle.dll" "$stage/styles/"
+# The window's translations and Qt's own (quillmark_LANG.qm, qtbase_LANG.qm),
+# which the build put together.
+cp "$win_dir"/app/translations/*.qm "$stage/translations/"
 cp "$root/samples/compiled_fonts.bin" "$stage/samples/"
 cp "$root/LICENSE" "$stage/LICENSE.txt"
 cp -r "$root/licenses/." "$stage/licenses/"
@@ -47,9 +50,10 @@ Corvane: its fonts and, for each font, the rows of file name, language,
 reference height and scale switch.
 
 Start quillmark.exe; nothing needs to be installed. Keep the files and the
-folders platforms and styles beside it. Type an archive's path into the box
-at the top and press Open, or press Open on a path where no file is to pick
-one. samples\\compiled_fonts.bin is a small archive to try the editor on.
+folders platforms, styles and translations beside it. The window speaks the
+language of Windows where it has a translation (translations\\), English
+otherwise. Type an archive's path into the box at the top and press Open, or
+press Open on a path where no file is to pick one. samples\\compiled_fonts.bin is a small archive to try the editor on.
 Save Changes writes the archive where you choose, replacing the file only
 once the new one is complete. You can also drop an archive onto the window,
 or open one with quillmark.exe ("Open with...").

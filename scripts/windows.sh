@@ -15,10 +15,14 @@ win_cxx=x86_64-w64-mingw32-g++-posix
 # header-only CLI11 and nlohmann-json (their headers serve any compiler),
 # CLDR's data with the Python that makes the table of languages from it, and
 # DejaVu and fontTools, from which the build makes the font tests' fonts on
-# this machine. (FreeType comes with the Qt for MinGW-w64.)
+# this machine. (FreeType comes with the Qt for MinGW-w64.) Linguist's
+# tools make the translations, and Qt's own translations are copied into
+# the package; wine finds the CJK fonts of the window's Asian languages
+# among this machine's fonts.
 win_deps=(cmake ninja-build xz-utils g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev
           binutils-mingw-w64-x86-64 qt6-base-dev qt6-base-dev-tools googletest wine64
-          libcli11-dev nlohmann-json3-dev python3 unicode-cldr-core fonts-dejavu-core python3-fonttools)
+          libcli11-dev nlohmann-json3-dev python3 unicode-cldr-core fonts-dejavu-core python3-fonttools
+          qt6-tools-dev qt6-l10n-tools qt6-translations-l10n fonts-noto-cjk)
 
 # The MinGW runtime DLLs that every program of the build needs.
 win_runtime_dlls() {
