@@ -53,7 +53,8 @@ Start quillmark.exe; nothing needs to be installed. Keep the files and the
 folders platforms, styles and translations beside it. The window speaks the
 language of Windows where it has a translation (translations\\), English
 otherwise. Type an archive's path into the box at the top and press Open, or
-press Open on a path where no file is to pick one. samples\\compiled_fonts.bin is a small archive to try the editor on.
+press Open on a path where no file is to pick one. samples\\compiled_fonts.bin
+is a small archive to try the editor on.
 Save Changes writes the archive where you choose, replacing the file only
 once the new one is complete. You can also drop an archive onto the window,
 or open one with quillmark.exe ("Open with...").
