@@ -80,7 +80,7 @@ Please verify the correct file name was given.</source>
     </message>
     <message>
         <source>%1 ends at byte %2 of %3, in %4</source>
-        <translation>%1は%4の途中、%2 バイト目で終わっています（全 %3 バイト）</translation>
+        <translation>%1は%4の読み込み中に %2 バイト目で終わっています（全 %3 バイト）</translation>
     </message>
     <message>
         <source>the archive</source>
