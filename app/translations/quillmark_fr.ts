@@ -5,226 +5,228 @@
     <name>QtDialogs</name>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Don&apos;t Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne pas enregistrer</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Fonts Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier des polices</translation>
     </message>
     <message>
         <source>%1
 File not found.
 Please verify the correct file name was given.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Fichier introuvable.
+Veuillez vérifier que le nom du fichier est correct.</translation>
     </message>
 </context>
 <context>
     <name>archive</name>
     <message>
         <source>Stream read error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de lecture du flux</translation>
     </message>
     <message>
         <source>Stream read error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de lecture du flux : %1</translation>
     </message>
     <message>
         <source>font %1 &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>police %1 « %2 »</translation>
     </message>
     <message>
         <source>font %1</source>
-        <translation type="unfinished"></translation>
+        <translation>police %1</translation>
     </message>
     <message>
         <source>the directory</source>
-        <translation type="unfinished"></translation>
+        <translation>le répertoire</translation>
     </message>
     <message>
         <source>the directory entry of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>l'entrée de répertoire de la %1</translation>
     </message>
     <message>
         <source>the name of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>le nom de la %1</translation>
     </message>
     <message>
         <source>the object of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>l'objet de la %1</translation>
     </message>
     <message>
         <source>the rows of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>les lignes de la %1</translation>
     </message>
     <message>
         <source>the row count of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>le nombre de lignes de la %1</translation>
     </message>
     <message>
         <source>row %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>la ligne %1 de la %2</translation>
     </message>
     <message>
         <source>The archive has more font objects than fonts.</source>
-        <translation type="unfinished"></translation>
+        <translation>L'archive contient plus d'objets de police que de polices.</translation>
     </message>
     <message>
         <source>%1 ends at byte %2 of %3, in %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 se termine à l'octet %2 sur %3, dans %4</translation>
     </message>
     <message>
         <source>the archive</source>
-        <translation type="unfinished"></translation>
+        <translation>l'archive</translation>
     </message>
     <message>
         <source>The %1 value &apos;%2&apos; in row %3 of %4 is not a valid integer value.</source>
-        <translation type="unfinished"></translation>
+        <translation>La valeur %1 « %2 » de la ligne %3 de la %4 n'est pas un nombre entier valide.</translation>
     </message>
     <message>
         <source>The %1 has too many rows.</source>
-        <translation type="unfinished"></translation>
+        <translation>La %1 a trop de lignes.</translation>
     </message>
     <message>
         <source>The %1 text in row %2 of %3 is longer than 65535 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le texte %1 de la ligne %2 de la %3 dépasse 65535 octets.</translation>
     </message>
     <message>
         <source>The archive has too many fonts.</source>
-        <translation type="unfinished"></translation>
+        <translation>L'archive contient trop de polices.</translation>
     </message>
     <message>
         <source>The name of %1 is longer than 65535 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom de la %1 dépasse 65535 octets.</translation>
     </message>
     <message>
         <source>The rows of %1 do not fit in the archive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les lignes de la %1 ne tiennent pas dans l'archive.</translation>
     </message>
     <message>
         <source>The font directory does not fit in the archive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le répertoire des polices ne tient pas dans l'archive.</translation>
     </message>
 </context>
 <context>
     <name>files</name>
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d'ouvrir le fichier « %1 ». %2</translation>
     </message>
     <message>
         <source>Cannot create file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le fichier « %1 ». %2</translation>
     </message>
     <message>
         <source>Cannot write file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d'écrire dans le fichier « %1 ». %2</translation>
     </message>
     <message>
         <source>Not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n'est pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>The file is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier est en lecture seule</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>Edits the compiled fonts archive of Corvane (compiled_fonts.bin).</source>
-        <translation type="unfinished"></translation>
+        <translation>Édite l'archive des polices compilées de Corvane (compiled_fonts.bin).</translation>
     </message>
     <message>
         <source>The archive to open.</source>
-        <translation type="unfinished"></translation>
+        <translation>L'archive à ouvrir.</translation>
     </message>
 </context>
 <context>
     <name>numbers</name>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » n'est pas un nombre entier valide</translation>
     </message>
 </context>
 <context>
     <name>qm::FindBar</name>
     <message>
         <source>Find:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher :</translation>
     </message>
     <message>
         <source>Previous (Shift+F3, Shift+Enter)</source>
-        <translation type="unfinished"></translation>
+        <translation>Précédent (Maj+F3, Maj+Entrée)</translation>
     </message>
     <message>
         <source>Next (F3, Enter)</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivant (F3, Entrée)</translation>
     </message>
     <message>
         <source>Close (Esc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer (Échap)</translation>
     </message>
     <message>
         <source>Not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Introuvable</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sur %2</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher</translation>
     </message>
     <message>
         <source>The text to look for in the cells of every font</source>
-        <translation type="unfinished"></translation>
+        <translation>Le texte à rechercher dans les cellules de toutes les polices</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Précédent</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivant</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
     <name>qm::FontFileChecks</name>
     <message>
         <source>File not found under %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier introuvable dans %1</translation>
     </message>
     <message>
         <source>Not a font that can be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Police illisible : %1</translation>
     </message>
     <message>
         <source>Lacks %1 for %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Caractères manquants pour %2 : %1</translation>
     </message>
     <message>
         <source>Unknown language &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue inconnue « %1 »</translation>
     </message>
     <message numerus="yes">
         <source>%1 and %n more</source>
         <comment>letters a font lacks</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 et %n autre</numerusform>
+            <numerusform>%1 et %n autres</numerusform>
         </translation>
     </message>
 </context>
@@ -232,309 +234,310 @@ Please verify the correct file name was given.</source>
     <name>qm::FontPreview</name>
     <message>
         <source>Not a font that can be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Police illisible : %1</translation>
     </message>
     <message>
         <source>Font preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu de la police</translation>
     </message>
 </context>
 <context>
     <name>qm::FontTableModel</name>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2</translation>
     </message>
     <message>
         <source>%1, row %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, ligne %2</translation>
     </message>
 </context>
 <context>
     <name>qm::FontTableView</name>
     <message>
         <source>Row number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de ligne</translation>
     </message>
 </context>
 <context>
     <name>qm::MainWindow</name>
     <message>
         <source>Corvane - Quillmark (compiled_fonts.bin)</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvane - Quillmark (compiled_fonts.bin)</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir</translation>
     </message>
     <message>
         <source>Save Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer sous</translation>
     </message>
     <message>
         <source>Delete Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Add Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter</translation>
     </message>
     <message>
         <source>Saved &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » enregistré</translation>
     </message>
     <message>
         <source>Save changes to &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les modifications de « %1 » ?</translation>
     </message>
     <message>
         <source>Done!</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé !</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir</translation>
     </message>
     <message>
         <source>&amp;Open…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ouvrir…</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer</translation>
     </message>
     <message>
         <source>Save &amp;As…</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer &amp;sous…</translation>
     </message>
     <message>
         <source>&amp;Fonts Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier des &amp;polices…</translation>
     </message>
     <message>
         <source>&amp;Add Row</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;jouter une ligne</translation>
     </message>
     <message>
         <source>De&amp;lete Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la lig&amp;ne</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>&amp;Find…</source>
-        <translation type="unfinished"></translation>
+        <translation>Rec&amp;hercher…</translation>
     </message>
     <message>
         <source>Find Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher le suivant</translation>
     </message>
     <message>
         <source>Find Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher le précédent</translation>
     </message>
     <message>
         <source>&amp;About Quillmark</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos de Quillmark</translation>
     </message>
     <message>
         <source>Open the archive named in the path box</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir l'archive indiquée dans le champ du chemin</translation>
     </message>
     <message>
         <source>Save the archive to its own file</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer l'archive dans son propre fichier</translation>
     </message>
     <message>
         <source>Save the archive to a file you choose</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer l'archive dans le fichier de votre choix</translation>
     </message>
     <message>
         <source>Choose the folder that the rows&apos; font files are looked for in</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le dossier où chercher les fichiers de police des lignes</translation>
     </message>
     <message>
         <source>Add an empty row at the end</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une ligne vide à la fin</translation>
     </message>
     <message>
         <source>Delete the current row</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la ligne courante</translation>
     </message>
     <message>
         <source>Open the archive named in the path box (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir l'archive indiquée dans le champ du chemin (%1)</translation>
     </message>
     <message>
         <source>Save the archive to a file you choose (%1).
 Save it to its own file: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer l'archive dans le fichier de votre choix (%1).
+L'enregistrer dans son propre fichier : %2</translation>
     </message>
     <message>
         <source>Delete the current row (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la ligne courante (%1)</translation>
     </message>
     <message>
         <source>Add an empty row at the end (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une ligne vide à la fin (%1)</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>&amp;Recent Archives</source>
-        <translation type="unfinished"></translation>
+        <translation>Archives &amp;récentes</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Édition</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rétablir</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;uper</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Cop&amp;ier</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;ller</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Supprimer</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <source>About Quillmark</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Quillmark</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Quillmark&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;An editor of the compiled fonts archive of Corvane (compiled_fonts.bin).&lt;/p&gt;&lt;p&gt;Licence: MIT, see LICENSE.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;Quillmark&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Un éditeur de l'archive des polices compilées de Corvane (compiled_fonts.bin).&lt;/p&gt;&lt;p&gt;Licence : MIT, voir LICENSE.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>No archive is open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune archive n'est ouverte.</translation>
     </message>
     <message>
         <source>No row is current.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune ligne n'est sélectionnée.</translation>
     </message>
     <message>
         <source>Looking for the font file…</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche du fichier de police…</translation>
     </message>
     <message>
         <source>File not found under %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier introuvable dans %1</translation>
     </message>
     <message>
         <source>Not a font that can be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Police illisible : %1</translation>
     </message>
     <message>
         <source>Corvane - Quillmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvane - Quillmark</translation>
     </message>
     <message>
         <source>Out of memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire insuffisante</translation>
     </message>
     <message>
         <source>.</source>
         <comment>the full stop that the error box ends a message with</comment>
-        <translation type="unfinished"></translation>
+        <translation>.</translation>
     </message>
     <message>
         <source>Archive path</source>
-        <translation type="unfinished"></translation>
+        <translation>Chemin de l'archive</translation>
     </message>
     <message>
         <source>The path of the archive that Open reads</source>
-        <translation type="unfinished"></translation>
+        <translation>Le chemin de l'archive que lit Ouvrir</translation>
     </message>
     <message>
         <source>Fonts</source>
-        <translation type="unfinished"></translation>
+        <translation>Polices</translation>
     </message>
     <message>
         <source>The archive&apos;s fonts; the table shows the rows of the one chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>Les polices de l'archive ; le tableau affiche les lignes de celle qui est choisie</translation>
     </message>
     <message>
         <source>A cell that a save would change, and a row whose font file is missing or lacks letters, say so in their description</source>
-        <translation type="unfinished"></translation>
+        <translation>Les cellules qu'un enregistrement modifierait et les lignes dont le fichier de police manque ou ne contient pas tous les caractères le signalent dans leur description</translation>
     </message>
     <message>
         <source>Rows of font &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Lignes de la police « %1 »</translation>
     </message>
     <message>
         <source>Font rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Lignes de la police</translation>
     </message>
 </context>
 <context>
     <name>table</name>
     <message>
         <source>Characters outside %1 are saved as ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Les caractères hors de %1 sont enregistrés comme ?</translation>
     </message>
     <message>
         <source>Longer than 65535 bytes: the save will refuse it</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus de 65535 octets : l'enregistrement sera refusé</translation>
     </message>
     <message>
         <source>Not a whole number of the 32-bit range: saved as 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas un nombre entier sur 32 bits : enregistré comme 0</translation>
     </message>
     <message>
         <source>Not True or False: saved as False</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni True ni False : enregistré comme False</translation>
     </message>
     <message>
         <source>Invalid row count</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de lignes invalide</translation>
     </message>
     <message>
         <source>Do you really want to delete row #%1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer la ligne n° %1 ?</translation>
     </message>
     <message>
         <source>Too many rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Trop de lignes</translation>
     </message>
     <message>
         <source>Invalid property count</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de propriétés invalide</translation>
     </message>
     <message>
         <source>Table index out of range</source>
-        <translation type="unfinished"></translation>
+        <translation>Index de tableau hors limites</translation>
     </message>
     <message>
         <source>The row cannot go back into the table</source>
-        <translation type="unfinished"></translation>
+        <translation>La ligne ne peut pas être réinsérée dans le tableau</translation>
     </message>
 </context>
 </TS>
