@@ -202,6 +202,10 @@ Stellen Sie sicher, dass der Dateiname richtig ist.</translation>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
+    <message>
+        <source>Clear</source>
+        <translation>Leeren</translation>
+    </message>
 </context>
 <context>
     <name>qm::FontFileChecks</name>

@@ -202,6 +202,10 @@ Verifique que el nombre del fichero es correcto.</translation>
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
+    <message>
+        <source>Clear</source>
+        <translation>Borrar</translation>
+    </message>
 </context>
 <context>
     <name>qm::FontFileChecks</name>

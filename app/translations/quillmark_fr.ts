@@ -36,11 +36,11 @@ Veuillez vérifier que le nom du fichier est correct.</translation>
     </message>
     <message>
         <source>Stream read error: %1</source>
-        <translation>Erreur de lecture du flux : %1</translation>
+        <translation>Erreur de lecture du flux&#xa0;: %1</translation>
     </message>
     <message>
         <source>font %1 &quot;%2&quot;</source>
-        <translation>police %1 « %2 »</translation>
+        <translation>police %1 «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
         <source>font %1</source>
@@ -52,7 +52,7 @@ Veuillez vérifier que le nom du fichier est correct.</translation>
     </message>
     <message>
         <source>the directory entry of %1</source>
-        <translation>l'entrée de répertoire de la %1</translation>
+        <translation>l&apos;entrée de répertoire de la %1</translation>
     </message>
     <message>
         <source>the name of %1</source>
@@ -60,7 +60,7 @@ Veuillez vérifier que le nom du fichier est correct.</translation>
     </message>
     <message>
         <source>the object of %1</source>
-        <translation>l'objet de la %1</translation>
+        <translation>l&apos;objet de la %1</translation>
     </message>
     <message>
         <source>the rows of %1</source>
@@ -76,19 +76,19 @@ Veuillez vérifier que le nom du fichier est correct.</translation>
     </message>
     <message>
         <source>The archive has more font objects than fonts.</source>
-        <translation>L'archive contient plus d'objets de police que de polices.</translation>
+        <translation>L&apos;archive contient plus d&apos;objets de police que de polices.</translation>
     </message>
     <message>
         <source>%1 ends at byte %2 of %3, in %4</source>
-        <translation>%1 se termine à l'octet %2 sur %3, dans %4</translation>
+        <translation>%1 se termine à l&apos;octet %2 sur %3, dans %4</translation>
     </message>
     <message>
         <source>the archive</source>
-        <translation>l'archive</translation>
+        <translation>l&apos;archive</translation>
     </message>
     <message>
         <source>The %1 value &apos;%2&apos; in row %3 of %4 is not a valid integer value.</source>
-        <translation>La valeur %1 « %2 » de la ligne %3 de la %4 n'est pas un nombre entier valide.</translation>
+        <translation>La valeur %1 «&#xa0;%2&#xa0;» de la ligne %3 de la %4 n&apos;est pas un nombre entier valide.</translation>
     </message>
     <message>
         <source>The %1 has too many rows.</source>
@@ -100,7 +100,7 @@ Veuillez vérifier que le nom du fichier est correct.</translation>
     </message>
     <message>
         <source>The archive has too many fonts.</source>
-        <translation>L'archive contient trop de polices.</translation>
+        <translation>L&apos;archive contient trop de polices.</translation>
     </message>
     <message>
         <source>The name of %1 is longer than 65535 bytes.</source>
@@ -108,30 +108,30 @@ Veuillez vérifier que le nom du fichier est correct.</translation>
     </message>
     <message>
         <source>The rows of %1 do not fit in the archive.</source>
-        <translation>Les lignes de la %1 ne tiennent pas dans l'archive.</translation>
+        <translation>Les lignes de la %1 ne tiennent pas dans l&apos;archive.</translation>
     </message>
     <message>
         <source>The font directory does not fit in the archive.</source>
-        <translation>Le répertoire des polices ne tient pas dans l'archive.</translation>
+        <translation>Le répertoire des polices ne tient pas dans l&apos;archive.</translation>
     </message>
 </context>
 <context>
     <name>files</name>
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
-        <translation>Impossible d'ouvrir le fichier « %1 ». %2</translation>
+        <translation>Impossible d&apos;ouvrir le fichier «&#xa0;%1&#xa0;». %2</translation>
     </message>
     <message>
         <source>Cannot create file &quot;%1&quot;. %2</source>
-        <translation>Impossible de créer le fichier « %1 ». %2</translation>
+        <translation>Impossible de créer le fichier «&#xa0;%1&#xa0;». %2</translation>
     </message>
     <message>
         <source>Cannot write file &quot;%1&quot;. %2</source>
-        <translation>Impossible d'écrire dans le fichier « %1 ». %2</translation>
+        <translation>Impossible d&apos;écrire dans le fichier «&#xa0;%1&#xa0;». %2</translation>
     </message>
     <message>
         <source>Not a regular file</source>
-        <translation>Ce n'est pas un fichier ordinaire</translation>
+        <translation>Ce n&apos;est pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>The file is read-only</source>
@@ -142,25 +142,25 @@ Veuillez vérifier que le nom du fichier est correct.</translation>
     <name>main</name>
     <message>
         <source>Edits the compiled fonts archive of Corvane (compiled_fonts.bin).</source>
-        <translation>Édite l'archive des polices compilées de Corvane (compiled_fonts.bin).</translation>
+        <translation>Édite l&apos;archive des polices compilées de Corvane (compiled_fonts.bin).</translation>
     </message>
     <message>
         <source>The archive to open.</source>
-        <translation>L'archive à ouvrir.</translation>
+        <translation>L&apos;archive à ouvrir.</translation>
     </message>
 </context>
 <context>
     <name>numbers</name>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation>« %1 » n'est pas un nombre entier valide</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nombre entier valide</translation>
     </message>
 </context>
 <context>
     <name>qm::FindBar</name>
     <message>
         <source>Find:</source>
-        <translation>Rechercher :</translation>
+        <translation>Rechercher&#xa0;:</translation>
     </message>
     <message>
         <source>Previous (Shift+F3, Shift+Enter)</source>
@@ -202,6 +202,10 @@ Veuillez vérifier que le nom du fichier est correct.</translation>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
 </context>
 <context>
     <name>qm::FontFileChecks</name>
@@ -211,15 +215,15 @@ Veuillez vérifier que le nom du fichier est correct.</translation>
     </message>
     <message>
         <source>Not a font that can be read: %1</source>
-        <translation>Police illisible : %1</translation>
+        <translation>Police illisible&#xa0;: %1</translation>
     </message>
     <message>
         <source>Lacks %1 for %2</source>
-        <translation>Caractères manquants pour %2 : %1</translation>
+        <translation>Caractères manquants pour %2&#xa0;: %1</translation>
     </message>
     <message>
         <source>Unknown language &quot;%1&quot;</source>
-        <translation>Langue inconnue « %1 »</translation>
+        <translation>Langue inconnue «&#xa0;%1&#xa0;»</translation>
     </message>
     <message numerus="yes">
         <source>%1 and %n more</source>
@@ -234,7 +238,7 @@ Veuillez vérifier que le nom du fichier est correct.</translation>
     <name>qm::FontPreview</name>
     <message>
         <source>Not a font that can be read: %1</source>
-        <translation>Police illisible : %1</translation>
+        <translation>Police illisible&#xa0;: %1</translation>
     </message>
     <message>
         <source>Font preview</source>
@@ -245,7 +249,7 @@ Veuillez vérifier que le nom du fichier est correct.</translation>
     <name>qm::FontTableModel</name>
     <message>
         <source>%1: %2</source>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1, row %2</source>
@@ -283,15 +287,15 @@ Veuillez vérifier que le nom du fichier est correct.</translation>
     </message>
     <message>
         <source>Saved &quot;%1&quot;</source>
-        <translation>« %1 » enregistré</translation>
+        <translation>«&#xa0;%1&#xa0;» enregistré</translation>
     </message>
     <message>
         <source>Save changes to &quot;%1&quot;?</source>
-        <translation>Enregistrer les modifications de « %1 » ?</translation>
+        <translation>Enregistrer les modifications de «&#xa0;%1&#xa0;»&#xa0;?</translation>
     </message>
     <message>
         <source>Done!</source>
-        <translation>Terminé !</translation>
+        <translation>Terminé&#xa0;!</translation>
     </message>
     <message>
         <source>Undo</source>
@@ -347,15 +351,15 @@ Veuillez vérifier que le nom du fichier est correct.</translation>
     </message>
     <message>
         <source>Open the archive named in the path box</source>
-        <translation>Ouvrir l'archive indiquée dans le champ du chemin</translation>
+        <translation>Ouvrir l&apos;archive indiquée dans le champ du chemin</translation>
     </message>
     <message>
         <source>Save the archive to its own file</source>
-        <translation>Enregistrer l'archive dans son propre fichier</translation>
+        <translation>Enregistrer l&apos;archive dans son propre fichier</translation>
     </message>
     <message>
         <source>Save the archive to a file you choose</source>
-        <translation>Enregistrer l'archive dans le fichier de votre choix</translation>
+        <translation>Enregistrer l&apos;archive dans le fichier de votre choix</translation>
     </message>
     <message>
         <source>Choose the folder that the rows&apos; font files are looked for in</source>
@@ -371,13 +375,13 @@ Veuillez vérifier que le nom du fichier est correct.</translation>
     </message>
     <message>
         <source>Open the archive named in the path box (%1)</source>
-        <translation>Ouvrir l'archive indiquée dans le champ du chemin (%1)</translation>
+        <translation>Ouvrir l&apos;archive indiquée dans le champ du chemin (%1)</translation>
     </message>
     <message>
         <source>Save the archive to a file you choose (%1).
 Save it to its own file: %2</source>
-        <translation>Enregistrer l'archive dans le fichier de votre choix (%1).
-L'enregistrer dans son propre fichier : %2</translation>
+        <translation>Enregistrer l&apos;archive dans le fichier de votre choix (%1).
+L&apos;enregistrer dans son propre fichier&#xa0;: %2</translation>
     </message>
     <message>
         <source>Delete the current row (%1)</source>
@@ -433,15 +437,15 @@ L'enregistrer dans son propre fichier : %2</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Quillmark&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;An editor of the compiled fonts archive of Corvane (compiled_fonts.bin).&lt;/p&gt;&lt;p&gt;Licence: MIT, see LICENSE.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Quillmark&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Un éditeur de l'archive des polices compilées de Corvane (compiled_fonts.bin).&lt;/p&gt;&lt;p&gt;Licence : MIT, voir LICENSE.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;&lt;b&gt;Quillmark&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Un éditeur de l&apos;archive des polices compilées de Corvane (compiled_fonts.bin).&lt;/p&gt;&lt;p&gt;Licence&#xa0;: MIT, voir LICENSE.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>No archive is open.</source>
-        <translation>Aucune archive n'est ouverte.</translation>
+        <translation>Aucune archive n&apos;est ouverte.</translation>
     </message>
     <message>
         <source>No row is current.</source>
-        <translation>Aucune ligne n'est sélectionnée.</translation>
+        <translation>Aucune ligne n&apos;est sélectionnée.</translation>
     </message>
     <message>
         <source>Looking for the font file…</source>
@@ -453,7 +457,7 @@ L'enregistrer dans son propre fichier : %2</translation>
     </message>
     <message>
         <source>Not a font that can be read: %1</source>
-        <translation>Police illisible : %1</translation>
+        <translation>Police illisible&#xa0;: %1</translation>
     </message>
     <message>
         <source>Corvane - Quillmark</source>
@@ -470,11 +474,11 @@ L'enregistrer dans son propre fichier : %2</translation>
     </message>
     <message>
         <source>Archive path</source>
-        <translation>Chemin de l'archive</translation>
+        <translation>Chemin de l&apos;archive</translation>
     </message>
     <message>
         <source>The path of the archive that Open reads</source>
-        <translation>Le chemin de l'archive que lit Ouvrir</translation>
+        <translation>Le chemin de l&apos;archive que lit Ouvrir</translation>
     </message>
     <message>
         <source>Fonts</source>
@@ -482,15 +486,15 @@ L'enregistrer dans son propre fichier : %2</translation>
     </message>
     <message>
         <source>The archive&apos;s fonts; the table shows the rows of the one chosen</source>
-        <translation>Les polices de l'archive ; le tableau affiche les lignes de celle qui est choisie</translation>
+        <translation>Les polices de l&apos;archive&#xa0;; le tableau affiche les lignes de celle qui est choisie</translation>
     </message>
     <message>
         <source>A cell that a save would change, and a row whose font file is missing or lacks letters, say so in their description</source>
-        <translation>Les cellules qu'un enregistrement modifierait et les lignes dont le fichier de police manque ou ne contient pas tous les caractères le signalent dans leur description</translation>
+        <translation>Les cellules qu&apos;un enregistrement modifierait et les lignes dont le fichier de police manque ou ne contient pas tous les caractères le signalent dans leur description</translation>
     </message>
     <message>
         <source>Rows of font &quot;%1&quot;</source>
-        <translation>Lignes de la police « %1 »</translation>
+        <translation>Lignes de la police «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>Font rows</source>
@@ -501,19 +505,19 @@ L'enregistrer dans son propre fichier : %2</translation>
     <name>table</name>
     <message>
         <source>Characters outside %1 are saved as ?</source>
-        <translation>Les caractères hors de %1 sont enregistrés comme ?</translation>
+        <translation>Les caractères hors de %1 sont enregistrés comme&#xa0;?</translation>
     </message>
     <message>
         <source>Longer than 65535 bytes: the save will refuse it</source>
-        <translation>Plus de 65535 octets : l'enregistrement sera refusé</translation>
+        <translation>Plus de 65535 octets&#xa0;: l&apos;enregistrement sera refusé</translation>
     </message>
     <message>
         <source>Not a whole number of the 32-bit range: saved as 0</source>
-        <translation>Pas un nombre entier sur 32 bits : enregistré comme 0</translation>
+        <translation>Pas un nombre entier sur 32 bits&#xa0;: enregistré comme 0</translation>
     </message>
     <message>
         <source>Not True or False: saved as False</source>
-        <translation>Ni True ni False : enregistré comme False</translation>
+        <translation>Ni True ni False&#xa0;: enregistré comme False</translation>
     </message>
     <message>
         <source>Invalid row count</source>
@@ -521,7 +525,7 @@ L'enregistrer dans son propre fichier : %2</translation>
     </message>
     <message>
         <source>Do you really want to delete row #%1?</source>
-        <translation>Voulez-vous vraiment supprimer la ligne n° %1 ?</translation>
+        <translation>Voulez-vous vraiment supprimer la ligne n°&#xa0;%1&#xa0;?</translation>
     </message>
     <message>
         <source>Too many rows</source>

@@ -60,7 +60,7 @@ Verifica che sia stato inserito il nome corretto del file.</translation>
     </message>
     <message>
         <source>the object of %1</source>
-        <translation>nell'oggetto del %1</translation>
+        <translation>nell&apos;oggetto del %1</translation>
     </message>
     <message>
         <source>the rows of %1</source>
@@ -76,7 +76,7 @@ Verifica che sia stato inserito il nome corretto del file.</translation>
     </message>
     <message>
         <source>The archive has more font objects than fonts.</source>
-        <translation>L'archivio contiene più oggetti font che font.</translation>
+        <translation>L&apos;archivio contiene più oggetti font che font.</translation>
     </message>
     <message>
         <source>%1 ends at byte %2 of %3, in %4</source>
@@ -84,7 +84,7 @@ Verifica che sia stato inserito il nome corretto del file.</translation>
     </message>
     <message>
         <source>the archive</source>
-        <translation>l'archivio</translation>
+        <translation>l&apos;archivio</translation>
     </message>
     <message>
         <source>The %1 value &apos;%2&apos; in row %3 of %4 is not a valid integer value.</source>
@@ -100,7 +100,7 @@ Verifica che sia stato inserito il nome corretto del file.</translation>
     </message>
     <message>
         <source>The archive has too many fonts.</source>
-        <translation>L'archivio contiene troppi font.</translation>
+        <translation>L&apos;archivio contiene troppi font.</translation>
     </message>
     <message>
         <source>The name of %1 is longer than 65535 bytes.</source>
@@ -108,11 +108,11 @@ Verifica che sia stato inserito il nome corretto del file.</translation>
     </message>
     <message>
         <source>The rows of %1 do not fit in the archive.</source>
-        <translation>Le righe del %1 non entrano nell'archivio.</translation>
+        <translation>Le righe del %1 non entrano nell&apos;archivio.</translation>
     </message>
     <message>
         <source>The font directory does not fit in the archive.</source>
-        <translation>La directory dei font non entra nell'archivio.</translation>
+        <translation>La directory dei font non entra nell&apos;archivio.</translation>
     </message>
 </context>
 <context>
@@ -142,11 +142,11 @@ Verifica che sia stato inserito il nome corretto del file.</translation>
     <name>main</name>
     <message>
         <source>Edits the compiled fonts archive of Corvane (compiled_fonts.bin).</source>
-        <translation>Modifica l'archivio dei font compilati di Corvane (compiled_fonts.bin).</translation>
+        <translation>Modifica l&apos;archivio dei font compilati di Corvane (compiled_fonts.bin).</translation>
     </message>
     <message>
         <source>The archive to open.</source>
-        <translation>L'archivio da aprire.</translation>
+        <translation>L&apos;archivio da aprire.</translation>
     </message>
 </context>
 <context>
@@ -201,6 +201,10 @@ Verifica che sia stato inserito il nome corretto del file.</translation>
     <message>
         <source>Close</source>
         <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Cancella</translation>
     </message>
 </context>
 <context>
@@ -347,15 +351,15 @@ Verifica che sia stato inserito il nome corretto del file.</translation>
     </message>
     <message>
         <source>Open the archive named in the path box</source>
-        <translation>Apri l'archivio indicato nel campo del percorso</translation>
+        <translation>Apri l&apos;archivio indicato nel campo del percorso</translation>
     </message>
     <message>
         <source>Save the archive to its own file</source>
-        <translation>Salva l'archivio nel suo file</translation>
+        <translation>Salva l&apos;archivio nel suo file</translation>
     </message>
     <message>
         <source>Save the archive to a file you choose</source>
-        <translation>Salva l'archivio in un file a scelta</translation>
+        <translation>Salva l&apos;archivio in un file a scelta</translation>
     </message>
     <message>
         <source>Choose the folder that the rows&apos; font files are looked for in</source>
@@ -371,12 +375,12 @@ Verifica che sia stato inserito il nome corretto del file.</translation>
     </message>
     <message>
         <source>Open the archive named in the path box (%1)</source>
-        <translation>Apri l'archivio indicato nel campo del percorso (%1)</translation>
+        <translation>Apri l&apos;archivio indicato nel campo del percorso (%1)</translation>
     </message>
     <message>
         <source>Save the archive to a file you choose (%1).
 Save it to its own file: %2</source>
-        <translation>Salva l'archivio in un file a scelta (%1).
+        <translation>Salva l&apos;archivio in un file a scelta (%1).
 Salvalo nel suo file: %2</translation>
     </message>
     <message>
@@ -433,7 +437,7 @@ Salvalo nel suo file: %2</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Quillmark&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;An editor of the compiled fonts archive of Corvane (compiled_fonts.bin).&lt;/p&gt;&lt;p&gt;Licence: MIT, see LICENSE.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Quillmark&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Un editor dell'archivio dei font compilati di Corvane (compiled_fonts.bin).&lt;/p&gt;&lt;p&gt;Licenza: MIT, vedi LICENSE.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;&lt;b&gt;Quillmark&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Un editor dell&apos;archivio dei font compilati di Corvane (compiled_fonts.bin).&lt;/p&gt;&lt;p&gt;Licenza: MIT, vedi LICENSE.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>No archive is open.</source>
@@ -470,11 +474,11 @@ Salvalo nel suo file: %2</translation>
     </message>
     <message>
         <source>Archive path</source>
-        <translation>Percorso dell'archivio</translation>
+        <translation>Percorso dell&apos;archivio</translation>
     </message>
     <message>
         <source>The path of the archive that Open reads</source>
-        <translation>Il percorso dell'archivio letto da Apri</translation>
+        <translation>Il percorso dell&apos;archivio letto da Apri</translation>
     </message>
     <message>
         <source>Fonts</source>
@@ -482,7 +486,7 @@ Salvalo nel suo file: %2</translation>
     </message>
     <message>
         <source>The archive&apos;s fonts; the table shows the rows of the one chosen</source>
-        <translation>I font dell'archivio; la tabella mostra le righe di quello scelto</translation>
+        <translation>I font dell&apos;archivio; la tabella mostra le righe di quello scelto</translation>
     </message>
     <message>
         <source>A cell that a save would change, and a row whose font file is missing or lacks letters, say so in their description</source>

@@ -202,6 +202,10 @@ Please verify the correct file name was given.</source>
         <source>Close</source>
         <translation>閉じる</translation>
     </message>
+    <message>
+        <source>Clear</source>
+        <translation>クリア</translation>
+    </message>
 </context>
 <context>
     <name>qm::FontFileChecks</name>

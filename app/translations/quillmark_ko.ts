@@ -40,7 +40,7 @@ Please verify the correct file name was given.</source>
     </message>
     <message>
         <source>font %1 &quot;%2&quot;</source>
-        <translation>글꼴 %1 "%2"</translation>
+        <translation>글꼴 %1 &quot;%2&quot;</translation>
     </message>
     <message>
         <source>font %1</source>
@@ -88,7 +88,7 @@ Please verify the correct file name was given.</source>
     </message>
     <message>
         <source>The %1 value &apos;%2&apos; in row %3 of %4 is not a valid integer value.</source>
-        <translation>%4의 %3행에 있는 %1 값 '%2'은(는) 올바른 정수 값이 아닙니다.</translation>
+        <translation>%4의 %3행에 있는 %1 값 &apos;%2&apos;은(는) 올바른 정수 값이 아닙니다.</translation>
     </message>
     <message>
         <source>The %1 has too many rows.</source>
@@ -119,15 +119,15 @@ Please verify the correct file name was given.</source>
     <name>files</name>
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
-        <translation>"%1" 파일을 열 수 없습니다. %2</translation>
+        <translation>&quot;%1&quot; 파일을 열 수 없습니다. %2</translation>
     </message>
     <message>
         <source>Cannot create file &quot;%1&quot;. %2</source>
-        <translation>"%1" 파일을 만들 수 없습니다. %2</translation>
+        <translation>&quot;%1&quot; 파일을 만들 수 없습니다. %2</translation>
     </message>
     <message>
         <source>Cannot write file &quot;%1&quot;. %2</source>
-        <translation>"%1" 파일에 쓸 수 없습니다. %2</translation>
+        <translation>&quot;%1&quot; 파일에 쓸 수 없습니다. %2</translation>
     </message>
     <message>
         <source>Not a regular file</source>
@@ -153,7 +153,7 @@ Please verify the correct file name was given.</source>
     <name>numbers</name>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation>'%1'은(는) 올바른 정수 값이 아닙니다</translation>
+        <translation>&apos;%1&apos;은(는) 올바른 정수 값이 아닙니다</translation>
     </message>
 </context>
 <context>
@@ -202,6 +202,10 @@ Please verify the correct file name was given.</source>
         <source>Close</source>
         <translation>닫기</translation>
     </message>
+    <message>
+        <source>Clear</source>
+        <translation>지우기</translation>
+    </message>
 </context>
 <context>
     <name>qm::FontFileChecks</name>
@@ -219,7 +223,7 @@ Please verify the correct file name was given.</source>
     </message>
     <message>
         <source>Unknown language &quot;%1&quot;</source>
-        <translation>알 수 없는 언어 "%1"</translation>
+        <translation>알 수 없는 언어 &quot;%1&quot;</translation>
     </message>
     <message numerus="yes">
         <source>%1 and %n more</source>
@@ -282,11 +286,11 @@ Please verify the correct file name was given.</source>
     </message>
     <message>
         <source>Saved &quot;%1&quot;</source>
-        <translation>"%1"을(를) 저장했습니다</translation>
+        <translation>&quot;%1&quot;을(를) 저장했습니다</translation>
     </message>
     <message>
         <source>Save changes to &quot;%1&quot;?</source>
-        <translation>"%1"의 변경 내용을 저장하시겠습니까?</translation>
+        <translation>&quot;%1&quot;의 변경 내용을 저장하시겠습니까?</translation>
     </message>
     <message>
         <source>Done!</source>
@@ -473,7 +477,7 @@ Save it to its own file: %2</source>
     </message>
     <message>
         <source>The path of the archive that Open reads</source>
-        <translation>'열기'로 읽을 아카이브의 경로</translation>
+        <translation>&apos;열기&apos;로 읽을 아카이브의 경로</translation>
     </message>
     <message>
         <source>Fonts</source>
@@ -489,7 +493,7 @@ Save it to its own file: %2</source>
     </message>
     <message>
         <source>Rows of font &quot;%1&quot;</source>
-        <translation>글꼴 "%1"의 행</translation>
+        <translation>글꼴 &quot;%1&quot;의 행</translation>
     </message>
     <message>
         <source>Font rows</source>

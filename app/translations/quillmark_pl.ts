@@ -202,6 +202,10 @@ Sprawdź podaną nazwę pliku.</translation>
         <source>Close</source>
         <translation>Zamknij</translation>
     </message>
+    <message>
+        <source>Clear</source>
+        <translation>Wyczyść</translation>
+    </message>
 </context>
 <context>
     <name>qm::FontFileChecks</name>

@@ -40,7 +40,7 @@ Verifique se foi indicado um nome correto para o arquivo.</translation>
     </message>
     <message>
         <source>font %1 &quot;%2&quot;</source>
-        <translation>fonte %1 "%2"</translation>
+        <translation>fonte %1 &quot;%2&quot;</translation>
     </message>
     <message>
         <source>font %1</source>
@@ -88,7 +88,7 @@ Verifique se foi indicado um nome correto para o arquivo.</translation>
     </message>
     <message>
         <source>The %1 value &apos;%2&apos; in row %3 of %4 is not a valid integer value.</source>
-        <translation>O valor de %1 "%2" na linha %3 da %4 não é um número inteiro válido.</translation>
+        <translation>O valor de %1 &quot;%2&quot; na linha %3 da %4 não é um número inteiro válido.</translation>
     </message>
     <message>
         <source>The %1 has too many rows.</source>
@@ -119,15 +119,15 @@ Verifique se foi indicado um nome correto para o arquivo.</translation>
     <name>files</name>
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
-        <translation>Não é possível abrir o arquivo "%1". %2</translation>
+        <translation>Não é possível abrir o arquivo &quot;%1&quot;. %2</translation>
     </message>
     <message>
         <source>Cannot create file &quot;%1&quot;. %2</source>
-        <translation>Não é possível criar o arquivo "%1". %2</translation>
+        <translation>Não é possível criar o arquivo &quot;%1&quot;. %2</translation>
     </message>
     <message>
         <source>Cannot write file &quot;%1&quot;. %2</source>
-        <translation>Não é possível gravar o arquivo "%1". %2</translation>
+        <translation>Não é possível gravar o arquivo &quot;%1&quot;. %2</translation>
     </message>
     <message>
         <source>Not a regular file</source>
@@ -153,7 +153,7 @@ Verifique se foi indicado um nome correto para o arquivo.</translation>
     <name>numbers</name>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation>"%1" não é um valor inteiro válido</translation>
+        <translation>&quot;%1&quot; não é um valor inteiro válido</translation>
     </message>
 </context>
 <context>
@@ -202,6 +202,10 @@ Verifique se foi indicado um nome correto para o arquivo.</translation>
         <source>Close</source>
         <translation>Fechar</translation>
     </message>
+    <message>
+        <source>Clear</source>
+        <translation>Limpar</translation>
+    </message>
 </context>
 <context>
     <name>qm::FontFileChecks</name>
@@ -219,7 +223,7 @@ Verifique se foi indicado um nome correto para o arquivo.</translation>
     </message>
     <message>
         <source>Unknown language &quot;%1&quot;</source>
-        <translation>Idioma desconhecido "%1"</translation>
+        <translation>Idioma desconhecido &quot;%1&quot;</translation>
     </message>
     <message numerus="yes">
         <source>%1 and %n more</source>
@@ -283,11 +287,11 @@ Verifique se foi indicado um nome correto para o arquivo.</translation>
     </message>
     <message>
         <source>Saved &quot;%1&quot;</source>
-        <translation>"%1" salvo</translation>
+        <translation>&quot;%1&quot; salvo</translation>
     </message>
     <message>
         <source>Save changes to &quot;%1&quot;?</source>
-        <translation>Salvar as alterações em "%1"?</translation>
+        <translation>Salvar as alterações em &quot;%1&quot;?</translation>
     </message>
     <message>
         <source>Done!</source>
@@ -490,7 +494,7 @@ Para salvar no próprio arquivo: %2</translation>
     </message>
     <message>
         <source>Rows of font &quot;%1&quot;</source>
-        <translation>Linhas da fonte "%1"</translation>
+        <translation>Linhas da fonte &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Font rows</source>

@@ -202,6 +202,10 @@ Please verify the correct file name was given.</source>
         <source>Close</source>
         <translation>Закрыть</translation>
     </message>
+    <message>
+        <source>Clear</source>
+        <translation>Очистить</translation>
+    </message>
 </context>
 <context>
     <name>qm::FontFileChecks</name>

@@ -25,7 +25,7 @@ File not found.
 Please verify the correct file name was given.</source>
         <translation>%1
 Файл не знайдено.
-Будь ласка, перевірте, що вказане правильне ім'я файлу.</translation>
+Будь ласка, перевірте, що вказане правильне ім&apos;я файлу.</translation>
     </message>
 </context>
 <context>
@@ -60,7 +60,7 @@ Please verify the correct file name was given.</source>
     </message>
     <message>
         <source>the object of %1</source>
-        <translation>в об'єкті %1</translation>
+        <translation>в об&apos;єкті %1</translation>
     </message>
     <message>
         <source>the rows of %1</source>
@@ -76,7 +76,7 @@ Please verify the correct file name was given.</source>
     </message>
     <message>
         <source>The archive has more font objects than fonts.</source>
-        <translation>В архіві більше об'єктів шрифтів, ніж самих шрифтів.</translation>
+        <translation>В архіві більше об&apos;єктів шрифтів, ніж самих шрифтів.</translation>
     </message>
     <message>
         <source>%1 ends at byte %2 of %3, in %4</source>
@@ -201,6 +201,10 @@ Please verify the correct file name was given.</source>
     <message>
         <source>Close</source>
         <translation>Закрити</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Очистити</translation>
     </message>
 </context>
 <context>
@@ -462,7 +466,7 @@ Save it to its own file: %2</source>
     </message>
     <message>
         <source>Out of memory</source>
-        <translation>Недостатньо пам'яті</translation>
+        <translation>Недостатньо пам&apos;яті</translation>
     </message>
     <message>
         <source>.</source>

@@ -202,6 +202,10 @@ Please verify the correct file name was given.</source>
         <source>Close</source>
         <translation>关闭</translation>
     </message>
+    <message>
+        <source>Clear</source>
+        <translation>清除</translation>
+    </message>
 </context>
 <context>
     <name>qm::FontFileChecks</name>

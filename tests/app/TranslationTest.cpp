@@ -262,9 +262,12 @@ private slots:
 
         // Nothing left in English: of every control and menu entry, what
         // it shows and what a screen reader says of it.
+        // Words that are the language's own as well (Italian says "File").
+        const std::map<QString, QStringList> same = {{QStringLiteral("it"), {QStringLiteral("menu|&File")}}};
+        const QStringList own = same.count(language) ? same.at(language) : QStringList();
         QStringList left;
         for (const QString& text : Said(window))
-            if (english_.contains(text) && InWords(text.section(QLatin1Char('|'), 1)))
+            if (english_.contains(text) && InWords(text.section(QLatin1Char('|'), 1)) && !own.contains(text))
                 left << text;
         QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char('\n'))));
         QVERIFY(window.windowTitle().contains(QLatin1String("Quillmark")));

@@ -37,14 +37,17 @@ def start_display():
     return server, ':' + number.decode().strip()
 
 
-def find_application(name, seconds=30):
+def find_application(name, pid, seconds=30):
     end = time.monotonic() + seconds
     while time.monotonic() < end:
         desktop = pyatspi.Registry.getDesktop(0)
         for i in range(desktop.childCount):
             app = desktop.getChildAtIndex(i)
-            if app is not None and app.name == name and app.childCount > 0:
-                return app
+            try:
+                if app is not None and app.name == name and app.get_process_id() == pid and app.childCount > 0:
+                    return app
+            except Exception:  # an application that has just gone
+                continue
         time.sleep(0.2)
     sys.exit(f'{name} did not appear on the accessibility bus')
 
@@ -67,7 +70,7 @@ def read_window(quillmark, archive, language, display, home):
                LANGUAGE='')
     editor = subprocess.Popen([quillmark, archive], env=env, stderr=subprocess.DEVNULL)
     try:
-        app = find_application('Quillmark')
+        app = find_application('Quillmark', editor.pid)
         found = []
         end = time.monotonic() + 20
         while time.monotonic() < end:  # until the archive is open and its first font shown
@@ -75,7 +78,7 @@ def read_window(quillmark, archive, language, display, home):
             for i in range(app.childCount):
                 controls(app.getChildAtIndex(i), found)
             tables = [node for role, _, node in found if role == 'table']
-            if tables and tables[0].childCount > 0 and '"' in tables[0].name:
+            if tables and tables[0].queryTable().nRows > 0:
                 break
             time.sleep(0.2)
         cell = None
