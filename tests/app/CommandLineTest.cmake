@@ -1,6 +1,7 @@
 # quillmark's command line: --help and --version print and end the program
 # (no window opens: a run that waits fails by its time limit), and an
-# unknown option is refused.
+# unknown option is refused. In English, whatever the language of whoever
+# runs the tests; and --help in German where the system speaks German.
 # With -DNO_DISPLAY=ON there is no window system at all (no DISPLAY,
 # WAYLAND_DISPLAY or QT_QPA_PLATFORM, as over SSH or in a container):
 # --help and --version still print and end with 0.
@@ -12,6 +13,9 @@ if(NO_DISPLAY)
 else()
   set(ENV{QT_QPA_PLATFORM} offscreen)
 endif()
+
+set(ENV{LC_ALL} C)
+set(ENV{LANGUAGE} "")
 
 # Runs quillmark with the arguments that follow; it must end with
 # `expected_result` and print what matches `expected` on `stream` (OUT, the
@@ -26,6 +30,7 @@ function(run_quillmark expected_result stream expected)
     message(FATAL_ERROR "quillmark ${ARGN}: printed\n${${stream}}\nnot matching ${expected}")
   endif()
   message("quillmark ${ARGN}:\n${${stream}}")
+  set(printed "${OUT}" PARENT_SCOPE)
 endfunction()
 
 run_quillmark(0 OUT "^Usage: [^\n]*quillmark[^\n]* \\[options\\] \\[archive\\]\n.*--help.*--version.*archive +The archive to open" --help)
@@ -35,4 +40,11 @@ run_quillmark(0 OUT "^Quillmark ${version}\n$" --version)
 # (Without a display, a wrong option is left to the window system's start.)
 if(NOT NO_DISPLAY)
   run_quillmark(1 ERR "Unknown option 'bogus'" --bogus)
+endif()
+
+# Qt's headings and our texts, translated; the option names stay.
+set(ENV{LC_ALL} de_DE.UTF-8)
+run_quillmark(0 OUT "^Aufruf: [^\n]*quillmark[^\n]* \\[Optionen\\] \\[archive\\]\n.*compiled_fonts\\.bin.*Optionen:.*--help.*--version.*Argumente:\n +archive" --help)
+if(printed MATCHES "Edits the compiled|The archive to open|Displays help")
+  message(FATAL_ERROR "quillmark --help in German is left in English in part:\n${printed}")
 endif()
