@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "QtText.h"
+#include "Translations.h"
 #include "fonts/Languages.h"
 #include "platform/TextRoutines.h"
 
@@ -153,8 +154,8 @@ QString FontFileChecks::MarkText(const FileCheck& check, const QString& language
             shown = tr("%1 and %n more", "letters a font lacks", static_cast<int>(check.lacks.size() - kLacksShown))
                         .arg(shown);
         const fonts::Language* known = fonts::FindLanguage(Trimmed(language).toStdString());
-        const QString name = known ? QString::fromUtf8(known->englishName.data(),
-                                                       static_cast<qsizetype>(known->englishName.size()))
+        const std::string_view named = known ? fonts::NameIn(*known, Translations::Current().toStdString()) : "";
+        const QString name = known ? QString::fromUtf8(named.data(), static_cast<qsizetype>(named.size()))
                                    : Trimmed(language);
         return tr("Lacks %1 for %2").arg(shown, name);
     }

@@ -13,6 +13,7 @@ namespace qm {
 namespace {
 
 const QString kOurs = QStringLiteral("quillmark_");
+QString current;
 
 // The first of `folders` that holds `file`, or empty.
 QString Find(const QStringList& folders, const QString& file)
@@ -68,10 +69,15 @@ Translations::Translations(const QStringList& uiLanguages, const QStringList& ou
     install(qt);
     // Ours last: the last installed is asked first.
     install(Find(ourFolders, kOurs + language_ + QStringLiteral(".qm")));
+    current = language_;
 }
+
+QString Translations::Current() { return current; }
 
 Translations::~Translations()
 {
+    if (!language_.isEmpty())
+        current.clear();
     for (const auto& translator : installed_)
         QCoreApplication::removeTranslator(translator.get());
 }

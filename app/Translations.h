@@ -25,6 +25,11 @@ public:
     // The translation installed ("de", "pt_BR"), or empty for English.
     QString Language() const { return language_; }
 
+    // That of the Translations that lives now, or empty: the language in
+    // which the window names things that are not its own texts, such as
+    // the languages of the rows.
+    static QString Current();
+
     // Where an installed program keeps them: beside it in translations/
     // (Windows), or in ../share/quillmark/translations (Linux), and Qt's
     // own where Qt says.

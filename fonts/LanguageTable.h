@@ -38,4 +38,12 @@ extern const std::size_t kLikelyScriptCount;
 extern const Fold kNameFolds[];
 extern const std::size_t kNameFoldCount;
 
+// The names of kLanguages in one language of the window's ("de", "pt_BR"), in their order.
+struct LocalNames {
+    std::string_view language;
+    const std::string_view* names;
+};
+extern const LocalNames kLocalNames[];  // sorted by language
+extern const std::size_t kLocalNamesCount;
+
 } // namespace qm::fonts::table

@@ -177,4 +177,17 @@ const Language* FindLanguage(std::string_view value) {
 
 std::span<const Language> AllLanguages() { return {table::kLanguages, table::kLanguageCount}; }
 
+std::string_view NameIn(const Language& language, std::string_view window)
+{
+    const table::LocalNames* end = table::kLocalNames + table::kLocalNamesCount;
+    const table::LocalNames* names = std::find_if(
+        table::kLocalNames, end, [window](const table::LocalNames& n) { return n.language == window; });
+    const std::less<const Language*> before;
+    if (names == end || before(&language, table::kLanguages) ||
+        !before(&language, table::kLanguages + table::kLanguageCount))
+        return language.englishName;  // not one of the table's
+    const std::string_view name = names->names[static_cast<std::size_t>(&language - table::kLanguages)];
+    return name.empty() ? language.englishName : name;
+}
+
 } // namespace qm::fonts

@@ -31,6 +31,10 @@ struct Language {
 // "Serbian (Latin)" where CLDR names only the language, script and region apart).
 const Language* FindLanguage(std::string_view value);
 
+// The language's name in the language `window` of the window's translations ("de", "pt_BR", "zh_CN"), as
+// CLDR gives it there ("Russisch", "ロシア語"); its English name for any other, and where CLDR has none.
+std::string_view NameIn(const Language& language, std::string_view window);
+
 // Every language of the table, ordered by tag in lower case.
 std::span<const Language> AllLanguages();
 

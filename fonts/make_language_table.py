@@ -110,6 +110,36 @@ def display_names(en_path):
             names("variants", "variant"))
 
 
+# The languages the window is translated into, as its translations name them, and the CLDR locale whose names
+# they use (pt is Brazilian Portuguese, zh Simplified Chinese in CLDR).
+WINDOW_LANGUAGES = [("de", "de"), ("es", "es"), ("fr", "fr"), ("it", "it"), ("ja", "ja"), ("ko", "ko"), ("pl", "pl"),
+                    ("pt_BR", "pt"), ("ru", "ru"), ("uk", "uk"), ("zh_CN", "zh")]
+
+
+def local_name(locale, path):
+    """CLDR's name of the locale id in the language of the file `path`, put together with that language's own
+    pattern ("ロシア語", "serbe (latin)"), or "" where a part has no name there."""
+    root = ET.parse(path).getroot()
+    languages, scripts, territories, variants = display_names(path)
+    if locale in languages:
+        return languages[locale]
+    parts = locale.split("_")
+    if parts[0] not in languages:
+        return ""
+    rest = []
+    for part in parts[1:]:
+        names = scripts if is_script(part) else territories if len(part) in (2, 3) else variants
+        if part not in names:
+            return ""
+        rest.append(names[part])
+    pattern = root.findtext("./localeDisplayNames/localeDisplayPattern/localePattern") or "{0} ({1})"
+    separator = root.findtext("./localeDisplayNames/localeDisplayPattern/localeSeparator") or "{0}, {1}"
+    joined = rest[0]
+    for more in rest[1:]:
+        joined = separator.replace("{0}", joined).replace("{1}", more)
+    return pattern.replace("{0}", languages[parts[0]]).replace("{1}", joined)
+
+
 def is_script(subtag):
     return len(subtag) == 4 and subtag.isalpha()
 
@@ -222,7 +252,18 @@ def main():
     lines += ["};", f"const std::size_t kLikelyScriptCount = {len(scripted)};", "", "constinit const Fold kNameFolds[] = {"]
     for upper in sorted(folds):
         lines.append(f"    {{0x{upper:04X}, 0x{folds[upper]:04X}}},")
-    lines += ["    {0, 0},", "};", f"const std::size_t kNameFoldCount = {len(folds)};", "",
+    lines += ["    {0, 0},", "};", f"const std::size_t kNameFoldCount = {len(folds)};", ""]
+    # Each language's name in each language the window speaks, as kLanguages has them ("" where CLDR has none).
+    for window, cldr in WINDOW_LANGUAGES:
+        path = os.path.join(main_dir, f"{cldr}.xml")
+        lines.append(f"constinit const std::string_view kNamesIn_{window}[] = {{")
+        for key, tag, name, script, letters in entries:
+            lines.append(f'    "{cpp_string(local_name(tag.replace("-", "_"), path))}",')
+        lines.append("};")
+    lines += ["", "constinit const LocalNames kLocalNames[] = {"]
+    for window, _ in WINDOW_LANGUAGES:
+        lines.append(f'    {{"{window}", kNamesIn_{window}}},')
+    lines += ["};", f"const std::size_t kLocalNamesCount = {len(WINDOW_LANGUAGES)};", "",
               "} // namespace qm::fonts::table", ""]
     text = "\n".join(lines)
     try:

@@ -97,6 +97,42 @@ INSTANTIATE_TEST_SUITE_P(
                     LettersCase{"Persian", "fa", U"پچژگ\u064B", U""}),
     [](const testing::TestParamInfo<LettersCase>& info) { return std::string(info.param.name); });
 
+TEST(Languages, NamedInTheWindowsLanguages)
+{
+    struct Case {
+        const char* tag;
+        const char* window;
+        const char* name;
+    };
+    const Case cases[] = {
+        {"ru", "de", "Russisch"},
+        {"ru", "ja", "\u30ED\u30B7\u30A2\u8A9E"},  // ロシア語
+        {"ru", "pt_BR", "russo"},
+        {"ru", "zh_CN", "\u4FC4\u8BED"},  // 俄语
+        {"ru", "en", "Russian"},
+        {"ru", "nl", "Russian"},  // no translation of the window's: English
+        {"de", "fr", "allemand"},
+        {"sr-Latn", "de", "Serbisch (Lateinisch)"},
+        {"sr-Latn", "ja", "\u30BB\u30EB\u30D3\u30A2\u8A9E (\u30E9\u30C6\u30F3\u6587\u5B57)"},
+        {"sr-Latn", "en", "Serbian (Latin)"},
+    };
+    for (const Case& c : cases) {
+        const Language* language = FindLanguage(c.tag);
+        ASSERT_NE(language, nullptr) << c.tag;
+        EXPECT_EQ(NameIn(*language, c.window), c.name) << c.tag << " in " << c.window;
+    }
+    // Every language has a name in each of them.
+    for (const char* window : {"de", "es", "fr", "it", "ja", "ko", "pl", "pt_BR", "ru", "uk", "zh_CN"}) {
+        for (const Language& language : AllLanguages()) {
+            if (!language.englishName.empty()) {
+                EXPECT_FALSE(NameIn(language, window).empty()) << language.tag << " in " << window;
+            }
+        }
+    }
+    const Language outside{"xx", "Nowhere", U"a"};
+    EXPECT_EQ(NameIn(outside, "de"), "Nowhere");
+}
+
 TEST(AllLanguages, EveryLanguagesLettersAreSortedUniqueAndDrawable) {
     ASSERT_FALSE(AllLanguages().empty());
     for (const Language& language : AllLanguages()) {
