@@ -30,6 +30,7 @@
 
 #include <fcntl.h>
 #include <sys/mman.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -950,6 +951,190 @@ void BM_WholeSavePeakMemory(benchmark::State& state)
 }
 
 // ---------------------------------------------------------------------------
+// check, diff and merge as a user runs them: quillmark-cli itself in a fresh
+// process, side by side with opens of the same files in fresh processes.
+// CPU time (user and system, all threads) and the peak resident size come
+// from wait4.
+
+// The synthetic archive as two sides change it under version control: 200
+// values each, on rows spread over the fonts (DrawScale flipped on one side,
+// Language changed on the other). Written in a child process, as the
+// archive itself is.
+struct SideFiles {
+    fs::path ours, theirs, merged;
+};
+
+const SideFiles& Sides()
+{
+    static SideFiles sides;
+    if (!sides.ours.empty())
+        return sides;
+    sides.ours = g_files.dir / "ours_fonts.bin";
+    sides.theirs = g_files.dir / "theirs_fonts.bin";
+    sides.merged = g_files.dir / "merged_fonts.bin";
+    std::fflush(nullptr);
+    const pid_t pid = ::fork();
+    if (pid < 0)
+        throw std::runtime_error("fork failed");
+    if (pid == 0) {
+        int code = 0;
+        try {
+            for (int side = 0; side < 2; ++side) {
+                Document doc = LoadArchive(g_files.archive);
+                const std::size_t fonts = doc.FontCount();
+                for (std::size_t k = 0; k < 200; ++k) {
+                    FontRows& rows = doc.Fonts[side == 0 ? (k * 7919) % fonts : (k * 104729 + 3) % fonts].Rows;
+                    if (rows.empty())
+                        continue;
+                    const std::size_t r = side == 0 ? (k * 31) % rows.size() : (k * 37) % rows.size();
+                    FontRow row = rows.Row(r);
+                    for (Property& p : row) {
+                        if (side == 0 && p.Name == hash::kDrawScale)
+                            p.Number ^= 1;
+                        if (side == 1 && p.Name == hash::kLanguage)
+                            p.Text = ArchiveText(p.Text.str() + "x");
+                    }
+                    rows.Replace(r, std::move(row));
+                }
+                SaveArchive(doc, side == 0 ? sides.ours : sides.theirs);
+            }
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "cannot write the changed archives: %s\n", e.what());
+            code = 1;
+        }
+        std::fflush(nullptr);
+        std::_Exit(code);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        throw std::runtime_error("the changed archives could not be written");
+    return sides;
+}
+
+struct ProcessCost {
+    double cpuSeconds = 0;  // user and system
+    double peakBytes = 0;   // the process's peak resident size
+};
+
+// Runs `program` with `args` in a fresh process, its output thrown away,
+// and returns what it cost. Exit codes up to `okUpTo` count as done (check
+// and diff end in 1 when they find changes).
+ProcessCost RunProcess(const std::string& program, const std::vector<std::string>& args, int okUpTo)
+{
+    std::vector<char*> argv;
+    argv.push_back(const_cast<char*>(program.c_str()));
+    for (const std::string& a : args)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    std::fflush(nullptr);
+    const pid_t pid = ::fork();
+    if (pid < 0)
+        throw std::runtime_error("fork failed");
+    if (pid == 0) {
+        const int null = ::open("/dev/null", O_WRONLY);
+        ::dup2(null, STDOUT_FILENO);
+        ::dup2(null, STDERR_FILENO);
+        ::execv(program.c_str(), argv.data());
+        std::_Exit(127);
+    }
+    int status = 0;
+    struct rusage usage {};
+    ::wait4(pid, &status, 0, &usage);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) > okUpTo)
+        throw std::runtime_error(program + " " + (args.empty() ? "" : args[0]) + " failed");
+    ProcessCost cost;
+    const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+    cost.cpuSeconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
+    cost.peakBytes = static_cast<double>(usage.ru_maxrss) * 1024.0;
+    return cost;
+}
+
+// One open of `path` (LoadArchive) in a fresh process.
+ProcessCost OpenProcess(const fs::path& path)
+{
+    return RunProcess("/proc/self/exe", {"--peak-open=" + path.string()}, 0);
+}
+
+ProcessCost CliProcess(const std::vector<std::string>& args)
+{
+    return RunProcess(QM_CLI_PATH, args, 1);
+}
+
+// Reports a command's CPU against the opens beside it and its peak against
+// the file: both per iteration, medians; and the first iteration's ratio.
+class ProcessFigures {
+public:
+    void Add(const ProcessCost& command, double opensCpu)
+    {
+        cpu_.push_back(command.cpuSeconds / opensCpu);
+        peak_.push_back(command.peakBytes / static_cast<double>(g_files.archiveSize));
+        commandMs_.push_back(command.cpuSeconds * 1e3);
+        opensMs_.push_back(opensCpu * 1e3);
+    }
+    void Report(benchmark::State& state, const char* perOpens) const
+    {
+        state.counters[perOpens] = Median(cpu_);
+        state.counters[std::string(perOpens) + "_first"] = cpu_.front();
+        state.counters["peak_ratio"] = Median(peak_);
+        state.counters["cpu_ms"] = Median(commandMs_);
+        state.counters["opens_cpu_ms"] = Median(opensMs_);
+    }
+
+private:
+    static double Median(std::vector<double> v)
+    {
+        std::sort(v.begin(), v.end());
+        const std::size_t m = v.size() / 2;
+        return v.size() % 2 ? v[m] : (v[m - 1] + v[m]) / 2;
+    }
+    std::vector<double> cpu_, peak_, commandMs_, opensMs_;
+};
+
+// check of the archive beside one open of it.
+void BM_CheckProcess(benchmark::State& state)
+{
+    ProcessFigures figures;
+    for (auto _ : state) {
+        const ProcessCost open = OpenProcess(g_files.archive);
+        const ProcessCost check = CliProcess({"check", g_files.archive.string()});
+        figures.Add(check, open.cpuSeconds);
+        state.SetIterationTime(check.cpuSeconds);
+    }
+    figures.Report(state, "cpu_per_open");
+}
+
+// diff of the archive and one side beside an open of each.
+void BM_DiffProcess(benchmark::State& state)
+{
+    const SideFiles& sides = Sides();
+    ProcessFigures figures;
+    for (auto _ : state) {
+        const double opens = OpenProcess(g_files.archive).cpuSeconds + OpenProcess(sides.ours).cpuSeconds;
+        const ProcessCost diff = CliProcess({"diff", g_files.archive.string(), sides.ours.string()});
+        figures.Add(diff, opens);
+        state.SetIterationTime(diff.cpuSeconds);
+    }
+    figures.Report(state, "cpu_per_two_opens");
+}
+
+// merge of both sides beside an open of each of the three files.
+void BM_MergeProcess(benchmark::State& state)
+{
+    const SideFiles& sides = Sides();
+    ProcessFigures figures;
+    for (auto _ : state) {
+        const double opens = OpenProcess(g_files.archive).cpuSeconds + OpenProcess(sides.ours).cpuSeconds +
+                             OpenProcess(sides.theirs).cpuSeconds;
+        const ProcessCost merge = CliProcess(
+            {"merge", g_files.archive.string(), sides.ours.string(), sides.theirs.string(), "-o", sides.merged.string()});
+        figures.Add(merge, opens);
+        state.SetIterationTime(merge.cpuSeconds);
+    }
+    figures.Report(state, "cpu_per_three_opens");
+}
+
+// ---------------------------------------------------------------------------
 // Font table benchmarks, 100,000 rows: reading the row stream, and the
 // commit and the show as a font switch runs them.
 
@@ -1370,6 +1555,9 @@ QM_CHILD_BENCH(BM_OpenPeakMemory, 1);
 QM_CHILD_BENCH(BM_OpenBesidePeakMemory, 1);
 QM_CHILD_BENCH(BM_FreshProcessOpenVsBaseline, 2);
 QM_CHILD_BENCH(BM_WholeSavePeakMemory, 1);
+QM_CHILD_BENCH(BM_CheckProcess, 5);
+QM_CHILD_BENCH(BM_DiffProcess, 5);
+QM_CHILD_BENCH(BM_MergeProcess, 5);
 QM_BENCH(BM_ReadRows100k);
 QM_BENCH(BM_CommitShow100k);
 QM_BENCH(BM_Commit100k);
@@ -1551,6 +1739,16 @@ public:
         row("build", figure("BM_CliVsEditor", "build_ms"));
         row("open", figure("BM_CliVsEditor", "open_ms"));
         row("save", figure("BM_CliVsEditor", "save_ms"));
+        out << "quillmark-cli check, diff and merge, each in a fresh process beside opens in fresh processes (CPU)\n";
+        target("check / open", figure("BM_CheckProcess", "cpu_per_open"), 3, "x");
+        row("  the first run", figure("BM_CheckProcess", "cpu_per_open_first"), "x");
+        target("  peak / file", figure("BM_CheckProcess", "peak_ratio"), 1.2, "x");
+        target("diff / two opens", figure("BM_DiffProcess", "cpu_per_two_opens"), 3, "x");
+        row("  the first run", figure("BM_DiffProcess", "cpu_per_two_opens_first"), "x");
+        target("  peak / one file", figure("BM_DiffProcess", "peak_ratio"), 2.4, "x");
+        target("merge / three opens", figure("BM_MergeProcess", "cpu_per_three_opens"), 5, "x");
+        row("  the first run", figure("BM_MergeProcess", "cpu_per_three_opens_first"), "x");
+        target("  peak / one file", figure("BM_MergeProcess", "peak_ratio"), 4, "x");
     }
 
 private:
