@@ -715,10 +715,16 @@ VersionedValues& Versions()
         for (std::size_t k = 0; k < 200; ++k) {
             merge::FontValues& o = v->ours.fonts[(k * 7919) % fonts];
             merge::FontValues& t = v->theirs.fonts[(k * 104729 + 3) % fonts];
-            if (!o.rows.empty())
-                o.rows[(k * 31) % o.rows.size()][3].number ^= 1;
-            if (!t.rows.empty())
-                t.rows[(k * 37) % t.rows.size()][1].text += "x";
+            if (!o.rows.empty()) {
+                merge::RowValues row = o.rows[(k * 31) % o.rows.size()];
+                row[3].number ^= 1;
+                o.rows.Set((k * 31) % o.rows.size(), row);
+            }
+            if (!t.rows.empty()) {
+                merge::RowValues row = t.rows[(k * 37) % t.rows.size()];
+                row[1].text += "x";
+                t.rows.Set((k * 37) % t.rows.size(), row);
+            }
         }
     }
     return *v;
@@ -746,7 +752,7 @@ void BM_Merge(benchmark::State& state)
     for (auto _ : state) {
         const auto t0 = Clock::now();
         const merge::MergeResult result = merge::Merge(v.base, v.ours, v.theirs, merge::Side::Ours, text::TextCodePage());
-        size = EncodeArchive(merge::DocumentOf(result.merged))->Size();
+        size = merge::EncodeValues(result.merged)->Size();
         state.SetIterationTime(SecondsBetween(t0, Clock::now()));
         benchmark::DoNotOptimize(result.conflicts.size());
     }

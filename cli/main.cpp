@@ -348,7 +348,7 @@ int Merge(const Options& o)
     merge::MergeResult result;
     try {
         result = merge::Merge(base, ours, theirs, take, codePage);
-        SaveArchive(merge::DocumentOf(result.merged), PathFromUtf8(o.output));
+        merge::SaveValues(result.merged, PathFromUtf8(o.output));
     } catch (const Exception& e) {
         throw Failure{kNotMerged, out + " was not merged: " + e.what()};
     }
