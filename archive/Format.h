@@ -138,6 +138,15 @@ struct ArchiveField {
 class FieldListener {
 public:
     virtual void Field(const ArchiveField& field) = 0;
+    // Whether the fields of a row object that a save writes as the file
+    // holds it (StoredRows::Canonical) are told one by one. When not, such
+    // a row is told whole instead, in its place among the fields, by
+    // CanonicalRow: its font, record, row and bytes.
+    virtual bool TellsCanonicalRowFields() const { return true; }
+    virtual void CanonicalRow(std::size_t /*font*/, std::size_t /*record*/, std::size_t /*row*/,
+                              std::span<const std::uint8_t> /*bytes*/)
+    {
+    }
 
 protected:
     ~FieldListener() = default;
@@ -152,6 +161,9 @@ protected:
 // document and the read errors are ReadArchive's; only the read of the
 // rows is not shared among threads.
 Document ReadArchive(std::span<const std::uint8_t> archive, const std::string& subject, FieldListener& listener);
+// The same for the archive in `file`, which the document's rows keep:
+// nothing is copied.
+Document ReadArchive(std::shared_ptr<const ByteBuffer> file, const std::string& subject, FieldListener& listener);
 
 // A new document holding the archive in the file, whose fonts keep the
 // file's bytes, read once. The file is closed again before this returns.

@@ -247,15 +247,16 @@ int Build(const Options& o)
 
 int Check(const Options& o)
 {
-    ByteBuffer file;
+    auto read = std::make_shared<ByteBuffer>();
     try {
-        file.ReadFile(PathFromUtf8(o.input));
+        read->ReadFile(PathFromUtf8(o.input));
     } catch (const Exception& e) {
         throw Failure{kUnreadable, e.what()};
     }
+    const ByteBuffer& file = *read;
     text::CheckReport report;
     try {
-        report = text::CheckArchive(file.Data(), file.Size(), QuotedName(o.input));
+        report = text::CheckArchive(read, QuotedName(o.input));
     } catch (const Exception& e) {
         RefuseTextAsArchive(DisplayName(o.input), std::string_view(reinterpret_cast<const char*>(file.Data()), file.Size()),
                             kUnreadable);

@@ -3,9 +3,12 @@
 // without edits, and whether that keeps the file byte for byte.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/ByteBuffer.h"
 
 namespace qm::text {
 
@@ -40,6 +43,9 @@ struct CheckReport {
 // what the archive reader tells of the fields it reads. A read error names `subject` where it says where the
 // bytes end: "the archive", or a file's name in double quotes.
 CheckReport CheckArchive(const std::uint8_t* data, std::size_t size, const std::string& subject = "the archive");
+// The same for the archive in `file`, read where it is: the check holds no
+// other copy of it and compares the saves with it without assembling them.
+CheckReport CheckArchive(std::shared_ptr<const ByteBuffer> file, const std::string& subject);
 
 // The report as text, ending in a line feed.
 std::string FormatCheckReport(const CheckReport& report, std::string_view fileName);
