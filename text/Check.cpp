@@ -121,6 +121,8 @@ std::string Number(std::uint64_t n) { return std::to_string(n); }
 // CanonicalRow).
 class Audit final : public FieldListener {
 public:
+    explicit Audit(bool everyField) : everyField_(everyField) {}
+
     void Field(const ArchiveField& field) override
     {
         if (field.row != ArchiveField::kNoRow || field.kind == FieldKind::RowCount ||
@@ -191,7 +193,7 @@ public:
         }
     }
 
-    bool TellsCanonicalRowFields() const override { return false; }
+    bool TellsCanonicalRowFields() const override { return everyField_; }
 
     // A row whose bytes are what a save writes for them: its header, sizes,
     // trailer, properties and texts are, and its numbers are numbers.
@@ -419,6 +421,7 @@ private:
         }
     }
 
+    bool everyField_;
     std::size_t fontCount_ = 0;
     bool oddEntryWord_ = false;  // of the directory entry being told
     std::vector<std::string> names_;  // of the fonts, as the directory holds them
@@ -433,10 +436,21 @@ private:
 };
 
 // How a save of `doc` compares with `bytes`, or the save's error message.
-bool Compare(const Document& doc, std::span<const std::uint8_t> bytes, SaveComparison& result, std::string& error)
+// With `assemble`, the save is assembled in memory and compared byte by byte.
+bool Compare(const Document& doc, std::span<const std::uint8_t> bytes, bool assemble, SaveComparison& result,
+             std::string& error)
 {
     try {
-        result = CompareSave(doc, bytes);
+        if (!assemble) {
+            result = CompareSave(doc, bytes);
+            return true;
+        }
+        const auto saved = EncodeArchive(doc);
+        result.size = saved->Size();
+        const std::size_t common = std::min(saved->Size(), bytes.size());
+        result.firstDifference = static_cast<std::size_t>(
+            std::mismatch(bytes.data(), bytes.data() + common, saved->Data()).first - bytes.data());
+        result.same = saved->Size() == bytes.size() && result.firstDifference == common;
         return true;
     } catch (const Exception& e) {
         error = e.what();
@@ -447,8 +461,9 @@ bool Compare(const Document& doc, std::span<const std::uint8_t> bytes, SaveCompa
 // What the editor's save makes of the first font, which it shows on opening
 // and takes back from its table before it saves: every row as the commit
 // makes it of the cells that show it (a row the table takes back as it is
-// stays). False when every row stays, and nothing changes.
-bool CommitFirstFont(Document& doc)
+// stays). False when every row stays, and nothing changes; unless `always`,
+// the rows are then left as they are.
+bool CommitFirstFont(Document& doc, bool always)
 {
     if (doc.FontCount() == 0)
         return false;
@@ -456,7 +471,7 @@ bool CommitFirstFont(Document& doc)
     bool allPlain = true;
     for (std::size_t r = 0; r < rows.size() && allPlain; ++r)
         allPlain = rows.IsPlain(r);
-    if (allPlain)
+    if (allPlain && !always)
         return false;
     FontRows committed;
     FontRow scratch;
@@ -472,7 +487,7 @@ bool CommitFirstFont(Document& doc)
             out[k] = CommittedShownProperty(kRowSchema[k], shown[k]);
     }
     rows = std::move(committed);
-    return true;
+    return !allPlain;
 }
 
 } // namespace
@@ -482,13 +497,14 @@ CheckReport CheckArchive(const std::uint8_t* data, std::size_t size, const std::
     return CheckArchive(std::make_shared<const ByteBuffer>(data, size), subject);
 }
 
-CheckReport CheckArchive(std::shared_ptr<const ByteBuffer> file, const std::string& subject)
+CheckReport CheckArchive(std::shared_ptr<const ByteBuffer> file, const std::string& subject, CheckReading reading)
 {
+    const bool everyField = reading == CheckReading::EveryField;
     CheckReport report;
     report.size = file->Size();
     const std::span<const std::uint8_t> bytes(file->Data(), file->Size());
     // One read, which the audit follows field by field.
-    Audit audit;
+    Audit audit(everyField);
     Document doc = ReadArchive(file, subject, audit);
     audit.Finish();
     report.fonts = doc.FontCount();
@@ -497,14 +513,14 @@ CheckReport CheckArchive(std::shared_ptr<const ByteBuffer> file, const std::stri
 
     // What dump and build give: the document as read, saved.
     SaveComparison saved;
-    bool savable = Compare(doc, bytes, saved, report.saveError);
+    bool savable = Compare(doc, bytes, everyField, saved, report.saveError);
     report.textKeeps = savable && saved.same;
 
     // What the editor gives: opening shows the first font, and saving
     // takes the shown font back from the table first.
-    if (CommitFirstFont(doc)) {
+    if (CommitFirstFont(doc, everyField) || everyField) {
         report.saveError.clear();
-        savable = Compare(doc, bytes, saved, report.saveError);
+        savable = Compare(doc, bytes, everyField, saved, report.saveError);
     }
     if (savable) {
         report.unchanged = saved.same;
