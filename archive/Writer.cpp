@@ -208,16 +208,14 @@ SaveComparison Compared(const ArchivePieces& pieces, std::span<const std::uint8_
     bool differs = false;
     for (const auto& piece : pieces.Pieces()) {
         const std::size_t common = std::min(piece.size(), bytes.size() - std::min(at, bytes.size()));
-        if (!differs) {
-            const auto [mine, theirs] = std::mismatch(piece.data(), piece.data() + common, bytes.data() + at);
-            if (mine != piece.data() + piece.size()) {
-                differs = true;
-                c.firstDifference = at + static_cast<std::size_t>(mine - piece.data());
-            }
+        if (common == piece.size() && (common == 0 || std::memcmp(piece.data(), bytes.data() + at, common) == 0)) {
+            at += piece.size();
+            continue;
         }
-        at += piece.size();
-        if (differs)
-            break;
+        const std::uint8_t* mine = std::mismatch(piece.data(), piece.data() + common, bytes.data() + at).first;
+        differs = true;
+        c.firstDifference = at + static_cast<std::size_t>(mine - piece.data());
+        break;
     }
     if (!differs)
         c.firstDifference = std::min(c.size, bytes.size());

@@ -970,6 +970,30 @@ struct SideFiles {
     fs::path ours, theirs, merged;
 };
 
+// Writes the two sides of `base` (see SideFiles).
+void WriteSides(const fs::path& base, const fs::path& ours, const fs::path& theirs)
+{
+    for (int side = 0; side < 2; ++side) {
+        Document doc = LoadArchive(base);
+        const std::size_t fonts = doc.FontCount();
+        for (std::size_t k = 0; k < 200; ++k) {
+            FontRows& rows = doc.Fonts[side == 0 ? (k * 7919) % fonts : (k * 104729 + 3) % fonts].Rows;
+            if (rows.empty())
+                continue;
+            const std::size_t r = side == 0 ? (k * 31) % rows.size() : (k * 37) % rows.size();
+            FontRow row = rows.Row(r);
+            for (Property& p : row) {
+                if (side == 0 && p.Name == hash::kDrawScale)
+                    p.Number ^= 1;
+                if (side == 1 && p.Name == hash::kLanguage)
+                    p.Text = ArchiveText(p.Text.str() + "x");
+            }
+            rows.Replace(r, std::move(row));
+        }
+        SaveArchive(doc, side == 0 ? ours : theirs);
+    }
+}
+
 const SideFiles& Sides()
 {
     static SideFiles sides;
@@ -985,25 +1009,7 @@ const SideFiles& Sides()
     if (pid == 0) {
         int code = 0;
         try {
-            for (int side = 0; side < 2; ++side) {
-                Document doc = LoadArchive(g_files.archive);
-                const std::size_t fonts = doc.FontCount();
-                for (std::size_t k = 0; k < 200; ++k) {
-                    FontRows& rows = doc.Fonts[side == 0 ? (k * 7919) % fonts : (k * 104729 + 3) % fonts].Rows;
-                    if (rows.empty())
-                        continue;
-                    const std::size_t r = side == 0 ? (k * 31) % rows.size() : (k * 37) % rows.size();
-                    FontRow row = rows.Row(r);
-                    for (Property& p : row) {
-                        if (side == 0 && p.Name == hash::kDrawScale)
-                            p.Number ^= 1;
-                        if (side == 1 && p.Name == hash::kLanguage)
-                            p.Text = ArchiveText(p.Text.str() + "x");
-                    }
-                    rows.Replace(r, std::move(row));
-                }
-                SaveArchive(doc, side == 0 ? sides.ours : sides.theirs);
-            }
+            WriteSides(g_files.archive, sides.ours, sides.theirs);
         } catch (const std::exception& e) {
             std::fprintf(stderr, "cannot write the changed archives: %s\n", e.what());
             code = 1;
@@ -1784,11 +1790,16 @@ struct RemoveBenchDir {
 
 int main(int argc, char** argv)
 {
-    // Helpers for profiling by hand: write the synthetic archive to a file,
-    // or open a file once and print its memory figures.
+    // Helpers for profiling by hand: write the synthetic archive to a file
+    // (and its two sides, as PATH.ours and PATH.theirs), or open a file once
+    // and print its memory figures.
     if (argc == 2 && std::strncmp(argv[1], "--make-archive=", 15) == 0) {
         Document doc = bench::MakeDocument(kFonts, kRowsPerFont, kSeed);
         SaveArchive(doc, argv[1] + 15);
+        return 0;
+    }
+    if (argc == 2 && std::strncmp(argv[1], "--make-sides=", 13) == 0) {
+        WriteSides(argv[1] + 13, std::string(argv[1] + 13) + ".ours", std::string(argv[1] + 13) + ".theirs");
         return 0;
     }
     if (argc == 2 && std::strncmp(argv[1], "--peak-open=", 12) == 0)

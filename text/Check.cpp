@@ -9,6 +9,7 @@
 #include "archive/Format.h"
 #include "archive/Layout.h"
 #include "archive/RowBytes.h"
+#include "platform/ByteReader.h"
 #include "platform/TextRoutines.h"
 #include "table/CellRules.h"
 #include "text/FormCommon.h"
@@ -202,10 +203,18 @@ public:
         if (!LastRecord(f, record))
             return;
         ObjectsUpTo(f + 1);
-        const SavedRow saved = SavedValuesOfCanonicalRow(bytes);
-        for (std::size_t k = 0; k < kRowSchema.size(); ++k)
-            if (kRowSchema[k].kind == PropertyKind::Bool)
-                Switch(f, r, kRowSchema[k], saved[k].number);
+        // The row's records in the schema's order, each its head and data.
+        ByteReader s(bytes.data(), bytes.size());
+        s.Skip(layout::kObjectHeader);
+        for (const RowProperty& p : kRowSchema) {
+            s.Skip(layout::kRecordHead);
+            if (p.kind == PropertyKind::Text)
+                s.Skip(s.U16());
+            else if (p.kind == PropertyKind::Bool)
+                Switch(f, r, p, static_cast<std::int32_t>(s.U32()));
+            else
+                s.Skip(layout::kValue);
+        }
     }
 
     // After the read: what waits to be told, in order.
