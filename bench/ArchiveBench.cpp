@@ -1029,36 +1029,76 @@ struct ProcessCost {
     double peakBytes = 0;   // the process's peak resident size
 };
 
-// Runs `program` with `args` in a fresh process, its output thrown away,
-// and returns what it cost. Exit codes up to `okUpTo` count as done (check
-// and diff end in 1 when they find changes).
-ProcessCost RunProcess(const std::string& program, const std::vector<std::string>& args, int okUpTo)
+// --measure PROGRAM ARGS...: runs PROGRAM with ARGS, its output thrown
+// away, and prints its CPU seconds (user and system), its peak resident
+// size (kB) and its exit code. The measuring process is itself fresh and
+// small: the peak that wait4 gives counts the memory of the process that
+// forked, which Linux carries over an exec.
+int MeasureChild(char** argv)
 {
-    std::vector<char*> argv;
-    argv.push_back(const_cast<char*>(program.c_str()));
-    for (const std::string& a : args)
-        argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
     std::fflush(nullptr);
     const pid_t pid = ::fork();
     if (pid < 0)
-        throw std::runtime_error("fork failed");
+        return 1;
     if (pid == 0) {
         const int null = ::open("/dev/null", O_WRONLY);
         ::dup2(null, STDOUT_FILENO);
         ::dup2(null, STDERR_FILENO);
-        ::execv(program.c_str(), argv.data());
+        ::execv(argv[0], argv);
         std::_Exit(127);
     }
     int status = 0;
     struct rusage usage {};
     ::wait4(pid, &status, 0, &usage);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) > okUpTo)
-        throw std::runtime_error(program + " " + (args.empty() ? "" : args[0]) + " failed");
-    ProcessCost cost;
     const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
-    cost.cpuSeconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
-    cost.peakBytes = static_cast<double>(usage.ru_maxrss) * 1024.0;
+    std::printf("%.6f %ld %d\n", seconds(usage.ru_utime) + seconds(usage.ru_stime), usage.ru_maxrss,
+                WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+    return 0;
+}
+
+// Runs `program` with `args` in a fresh process (through --measure) and
+// returns what it cost. Exit codes up to `okUpTo` count as done (check and
+// diff end in 1 when they find changes).
+ProcessCost RunProcess(const std::string& program, const std::vector<std::string>& args, int okUpTo)
+{
+    std::vector<char*> argv;
+    argv.push_back(const_cast<char*>("quillmark_bench"));
+    argv.push_back(const_cast<char*>("--measure"));
+    argv.push_back(const_cast<char*>(program.c_str()));
+    for (const std::string& a : args)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    int fds[2];
+    if (::pipe(fds) != 0)
+        throw std::runtime_error("pipe failed");
+    std::fflush(nullptr);
+    const pid_t pid = ::fork();
+    if (pid < 0)
+        throw std::runtime_error("fork failed");
+    if (pid == 0) {
+        ::dup2(fds[1], STDOUT_FILENO);
+        ::close(fds[0]);
+        ::close(fds[1]);
+        ::execv("/proc/self/exe", argv.data());
+        std::_Exit(127);
+    }
+    ::close(fds[1]);
+    std::string out;
+    char buf[256];
+    ssize_t n;
+    while ((n = ::read(fds[0], buf, sizeof buf)) > 0)
+        out.append(buf, static_cast<std::size_t>(n));
+    ::close(fds[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ProcessCost cost;
+    long peakKb = 0;
+    int code = -1;
+    std::istringstream in(out);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || !(in >> cost.cpuSeconds >> peakKb >> code) || code < 0 ||
+        code > okUpTo)
+        throw std::runtime_error(program + " " + (args.empty() ? "" : args[0]) + " failed: " + out);
+    cost.peakBytes = static_cast<double>(peakKb) * 1024.0;
     return cost;
 }
 
@@ -1068,9 +1108,12 @@ ProcessCost OpenProcess(const fs::path& path)
     return RunProcess("/proc/self/exe", {"--peak-open=" + path.string()}, 0);
 }
 
+// quillmark-cli as built beside this program, or another one that
+// QM_BENCH_CLI names (to measure an earlier build the same way).
 ProcessCost CliProcess(const std::vector<std::string>& args)
 {
-    return RunProcess(QM_CLI_PATH, args, 1);
+    const char* other = std::getenv("QM_BENCH_CLI");
+    return RunProcess(other && *other ? other : QM_CLI_PATH, args, 1);
 }
 
 // Reports a command's CPU against the opens beside it and its peak against
@@ -1802,6 +1845,8 @@ int main(int argc, char** argv)
         WriteSides(argv[1] + 13, std::string(argv[1] + 13) + ".ours", std::string(argv[1] + 13) + ".theirs");
         return 0;
     }
+    if (argc >= 3 && std::strcmp(argv[1], "--measure") == 0)
+        return MeasureChild(argv + 2);
     if (argc == 2 && std::strncmp(argv[1], "--peak-open=", 12) == 0)
         return PeakOpenChild(argv[1] + 12);
     if (argc == 2 && std::strncmp(argv[1], "--peak-open-beside=", 19) == 0)
