@@ -157,9 +157,10 @@ protected:
 // then, stream by stream in the order of the fonts and their records, the
 // fields of each row stream in order. Each byte of the archive is told in
 // exactly one field, but for the bytes of a row stream, which are told as
-// the record's RowStream field and again in the stream's own fields. The
-// document and the read errors are ReadArchive's; only the read of the
-// rows is not shared among threads.
+// the record's RowStream field and again in the stream's own fields (or,
+// for a row told whole, in its CanonicalRow). The document and the read
+// errors are ReadArchive's; only the read of the rows is not shared among
+// threads.
 Document ReadArchive(std::span<const std::uint8_t> archive, const std::string& subject, FieldListener& listener);
 // The same for the archive in `file`, which the document's rows keep:
 // nothing is copied.
