@@ -152,6 +152,13 @@ public:
     // The row stream of the file when a save would write it as it is: every
     // row of it, in order, canonical, with nothing after the last; else empty.
     std::span<const std::uint8_t> WholeStream() const;
+    // The rows of the file when these are all of them, in order, none
+    // changed; else null.
+    const std::shared_ptr<const StoredRows>& FileRowsInOrder() const
+    {
+        static const std::shared_ptr<const StoredRows> kNone;
+        return inOrder_ ? stored_ : kNone;
+    }
 
     void Replace(std::size_t r, FontRow row);
     void Insert(std::size_t r, FontRow row);

@@ -11,6 +11,8 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "archive/Document.h"
 #include "archive/Hashes.h"
@@ -36,6 +38,31 @@ void WriteRowStream(const Font& font, std::size_t index, ByteBuffer& out);
 // stream of its rows. Fails before anything is assembled if a font cannot
 // be encoded.
 std::unique_ptr<ByteBuffer> EncodeArchive(const Document& doc);
+
+// A font given as the bytes a save writes for it: its name (trimmed), its
+// directory words, and its row stream (the row count, then the row
+// objects) in pieces that follow one another, which must outlive the save.
+struct SavedFontBytes {
+    std::string_view name;
+    DirectoryWords words;
+    std::vector<std::span<const std::uint8_t>> stream;
+};
+// The archive of these fonts, with the directory and the font objects as a
+// save writes them around the row streams; fails as EncodeArchive does
+// where a name or a stream does not fit.
+std::unique_ptr<ByteBuffer> EncodeArchive(std::span<const SavedFontBytes> fonts);
+
+// How the archive a save of `doc` writes compares with `bytes`, found
+// without assembling it (the rows a save writes as the file holds them are
+// compared where they lie): its size, the first byte that differs (or the
+// smaller size when one is the start of the other) and whether it is the
+// same. Fails as EncodeArchive does.
+struct SaveComparison {
+    std::size_t size = 0;
+    std::size_t firstDifference = 0;
+    bool same = false;
+};
+SaveComparison CompareSave(const Document& doc, std::span<const std::uint8_t> bytes);
 
 // A new document holding the whole archive in `archive`, whose fonts keep a
 // copy of the bytes: their rows are read from it when asked for (see
@@ -111,6 +138,15 @@ struct ArchiveField {
 class FieldListener {
 public:
     virtual void Field(const ArchiveField& field) = 0;
+    // Whether the fields of a row object that a save writes as the file
+    // holds it (StoredRows::Canonical) are told one by one. When not, such
+    // a row is told whole instead, in its place among the fields, by
+    // CanonicalRow: its font, record, row and bytes.
+    virtual bool TellsCanonicalRowFields() const { return true; }
+    virtual void CanonicalRow(std::size_t /*font*/, std::size_t /*record*/, std::size_t /*row*/,
+                              std::span<const std::uint8_t> /*bytes*/)
+    {
+    }
 
 protected:
     ~FieldListener() = default;
@@ -121,10 +157,14 @@ protected:
 // then, stream by stream in the order of the fonts and their records, the
 // fields of each row stream in order. Each byte of the archive is told in
 // exactly one field, but for the bytes of a row stream, which are told as
-// the record's RowStream field and again in the stream's own fields. The
-// document and the read errors are ReadArchive's; only the read of the
-// rows is not shared among threads.
+// the record's RowStream field and again in the stream's own fields (or,
+// for a row told whole, in its CanonicalRow). The document and the read
+// errors are ReadArchive's; only the read of the rows is not shared among
+// threads.
 Document ReadArchive(std::span<const std::uint8_t> archive, const Message& subject, FieldListener& listener);
+// The same for the archive in `file`, which the document's rows keep:
+// nothing is copied.
+Document ReadArchive(std::shared_ptr<const ByteBuffer> file, const Message& subject, FieldListener& listener);
 
 // A new document holding the archive in the file, whose fonts keep the
 // file's bytes, read once. The file is closed again before this returns.
@@ -140,5 +180,7 @@ Document LoadArchive(const Path& path, const Message& subject);
 // and trailers, and between them the row streams where they are (for a font
 // of rows a save writes as they are, in the file the document was read from).
 void SaveArchive(const Document& doc, const Path& path);
+// The same for fonts given as their bytes (see SavedFontBytes).
+void SaveArchive(std::span<const SavedFontBytes> fonts, const Path& path);
 
 } // namespace qm

@@ -64,6 +64,8 @@ struct Silent {
     void Tell(FieldKind, const ByteReader&, std::size_t, std::uint32_t = 0) {}
     void At(std::size_t, std::size_t = 0, std::size_t = ArchiveField::kNoRow) {}
     void Row(std::size_t) {}
+    bool TellsCanonicalRowFields() const { return true; }
+    void CanonicalRow(std::span<const std::uint8_t>) {}
 };
 
 // Or to a listener, each field with its place.
@@ -89,6 +91,11 @@ public:
         field_.row = row;
     }
     void Row(std::size_t row) { field_.row = row; }
+    bool TellsCanonicalRowFields() const { return listener_.TellsCanonicalRowFields(); }
+    void CanonicalRow(std::span<const std::uint8_t> bytes)
+    {
+        listener_.CanonicalRow(field_.font, field_.record, field_.row, bytes);
+    }
 
 private:
     FieldListener& listener_;
@@ -359,10 +366,57 @@ void ReadStructure(ByteReader& s, Document& doc, StreamSpans& streams, ReadPlace
     TellRest(s, tap, FieldKind::AfterObjects);
 }
 
-// Walks the rows of a stream, checking each as a reading of its properties
-// does, and notes where each begins and whether a save would write its
-// bytes as they are: it holds the schema's properties, in order, and its
-// bytes are the writer's encoding of their values.
+// Reads the row object at the reader's position, checking it as a reading
+// of its properties does, and gives its form (StoredRows::Form): whether a
+// save would write its bytes as they are, because it holds the schema's
+// properties, in order, and its bytes are the writer's encoding of their
+// values.
+template <class Tap>
+std::uint8_t ReadRow(ByteReader& s, const StoredRows& rows, Tap& tap)
+{
+    const std::size_t start = s.Position();
+    const std::uint16_t propertyCount = ReadObjectHeader(s, tap);
+    RequireEntries(s, propertyCount, kMinRowProperty, kRowTrailerSize);
+    EncodedRow values;
+    bool canonical = propertyCount == kRowSchema.size();
+    bool plain = true;
+    for (std::uint16_t k = 0; k < propertyCount; ++k) {
+        const std::uint32_t type = U32(s, tap, FieldKind::RecordType);
+        const std::uint32_t name = U32(s, tap, FieldKind::RecordName);
+        const std::uint32_t size = U32(s, tap, FieldKind::RecordSize);
+        canonical = canonical && type == kRowSchema[k].typeHash && name == kRowSchema[k].nameHash;
+        if (type == hash::kStringType) {
+            const std::uint16_t length = U16(s, tap, FieldKind::TextLength);
+            const std::string_view text = Text(s, tap, FieldKind::Text, length);
+            if (canonical) {
+                values[k].text = text;
+                canonical = Trim(text).size() == text.size();
+                plain = plain && AnsiRoundTrips(text);
+            }
+        } else if (type == hash::kIntType || type == hash::kBoolType) {
+            const std::uint32_t value = U32(s, tap, FieldKind::Value);
+            if (canonical) {
+                values[k].value = value;
+                plain = plain && (kRowSchema[k].kind != PropertyKind::Bool || value <= 1);
+            }
+        } else {
+            Ignored(s, tap, FieldKind::Undecoded, size);
+        }
+    }
+    Ignored(s, tap, FieldKind::Trailer, kRowTrailerSize);
+    const std::size_t size = s.Position() - start;
+    if (canonical) {
+        ByteMatcher written(rows.stream.data() + start, size);
+        EncodeRow(values, written);
+        canonical = written.Same();
+    }
+    if (!canonical)
+        return 0;
+    return plain ? StoredRows::Canonical | StoredRows::Plain : StoredRows::Canonical;
+}
+
+// Walks the rows of a stream (see ReadRow), and notes where each begins
+// and its form.
 template <class Tap>
 void IndexRows(ByteReader s, StoredRows& rows, ReadPlace& place, Tap& tap)
 {
@@ -382,43 +436,27 @@ void IndexRows(ByteReader s, StoredRows& rows, ReadPlace& place, Tap& tap)
         tap.Row(r);
         const std::size_t start = s.Position();
         rows.starts.push_back(static_cast<std::uint32_t>(start));
-        const std::uint16_t propertyCount = ReadObjectHeader(s, tap);
-        RequireEntries(s, propertyCount, kMinRowProperty, kRowTrailerSize);
-        EncodedRow values;
-        bool canonical = propertyCount == kRowSchema.size();
-        bool plain = true;
-        for (std::uint16_t k = 0; k < propertyCount; ++k) {
-            const std::uint32_t type = U32(s, tap, FieldKind::RecordType);
-            const std::uint32_t name = U32(s, tap, FieldKind::RecordName);
-            const std::uint32_t size = U32(s, tap, FieldKind::RecordSize);
-            canonical = canonical && type == kRowSchema[k].typeHash && name == kRowSchema[k].nameHash;
-            if (type == hash::kStringType) {
-                const std::uint16_t length = U16(s, tap, FieldKind::TextLength);
-                const std::string_view text = Text(s, tap, FieldKind::Text, length);
-                if (canonical) {
-                    values[k].text = text;
-                    canonical = Trim(text).size() == text.size();
-                    plain = plain && AnsiRoundTrips(text);
-                }
-            } else if (type == hash::kIntType || type == hash::kBoolType) {
-                const std::uint32_t value = U32(s, tap, FieldKind::Value);
-                if (canonical) {
-                    values[k].value = value;
-                    plain = plain && (kRowSchema[k].kind != PropertyKind::Bool || value <= 1);
+        std::uint8_t form = 0;
+        if constexpr (Tap::kTells) {
+            if (!tap.TellsCanonicalRowFields()) {
+                // Read first without telling: a row a save keeps is told whole.
+                ByteReader ahead = s;
+                Silent silent;
+                form = ReadRow(ahead, rows, silent);
+                if (form & StoredRows::Canonical) {
+                    s = ahead;
+                    tap.CanonicalRow(rows.stream.subspan(start, s.Position() - start));
+                } else {
+                    form = ReadRow(s, rows, tap);
                 }
             } else {
-                Ignored(s, tap, FieldKind::Undecoded, size);
+                form = ReadRow(s, rows, tap);
             }
+        } else {
+            form = ReadRow(s, rows, tap);
         }
-        Ignored(s, tap, FieldKind::Trailer, kRowTrailerSize);
-        const std::size_t size = s.Position() - start;
-        if (canonical) {
-            ByteMatcher written(rows.stream.data() + start, size);
-            EncodeRow(values, written);
-            canonical = written.Same();
-        }
-        rows.forms.push_back(canonical ? (plain ? StoredRows::Canonical | StoredRows::Plain : StoredRows::Canonical) : 0);
-        rows.allCanonical = rows.allCanonical && canonical;
+        rows.forms.push_back(form);
+        rows.allCanonical = rows.allCanonical && (form & StoredRows::Canonical);
     }
     rows.starts.push_back(static_cast<std::uint32_t>(s.Position()));
     tap.Row(ArchiveField::kNoRow);
@@ -525,6 +563,12 @@ Document ReadArchive(std::span<const std::uint8_t> archive, const Message& subje
 {
     auto file = std::make_shared<const ByteBuffer>(archive.data(), archive.size());
     Telling telling(listener, archive.data());
+    return ReadPlaced(file, subject, telling);
+}
+
+Document ReadArchive(std::shared_ptr<const ByteBuffer> file, const Message& subject, FieldListener& listener)
+{
+    Telling telling(listener, file->Data());
     return ReadPlaced(file, subject, telling);
 }
 

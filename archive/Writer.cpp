@@ -1,6 +1,7 @@
 // Writing the document back into an archive.
 #include "Format.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <span>
@@ -85,36 +86,56 @@ class ArchivePieces {
 public:
     // Encodes the rows of every font before anything else: a font that
     // cannot be encoded fails here.
-    explicit ArchivePieces(const Document& doc) : encoded_(doc.FontCount()), streams_(doc.FontCount())
+    explicit ArchivePieces(const Document& doc) : encoded_(doc.FontCount())
     {
         const std::size_t n = doc.FontCount();
         if (n > 0xFFFFFFFFu)
             throw Exception(Message(QM_TEXT("archive", "The archive has too many fonts.")));
         // A font whose rows are the file's row stream as a save would write
         // it is written from the file; the others are encoded.
+        std::vector<SavedFontBytes> fonts(n);
         for (std::size_t i = 0; i < n; ++i) {
-            streams_[i] = doc.Fonts[i].Rows.WholeStream();
-            if (streams_[i].empty()) {
+            fonts[i].name = Trim(doc.Fonts[i].Name.view());
+            fonts[i].words = doc.Fonts[i].Words;
+            auto stream = doc.Fonts[i].Rows.WholeStream();
+            if (stream.empty()) {
                 WriteRowStream(doc.Fonts[i], i, encoded_[i]);
-                streams_[i] = {encoded_[i].Data(), encoded_[i].Size()};
+                stream = {encoded_[i].Data(), encoded_[i].Size()};
             }
+            fonts[i].stream.push_back(stream);
         }
+        Assemble(fonts, [&](std::size_t i) { return LabelOf(doc.Fonts[i], i); });
+    }
+    explicit ArchivePieces(std::span<const SavedFontBytes> fonts)
+    {
+        if (fonts.size() > 0xFFFFFFFFu)
+            throw Exception(Message(QM_TEXT("archive", "The archive has too many fonts.")));
+        Assemble(fonts, [&](std::size_t i) { return FontLabelMessage(i, fonts[i].name); });
+    }
 
+    const std::vector<std::span<const std::uint8_t>>& Pieces() const { return pieces_; }
+    std::size_t Size() const { return size_; }
+
+private:
+    template <class Label>
+    void Assemble(std::span<const SavedFontBytes> fonts, Label label)
+    {
+        const std::size_t n = fonts.size();
         constexpr std::size_t kFontObjectHead = layout::kObjectHeader + kFontRecords * layout::kRecordHead;
         constexpr std::uint64_t kMaxStream = 0xFFFFFFFFu - layout::kPropertyCount - layout::kBlockSize -
                                              layout::kRecordHead;
-        std::vector<std::string_view> names(n);
+        std::vector<std::uint64_t> streamSizes(n, 0);
         std::uint64_t directorySize = 4;  // the font count
         std::uint64_t streams = 0;
         for (std::size_t i = 0; i < n; ++i) {
-            names[i] = Trim(doc.Fonts[i].Name.view());
-            if (names[i].size() > kMaxTextBytes)
-                throw Exception(Message(QM_TEXT("archive", "The name of %1 is longer than 65535 bytes."), {LabelOf(doc.Fonts[i], i)}));
-            directorySize += layout::kDirectoryEntry + names[i].size();
-            const std::uint64_t streamSize = streams_[i].size();
-            if (streamSize > kMaxStream)
-                throw Exception(Message(QM_TEXT("archive", "The rows of %1 do not fit in the archive."), {LabelOf(doc.Fonts[i], i)}));
-            streams += streamSize;
+            if (fonts[i].name.size() > kMaxTextBytes)
+                throw Exception(Message(QM_TEXT("archive", "The name of %1 is longer than 65535 bytes."), {label(i)}));
+            directorySize += layout::kDirectoryEntry + fonts[i].name.size();
+            for (const auto& piece : fonts[i].stream)
+                streamSizes[i] += piece.size();
+            if (streamSizes[i] > kMaxStream)
+                throw Exception(Message(QM_TEXT("archive", "The rows of %1 do not fit in the archive."), {label(i)}));
+            streams += streamSizes[i];
         }
         if (directorySize > 0xFFFFFFFFu)
             throw Exception(Message(QM_TEXT("archive", "The font directory does not fit in the archive.")));
@@ -139,45 +160,36 @@ public:
         w.U32(static_cast<std::uint32_t>(n));
         for (std::size_t i = 0; i < n; ++i) {
             w.U16(1);
-            w.U32(doc.Fonts[i].Words.Word1);
-            w.U32(doc.Fonts[i].Words.Word2);
-            w.U16(static_cast<std::uint32_t>(names[i].size()));
-            w.Bytes(names[i].data(), names[i].size());
+            w.U32(fonts[i].words.Word1);
+            w.U32(fonts[i].words.Word2);
+            w.U16(static_cast<std::uint32_t>(fonts[i].name.size()));
+            w.Bytes(fonts[i].name.data(), fonts[i].name.size());
         }
         w.U32(static_cast<std::uint32_t>(n));
         for (std::size_t i = 0; i < n; ++i) {
-            const auto rows = streams_[i];
-            const auto size = static_cast<std::uint32_t>(rows.size());
+            const auto size = static_cast<std::uint32_t>(streamSizes[i]);
             WriteObjectHeader(w, hash::kFontClass, kFontRecords * layout::kRecordHead + size, kFontTrailerSize, kFontRecords);
             w.U32(hash::kRowStreamType);
             w.U32(hash::kRowStreamName);
             w.U32(size);
-            if (size != 0) {
-                flush();
-                pieces_.emplace_back(rows.data(), size);
-            }
+            flush();
+            for (const auto& piece : fonts[i].stream)
+                if (!piece.empty())
+                    pieces_.push_back(piece);
             WriteTrailer(w, kFontTrailer);
         }
         w.Finish();
         flush();
     }
 
-    const std::vector<std::span<const std::uint8_t>>& Pieces() const { return pieces_; }
-    std::size_t Size() const { return size_; }
-
-private:
     std::vector<ByteBuffer> encoded_;
-    std::vector<std::span<const std::uint8_t>> streams_;  // per font
     std::vector<std::uint8_t> own_;
     std::vector<std::span<const std::uint8_t>> pieces_;
     std::size_t size_ = 0;
 };
 
-} // namespace
-
-std::unique_ptr<ByteBuffer> EncodeArchive(const Document& doc)
+std::unique_ptr<ByteBuffer> Assembled(const ArchivePieces& pieces)
 {
-    const ArchivePieces pieces(doc);
     auto archive = std::make_unique<ByteBuffer>();
     archive->Reserve(pieces.Size());
     for (const auto& piece : pieces.Pieces())
@@ -188,11 +200,57 @@ std::unique_ptr<ByteBuffer> EncodeArchive(const Document& doc)
     return archive;
 }
 
+SaveComparison Compared(const ArchivePieces& pieces, std::span<const std::uint8_t> bytes)
+{
+    SaveComparison c;
+    c.size = pieces.Size();
+    std::size_t at = 0;
+    bool differs = false;
+    for (const auto& piece : pieces.Pieces()) {
+        const std::size_t common = std::min(piece.size(), bytes.size() - std::min(at, bytes.size()));
+        if (common == piece.size() && (common == 0 || std::memcmp(piece.data(), bytes.data() + at, common) == 0)) {
+            at += piece.size();
+            continue;
+        }
+        const std::uint8_t* mine = std::mismatch(piece.data(), piece.data() + common, bytes.data() + at).first;
+        differs = true;
+        c.firstDifference = at + static_cast<std::size_t>(mine - piece.data());
+        break;
+    }
+    if (!differs)
+        c.firstDifference = std::min(c.size, bytes.size());
+    c.same = !differs && c.size == bytes.size();
+    return c;
+}
+
+} // namespace
+
+std::unique_ptr<ByteBuffer> EncodeArchive(const Document& doc)
+{
+    return Assembled(ArchivePieces(doc));
+}
+
+std::unique_ptr<ByteBuffer> EncodeArchive(std::span<const SavedFontBytes> fonts)
+{
+    return Assembled(ArchivePieces(fonts));
+}
+
+SaveComparison CompareSave(const Document& doc, std::span<const std::uint8_t> bytes)
+{
+    return Compared(ArchivePieces(doc), bytes);
+}
+
 void SaveArchive(const Document& doc, const Path& path)
 {
     // The pieces go to the file as they are: the archive is never assembled
     // in memory (another copy of the file's size).
     const ArchivePieces pieces(doc);
+    SaveFileReplacing(path, pieces.Pieces());
+}
+
+void SaveArchive(std::span<const SavedFontBytes> fonts, const Path& path)
+{
+    const ArchivePieces pieces(fonts);
     SaveFileReplacing(path, pieces.Pieces());
 }
 

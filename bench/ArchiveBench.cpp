@@ -30,6 +30,7 @@
 
 #include <fcntl.h>
 #include <sys/mman.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -714,10 +715,16 @@ VersionedValues& Versions()
         for (std::size_t k = 0; k < 200; ++k) {
             merge::FontValues& o = v->ours.fonts[(k * 7919) % fonts];
             merge::FontValues& t = v->theirs.fonts[(k * 104729 + 3) % fonts];
-            if (!o.rows.empty())
-                o.rows[(k * 31) % o.rows.size()][3].number ^= 1;
-            if (!t.rows.empty())
-                t.rows[(k * 37) % t.rows.size()][1].text += "x";
+            if (!o.rows.empty()) {
+                merge::RowValues row = o.rows[(k * 31) % o.rows.size()];
+                row[3].number ^= 1;
+                o.rows.Set((k * 31) % o.rows.size(), row);
+            }
+            if (!t.rows.empty()) {
+                merge::RowValues row = t.rows[(k * 37) % t.rows.size()];
+                row[1].text += "x";
+                t.rows.Set((k * 37) % t.rows.size(), row);
+            }
         }
     }
     return *v;
@@ -745,7 +752,7 @@ void BM_Merge(benchmark::State& state)
     for (auto _ : state) {
         const auto t0 = Clock::now();
         const merge::MergeResult result = merge::Merge(v.base, v.ours, v.theirs, merge::Side::Ours, text::TextCodePage());
-        size = EncodeArchive(merge::DocumentOf(result.merged))->Size();
+        size = merge::EncodeValues(result.merged)->Size();
         state.SetIterationTime(SecondsBetween(t0, Clock::now()));
         benchmark::DoNotOptimize(result.conflicts.size());
     }
@@ -947,6 +954,239 @@ void BM_WholeSavePeakMemory(benchmark::State& state)
     state.counters["before_ratio"] = FileRatio(last.rssBeforeKb);
     state.counters["process_peak_ratio"] = FileRatio(last.hwmAfterKb);
     state.counters["added_ratio"] = FileRatio(last.hwmAfterKb - last.rssBeforeKb);
+}
+
+// ---------------------------------------------------------------------------
+// check, diff and merge as a user runs them: quillmark-cli itself in a fresh
+// process, side by side with opens of the same files in fresh processes.
+// CPU time (user and system, all threads) and the peak resident size come
+// from wait4.
+
+// The synthetic archive as two sides change it under version control: 200
+// values each, on rows spread over the fonts (DrawScale flipped on one side,
+// Language changed on the other). Written in a child process, as the
+// archive itself is.
+struct SideFiles {
+    fs::path ours, theirs, merged;
+};
+
+// Writes the two sides of `base` (see SideFiles).
+void WriteSides(const fs::path& base, const fs::path& ours, const fs::path& theirs)
+{
+    for (int side = 0; side < 2; ++side) {
+        Document doc = LoadArchive(base);
+        const std::size_t fonts = doc.FontCount();
+        for (std::size_t k = 0; k < 200; ++k) {
+            FontRows& rows = doc.Fonts[side == 0 ? (k * 7919) % fonts : (k * 104729 + 3) % fonts].Rows;
+            if (rows.empty())
+                continue;
+            const std::size_t r = side == 0 ? (k * 31) % rows.size() : (k * 37) % rows.size();
+            FontRow row = rows.Row(r);
+            for (Property& p : row) {
+                if (side == 0 && p.Name == hash::kDrawScale)
+                    p.Number ^= 1;
+                if (side == 1 && p.Name == hash::kLanguage)
+                    p.Text = ArchiveText(p.Text.str() + "x");
+            }
+            rows.Replace(r, std::move(row));
+        }
+        SaveArchive(doc, side == 0 ? ours : theirs);
+    }
+}
+
+const SideFiles& Sides()
+{
+    static SideFiles sides;
+    if (!sides.ours.empty())
+        return sides;
+    sides.ours = g_files.dir / "ours_fonts.bin";
+    sides.theirs = g_files.dir / "theirs_fonts.bin";
+    sides.merged = g_files.dir / "merged_fonts.bin";
+    std::fflush(nullptr);
+    const pid_t pid = ::fork();
+    if (pid < 0)
+        throw std::runtime_error("fork failed");
+    if (pid == 0) {
+        int code = 0;
+        try {
+            WriteSides(g_files.archive, sides.ours, sides.theirs);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "cannot write the changed archives: %s\n", e.what());
+            code = 1;
+        }
+        std::fflush(nullptr);
+        std::_Exit(code);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        throw std::runtime_error("the changed archives could not be written");
+    return sides;
+}
+
+struct ProcessCost {
+    double cpuSeconds = 0;  // user and system
+    double peakBytes = 0;   // the process's peak resident size
+};
+
+// --measure PROGRAM ARGS...: runs PROGRAM with ARGS, its output thrown
+// away, and prints its CPU seconds (user and system), its peak resident
+// size (kB) and its exit code. The measuring process is itself fresh and
+// small: the peak that wait4 gives counts the memory of the process that
+// forked, which Linux carries over an exec.
+int MeasureChild(char** argv)
+{
+    std::fflush(nullptr);
+    const pid_t pid = ::fork();
+    if (pid < 0)
+        return 1;
+    if (pid == 0) {
+        const int null = ::open("/dev/null", O_WRONLY);
+        ::dup2(null, STDOUT_FILENO);
+        ::dup2(null, STDERR_FILENO);
+        ::execv(argv[0], argv);
+        std::_Exit(127);
+    }
+    int status = 0;
+    struct rusage usage {};
+    ::wait4(pid, &status, 0, &usage);
+    const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+    std::printf("%.6f %ld %d\n", seconds(usage.ru_utime) + seconds(usage.ru_stime), usage.ru_maxrss,
+                WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+    return 0;
+}
+
+// Runs `program` with `args` in a fresh process (through --measure) and
+// returns what it cost. Exit codes up to `okUpTo` count as done (check and
+// diff end in 1 when they find changes).
+ProcessCost RunProcess(const std::string& program, const std::vector<std::string>& args, int okUpTo)
+{
+    std::vector<char*> argv;
+    argv.push_back(const_cast<char*>("quillmark_bench"));
+    argv.push_back(const_cast<char*>("--measure"));
+    argv.push_back(const_cast<char*>(program.c_str()));
+    for (const std::string& a : args)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    int fds[2];
+    if (::pipe(fds) != 0)
+        throw std::runtime_error("pipe failed");
+    std::fflush(nullptr);
+    const pid_t pid = ::fork();
+    if (pid < 0)
+        throw std::runtime_error("fork failed");
+    if (pid == 0) {
+        ::dup2(fds[1], STDOUT_FILENO);
+        ::close(fds[0]);
+        ::close(fds[1]);
+        ::execv("/proc/self/exe", argv.data());
+        std::_Exit(127);
+    }
+    ::close(fds[1]);
+    std::string out;
+    char buf[256];
+    ssize_t n;
+    while ((n = ::read(fds[0], buf, sizeof buf)) > 0)
+        out.append(buf, static_cast<std::size_t>(n));
+    ::close(fds[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ProcessCost cost;
+    long peakKb = 0;
+    int code = -1;
+    std::istringstream in(out);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || !(in >> cost.cpuSeconds >> peakKb >> code) || code < 0 ||
+        code > okUpTo)
+        throw std::runtime_error(program + " " + (args.empty() ? "" : args[0]) + " failed: " + out);
+    cost.peakBytes = static_cast<double>(peakKb) * 1024.0;
+    return cost;
+}
+
+// One open of `path` (LoadArchive) in a fresh process.
+ProcessCost OpenProcess(const fs::path& path)
+{
+    return RunProcess("/proc/self/exe", {"--peak-open=" + path.string()}, 0);
+}
+
+// quillmark-cli as built beside this program, or another one that
+// QM_BENCH_CLI names (to measure an earlier build the same way).
+ProcessCost CliProcess(const std::vector<std::string>& args)
+{
+    const char* other = std::getenv("QM_BENCH_CLI");
+    return RunProcess(other && *other ? other : QM_CLI_PATH, args, 1);
+}
+
+// Reports a command's CPU against the opens beside it and its peak against
+// the file: both per iteration, medians; and the first iteration's ratio.
+class ProcessFigures {
+public:
+    void Add(const ProcessCost& command, double opensCpu)
+    {
+        cpu_.push_back(command.cpuSeconds / opensCpu);
+        peak_.push_back(command.peakBytes / static_cast<double>(g_files.archiveSize));
+        commandMs_.push_back(command.cpuSeconds * 1e3);
+        opensMs_.push_back(opensCpu * 1e3);
+    }
+    void Report(benchmark::State& state, const char* perOpens) const
+    {
+        state.counters[perOpens] = Median(cpu_);
+        state.counters[std::string(perOpens) + "_first"] = cpu_.front();
+        state.counters["peak_ratio"] = Median(peak_);
+        state.counters["cpu_ms"] = Median(commandMs_);
+        state.counters["opens_cpu_ms"] = Median(opensMs_);
+    }
+
+private:
+    static double Median(std::vector<double> v)
+    {
+        std::sort(v.begin(), v.end());
+        const std::size_t m = v.size() / 2;
+        return v.size() % 2 ? v[m] : (v[m - 1] + v[m]) / 2;
+    }
+    std::vector<double> cpu_, peak_, commandMs_, opensMs_;
+};
+
+// check of the archive beside one open of it.
+void BM_CheckProcess(benchmark::State& state)
+{
+    ProcessFigures figures;
+    for (auto _ : state) {
+        const ProcessCost open = OpenProcess(g_files.archive);
+        const ProcessCost check = CliProcess({"check", g_files.archive.string()});
+        figures.Add(check, open.cpuSeconds);
+        state.SetIterationTime(check.cpuSeconds);
+    }
+    figures.Report(state, "cpu_per_open");
+}
+
+// diff of the archive and one side beside an open of each.
+void BM_DiffProcess(benchmark::State& state)
+{
+    const SideFiles& sides = Sides();
+    ProcessFigures figures;
+    for (auto _ : state) {
+        const double opens = OpenProcess(g_files.archive).cpuSeconds + OpenProcess(sides.ours).cpuSeconds;
+        const ProcessCost diff = CliProcess({"diff", g_files.archive.string(), sides.ours.string()});
+        figures.Add(diff, opens);
+        state.SetIterationTime(diff.cpuSeconds);
+    }
+    figures.Report(state, "cpu_per_two_opens");
+}
+
+// merge of both sides beside an open of each of the three files.
+void BM_MergeProcess(benchmark::State& state)
+{
+    const SideFiles& sides = Sides();
+    ProcessFigures figures;
+    for (auto _ : state) {
+        const double opens = OpenProcess(g_files.archive).cpuSeconds + OpenProcess(sides.ours).cpuSeconds +
+                             OpenProcess(sides.theirs).cpuSeconds;
+        const ProcessCost merge = CliProcess(
+            {"merge", g_files.archive.string(), sides.ours.string(), sides.theirs.string(), "-o", sides.merged.string()});
+        figures.Add(merge, opens);
+        state.SetIterationTime(merge.cpuSeconds);
+    }
+    figures.Report(state, "cpu_per_three_opens");
 }
 
 // ---------------------------------------------------------------------------
@@ -1370,6 +1610,9 @@ QM_CHILD_BENCH(BM_OpenPeakMemory, 1);
 QM_CHILD_BENCH(BM_OpenBesidePeakMemory, 1);
 QM_CHILD_BENCH(BM_FreshProcessOpenVsBaseline, 2);
 QM_CHILD_BENCH(BM_WholeSavePeakMemory, 1);
+QM_CHILD_BENCH(BM_CheckProcess, 5);
+QM_CHILD_BENCH(BM_DiffProcess, 5);
+QM_CHILD_BENCH(BM_MergeProcess, 5);
 QM_BENCH(BM_ReadRows100k);
 QM_BENCH(BM_CommitShow100k);
 QM_BENCH(BM_Commit100k);
@@ -1551,6 +1794,16 @@ public:
         row("build", figure("BM_CliVsEditor", "build_ms"));
         row("open", figure("BM_CliVsEditor", "open_ms"));
         row("save", figure("BM_CliVsEditor", "save_ms"));
+        out << "quillmark-cli check, diff and merge, each in a fresh process beside opens in fresh processes (CPU)\n";
+        target("check / open", figure("BM_CheckProcess", "cpu_per_open"), 3, "x");
+        row("  the first run", figure("BM_CheckProcess", "cpu_per_open_first"), "x");
+        target("  peak / file", figure("BM_CheckProcess", "peak_ratio"), 1.2, "x");
+        target("diff / two opens", figure("BM_DiffProcess", "cpu_per_two_opens"), 3, "x");
+        row("  the first run", figure("BM_DiffProcess", "cpu_per_two_opens_first"), "x");
+        target("  peak / one file", figure("BM_DiffProcess", "peak_ratio"), 2.4, "x");
+        target("merge / three opens", figure("BM_MergeProcess", "cpu_per_three_opens"), 5, "x");
+        row("  the first run", figure("BM_MergeProcess", "cpu_per_three_opens_first"), "x");
+        target("  peak / one file", figure("BM_MergeProcess", "peak_ratio"), 4, "x");
     }
 
 private:
@@ -1580,13 +1833,20 @@ struct RemoveBenchDir {
 
 int main(int argc, char** argv)
 {
-    // Helpers for profiling by hand: write the synthetic archive to a file,
-    // or open a file once and print its memory figures.
+    // Helpers for profiling by hand: write the synthetic archive to a file
+    // (and its two sides, as PATH.ours and PATH.theirs), or open a file once
+    // and print its memory figures.
     if (argc == 2 && std::strncmp(argv[1], "--make-archive=", 15) == 0) {
         Document doc = bench::MakeDocument(kFonts, kRowsPerFont, kSeed);
         SaveArchive(doc, argv[1] + 15);
         return 0;
     }
+    if (argc == 2 && std::strncmp(argv[1], "--make-sides=", 13) == 0) {
+        WriteSides(argv[1] + 13, std::string(argv[1] + 13) + ".ours", std::string(argv[1] + 13) + ".theirs");
+        return 0;
+    }
+    if (argc >= 3 && std::strcmp(argv[1], "--measure") == 0)
+        return MeasureChild(argv + 2);
     if (argc == 2 && std::strncmp(argv[1], "--peak-open=", 12) == 0)
         return PeakOpenChild(argv[1] + 12);
     if (argc == 2 && std::strncmp(argv[1], "--peak-open-beside=", 19) == 0)

@@ -247,15 +247,16 @@ int Build(const Options& o)
 
 int Check(const Options& o)
 {
-    ByteBuffer file;
+    auto read = std::make_shared<ByteBuffer>();
     try {
-        file.ReadFile(PathFromUtf8(o.input));
+        read->ReadFile(PathFromUtf8(o.input));
     } catch (const Exception& e) {
         throw Failure{kUnreadable, e.what()};
     }
+    const ByteBuffer& file = *read;
     text::CheckReport report;
     try {
-        report = text::CheckArchive(file.Data(), file.Size(), QuotedName(o.input));
+        report = text::CheckArchive(read, QuotedName(o.input));
     } catch (const Exception& e) {
         RefuseTextAsArchive(DisplayName(o.input), std::string_view(reinterpret_cast<const char*>(file.Data()), file.Size()),
                             kUnreadable);
@@ -348,7 +349,7 @@ int Merge(const Options& o)
     merge::MergeResult result;
     try {
         result = merge::Merge(base, ours, theirs, take, codePage);
-        SaveArchive(merge::DocumentOf(result.merged), PathFromUtf8(o.output));
+        merge::SaveValues(result.merged, PathFromUtf8(o.output));
     } catch (const Exception& e) {
         throw Failure{kNotMerged, out + " was not merged: " + e.what()};
     }

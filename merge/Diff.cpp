@@ -1,6 +1,7 @@
 #include "Diff.h"
 
 #include <algorithm>
+#include <cstring>
 #include <map>
 #include <utility>
 
@@ -11,23 +12,45 @@
 
 namespace qm::merge {
 
-std::size_t RowIds::Hash::operator()(const RowValues* row) const
+std::uint64_t RowIds::HashOf(std::span<const std::uint8_t> bytes)
 {
-    std::size_t h = 0;
-    const auto mix = [&h](std::size_t v) { h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2); };
-    for (const Value& v : *row) {
-        mix(std::hash<std::string>()(v.text));
-        mix(static_cast<std::uint32_t>(v.number));
+    // Eight bytes at a time, each word mixed in by a multiplication.
+    constexpr std::uint64_t kMul = 0x9E3779B97F4A7C15ull;
+    std::uint64_t h = bytes.size() * kMul;
+    const std::uint8_t* p = bytes.data();
+    std::size_t n = bytes.size();
+    const auto mix = [&h](std::uint64_t w) {
+        h ^= w;
+        h *= kMul;
+        h ^= h >> 29;
+    };
+    for (; n >= 8; n -= 8, p += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, p, 8);
+        mix(w);
     }
-    return h;
+    if (n > 0) {
+        std::uint64_t w = 0;
+        std::memcpy(&w, p, n);
+        mix(w);
+    }
+    return h ^ (h >> 32);
 }
 
-std::vector<std::uint32_t> RowIds::Of(const std::vector<RowValues>& rows)
+bool RowIds::Equal::operator()(const Key& a, const Key& b) const
+{
+    return a.hash == b.hash && a.bytes.size() == b.bytes.size() &&
+           (a.bytes.data() == b.bytes.data() || std::memcmp(a.bytes.data(), b.bytes.data(), a.bytes.size()) == 0);
+}
+
+std::vector<std::uint32_t> RowIds::Of(const RowList& rows)
 {
     std::vector<std::uint32_t> ids;
     ids.reserve(rows.size());
-    for (const RowValues& row : rows)
-        ids.push_back(ids_.try_emplace(&row, static_cast<std::uint32_t>(ids_.size())).first->second);
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const auto bytes = rows.Bytes(r);
+        ids.push_back(ids_.try_emplace(Key{bytes, HashOf(bytes)}, static_cast<std::uint32_t>(ids_.size())).first->second);
+    }
     return ids;
 }
 
@@ -35,7 +58,7 @@ namespace {
 
 // How many rows the two lists have in common, each row counted as often as
 // it stands in both.
-std::size_t SharedRows(const std::vector<RowValues>& a, const std::vector<RowValues>& b)
+std::size_t SharedRows(const RowList& a, const RowList& b)
 {
     RowIds ids;
     std::unordered_map<std::uint32_t, std::size_t> count;
@@ -80,8 +103,8 @@ std::vector<std::size_t> MatchFonts(const ArchiveValues& from, const ArchiveValu
     };
     const auto key = [](const FontValues& font) {
         std::size_t h = font.words.Word1 ^ (std::size_t{font.words.Word2} << 31);
-        for (const RowValues& row : font.rows)
-            h = h * 1099511628211u ^ RowIds::Hash()(&row);
+        for (std::size_t r = 0; r < font.rows.size(); ++r)
+            h = h * 1099511628211u ^ static_cast<std::size_t>(RowIds::HashOf(font.rows.Bytes(r)));
         return h;
     };
     std::unordered_map<std::size_t, Candidates> sameRows;
@@ -138,7 +161,7 @@ std::vector<std::size_t> MatchFonts(const ArchiveValues& from, const ArchiveValu
 
 namespace {
 
-std::vector<RowChange> RowChanges(const std::vector<RowValues>& from, const std::vector<RowValues>& to)
+std::vector<RowChange> RowChanges(const RowList& from, const RowList& to)
 {
     RowIds ids;
     const std::vector<std::uint32_t> a = ids.Of(from);

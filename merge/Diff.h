@@ -3,6 +3,7 @@
 // person reads it and as data.
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -96,21 +97,27 @@ std::string FormatDiffJson(const ArchiveDiff& diff, const ArchiveValues& from, c
 std::string ValueShown(std::size_t property, const Value& value, const text::TextCodePage& codePage);
 
 // Equal rows as equal numbers, for the alignment: rows given to one RowIds
-// get the same number when they are equal. It holds pointers to the rows,
-// which must outlive it.
+// get the same number when their bytes are equal. It holds the rows' bytes
+// where they lie, which must outlive it.
 class RowIds {
 public:
-    std::vector<std::uint32_t> Of(const std::vector<RowValues>& rows);
+    std::vector<std::uint32_t> Of(const RowList& rows);
 
-    struct Hash {
-        std::size_t operator()(const RowValues* row) const;
-    };
+    // A hash of a row's bytes.
+    static std::uint64_t HashOf(std::span<const std::uint8_t> bytes);
 
 private:
-    struct Equal {
-        bool operator()(const RowValues* a, const RowValues* b) const { return *a == *b; }
+    struct Key {
+        std::span<const std::uint8_t> bytes;
+        std::uint64_t hash;
     };
-    std::unordered_map<const RowValues*, std::uint32_t, Hash, Equal> ids_;
+    struct KeyHash {
+        std::size_t operator()(const Key& key) const { return static_cast<std::size_t>(key.hash); }
+    };
+    struct Equal {
+        bool operator()(const Key& a, const Key& b) const;
+    };
+    std::unordered_map<Key, std::uint32_t, KeyHash, Equal> ids_;
 };
 
 } // namespace qm::merge

@@ -161,6 +161,19 @@ void AppendRegion(std::vector<T>& out, const Region& r, const std::vector<T>& ba
         append(theirs, r.theirsStart, r.theirsEnd);
 }
 
+void AppendRegion(RowList& out, const Region& r, const RowList& base, const RowList& ours, const RowList& theirs,
+                  Side side)
+{
+    const bool oursTaken = r.kind == Region::Kind::Ours || r.kind == Region::Kind::Alike ||
+                           (r.kind == Region::Kind::Conflict && side == Side::Ours);
+    if (r.kind == Region::Kind::Unchanged)
+        out.Append(base, r.baseStart, r.baseEnd);
+    else if (oursTaken)
+        out.Append(ours, r.oursStart, r.oursEnd);
+    else
+        out.Append(theirs, r.theirsStart, r.theirsEnd);
+}
+
 // `order` with the fonts that are `kept` but not `placed` put in, each
 // after the font before it on the first of `sides` that has it (first of
 // all when none is before it there).
@@ -260,7 +273,7 @@ private:
     }
 
     // A side's rows of a conflicting stretch, numbered as that side has them.
-    std::string RowsShown(const std::vector<RowValues>& rows, std::size_t start, std::size_t end) const
+    std::string RowsShown(const RowList& rows, std::size_t start, std::size_t end) const
     {
         if (start == end)
             return "no rows";
@@ -272,8 +285,7 @@ private:
         return shown;
     }
 
-    std::vector<RowValues> MergeRows(std::size_t font, const std::vector<RowValues>& base,
-                                     const std::vector<RowValues>& ours, const std::vector<RowValues>& theirs);
+    RowList MergeRows(std::size_t font, const RowList& base, const RowList& ours, const RowList& theirs);
     FontValues MergeFont(std::size_t font, const Versions& v);
     std::vector<std::uint32_t> MergeOrder();
 
@@ -290,14 +302,13 @@ private:
     std::vector<PendingConflict> pending_;
 };
 
-std::vector<RowValues> Merger::MergeRows(std::size_t font, const std::vector<RowValues>& base,
-                                         const std::vector<RowValues>& ours, const std::vector<RowValues>& theirs)
+RowList Merger::MergeRows(std::size_t font, const RowList& base, const RowList& ours, const RowList& theirs)
 {
     RowIds ids;
     const std::vector<std::uint32_t> b = ids.Of(base);
     const std::vector<std::uint32_t> o = ids.Of(ours);
     const std::vector<std::uint32_t> t = ids.Of(theirs);
-    std::vector<RowValues> merged;
+    RowList merged;
     for (Region r : MergeRegions(b, o, t)) {
         if (r.kind != Region::Kind::Conflict) {
             AppendRegion(merged, r, base, ours, theirs, take_);
@@ -312,7 +323,7 @@ std::vector<RowValues> Merger::MergeRows(std::size_t font, const std::vector<Row
             // are no part of it (as git's merge leaves them out of its
             // conflicts).
             while (r.oursStart < r.oursEnd && r.theirsStart < r.theirsEnd && o[r.oursStart] == t[r.theirsStart]) {
-                merged.push_back(ours[r.oursStart++]);
+                merged.Append(ours, r.oursStart++);
                 ++r.theirsStart;
             }
             while (r.oursEnd - tail > r.oursStart && r.theirsEnd - tail > r.theirsStart &&
@@ -331,28 +342,41 @@ std::vector<RowValues> Merger::MergeRows(std::size_t font, const std::vector<Row
                               b.begin() + static_cast<std::ptrdiff_t>(r.baseStart));
         };
         if (!sameRows && asBase(t, r.theirsStart, r.theirsEnd)) {
-            merged.insert(merged.end(), ours.begin() + static_cast<std::ptrdiff_t>(r.oursStart),
-                          ours.begin() + static_cast<std::ptrdiff_t>(r.oursEnd));
+            merged.Append(ours, r.oursStart, r.oursEnd);
         } else if (!sameRows && asBase(o, r.oursStart, r.oursEnd)) {
-            merged.insert(merged.end(), theirs.begin() + static_cast<std::ptrdiff_t>(r.theirsStart),
-                          theirs.begin() + static_cast<std::ptrdiff_t>(r.theirsEnd));
+            merged.Append(theirs, r.theirsStart, r.theirsEnd);
         } else if (sameRows || (baseCount == 0 && count > 0 && r.theirsEnd - r.theirsStart == count)) {
             // The same rows changed on both sides, or as many rows added at
             // one place (with no base, any value that differs is a
             // conflict): value by value.
             for (std::size_t k = 0; k < count; ++k) {
-                const RowValues* rb = baseCount > 0 ? &base[r.baseStart + k] : nullptr;
-                const RowValues& ro = ours[r.oursStart + k];
-                const RowValues& rt = theirs[r.theirsStart + k];
-                RowValues& row = merged.emplace_back();
+                // Rows that are the same on both sides, or on one side as
+                // in BASE, need no values.
+                const std::size_t ko = r.oursStart + k;
+                const std::size_t kt = r.theirsStart + k;
+                if (o[ko] == t[kt] || (baseCount > 0 && t[kt] == b[r.baseStart + k])) {
+                    merged.Append(ours, ko);
+                    continue;
+                }
+                if (baseCount > 0 && o[ko] == b[r.baseStart + k]) {
+                    merged.Append(theirs, kt);
+                    continue;
+                }
+                const RowValues baseRow = baseCount > 0 ? base[r.baseStart + k] : RowValues();
+                const RowValues* rb = baseCount > 0 ? &baseRow : nullptr;
+                const RowValues ro = ours[ko];
+                const RowValues rt = theirs[kt];
+                RowValues row;
+                const std::size_t rowNumber = merged.size() + 1;
                 for (std::size_t p = 0; p < row.size(); ++p) {
                     bool conflict = false;
                     row[p] = Pick(rb ? &(*rb)[p] : nullptr, ro[p], rt[p], conflict);
                     if (conflict)
-                        Add(font, "row " + std::to_string(merged.size()), std::string(kRowSchema[p].name),
+                        Add(font, "row " + std::to_string(rowNumber), std::string(kRowSchema[p].name),
                             rb ? ValueShown(p, (*rb)[p], codePage_) : "no row", ValueShown(p, ro[p], codePage_),
                             ValueShown(p, rt[p], codePage_));
                 }
+                merged.push_back(row);
             }
         } else {
             const std::size_t at = merged.size();
@@ -363,8 +387,7 @@ std::vector<RowValues> Merger::MergeRows(std::size_t font, const std::vector<Row
             Add(font, place, "rows", RowsShown(base, r.baseStart, r.baseEnd),
                 RowsShown(ours, r.oursStart, r.oursEnd), RowsShown(theirs, r.theirsStart, r.theirsEnd));
         }
-        merged.insert(merged.end(), ours.begin() + static_cast<std::ptrdiff_t>(r.oursEnd),
-                      ours.begin() + static_cast<std::ptrdiff_t>(r.oursEnd + tail));
+        merged.Append(ours, r.oursEnd, r.oursEnd + tail);
     }
     return merged;
 }

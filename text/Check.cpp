@@ -8,6 +8,8 @@
 
 #include "archive/Format.h"
 #include "archive/Layout.h"
+#include "archive/RowBytes.h"
+#include "platform/ByteReader.h"
 #include "platform/TextRoutines.h"
 #include "table/CellRules.h"
 #include "text/FormCommon.h"
@@ -114,20 +116,24 @@ std::string Number(std::uint64_t n) { return std::to_string(n); }
 // stream, then what follows the last object. The reader tells the rows
 // after all font objects, so what it tells of a font object waits until
 // the font's rows are told.
+//
+// A row that a save writes as the file holds it is told whole: of what is
+// noted here, only its switches can differ from what a save writes (see
+// CanonicalRow).
 class Audit final : public FieldListener {
 public:
-    // `doc` is the archive as the reader reads it.
-    explicit Audit(const Document& doc) : doc_(doc), objects_(doc.FontCount()) {}
+    explicit Audit(bool everyField) : everyField_(everyField) {}
 
     void Field(const ArchiveField& field) override
     {
         if (field.row != ArchiveField::kNoRow || field.kind == FieldKind::RowCount ||
             field.kind == FieldKind::AfterRows) {
-            if (field.record + 1 == doc_.Fonts[field.font].Records.size())  // the rows a save keeps
+            if (LastRecord(field.font, field.record))  // the rows a save keeps
                 RowField(field);
             return;
         }
         switch (field.kind) {
+        case FieldKind::FontCount: fontCount_ = field.value; break;
         case FieldKind::ArchiveMagic:
             if (!Is(field, "GAR3"))
                 changes_.Add("the archive starts with " + Word(field) + ", a save writes \"GAR3\"");
@@ -142,11 +148,15 @@ public:
             break;
         case FieldKind::DirectorySize: directorySize_ = field.value; break;
         case FieldKind::EntryWord:
-            if (field.value != 1)
-                changes_.Add("directory entries whose first word is not 1, which a save writes", Place(field.font));
+            // Told with the entry's name, which follows.
+            oddEntryWord_ = field.value != 1;
             break;
         case FieldKind::Name: {
             const std::string_view name(reinterpret_cast<const char*>(field.bytes.data()), field.bytes.size());
+            names_.resize(field.font + 1);
+            names_[field.font] = name;
+            if (oddEntryWord_)
+                changes_.Add("directory entries whose first word is not 1, which a save writes", Place(field.font));
             const std::string_view trimmed = Trim(name);
             if (trimmed.size() != name.size())
                 changes_.Add("font names with blanks or control characters at their ends, which a save trims",
@@ -155,6 +165,8 @@ public:
             break;
         }
         case FieldKind::ObjectCount:
+            // Every directory entry has been read.
+            objects_.resize(fontCount_);
             if (directorySize_ != directory_)
                 changes_.Add("the directory size word is " + Number(directorySize_) + ", a save writes " +
                              Number(directory_));
@@ -182,6 +194,29 @@ public:
         }
     }
 
+    bool TellsCanonicalRowFields() const override { return everyField_; }
+
+    // A row whose bytes are what a save writes for them: its header, sizes,
+    // trailer, properties and texts are, and its numbers are numbers.
+    void CanonicalRow(std::size_t f, std::size_t record, std::size_t r, std::span<const std::uint8_t> bytes) override
+    {
+        if (!LastRecord(f, record))
+            return;
+        ObjectsUpTo(f + 1);
+        // The row's records in the schema's order, each its head and data.
+        ByteReader s(bytes.data(), bytes.size());
+        s.Skip(layout::kObjectHeader);
+        for (const RowProperty& p : kRowSchema) {
+            s.Skip(layout::kRecordHead);
+            if (p.kind == PropertyKind::Text)
+                s.Skip(s.U16());
+            else if (p.kind == PropertyKind::Bool)
+                Switch(f, r, p, static_cast<std::int32_t>(s.U32()));
+            else
+                s.Skip(layout::kValue);
+        }
+    }
+
     // After the read: what waits to be told, in order.
     void Finish()
     {
@@ -194,7 +229,9 @@ public:
     Findings notes_;
 
 private:
-    std::string Place(std::size_t font) const { return FontLabel(font, doc_.Fonts[font].Name.view()); }
+    std::string Place(std::size_t font) const { return FontLabel(font, names_[font]); }
+    // Whether the record is the last of its font object, whose rows a save keeps.
+    bool LastRecord(std::size_t font, std::size_t record) const { return record + 1 == objects_[font].count; }
     std::string Place(std::size_t font, std::size_t row) const
     {
         return Place(font) + " row " + Number(row + 1);
@@ -263,6 +300,8 @@ private:
     void RowField(const ArchiveField& field)
     {
         ObjectsUpTo(field.font + 1);
+        if (field.kind == FieldKind::ObjectMagic)
+            row_.start = field.bytes.data();
         if (Header(row_.header, field, hash::kRowClass))
             return;
         switch (field.kind) {
@@ -285,7 +324,7 @@ private:
                 changes_.Add("row objects whose size words do not match their content", Place(f, r));
             if (!Is(field, SavedTrailers().row))
                 changes_.Add("row objects whose trailer differs from the one a save writes", Place(f, r));
-            Properties(f, r);
+            Properties(f, r, DecodeRow({row_.start, field.bytes.data() + field.bytes.size()}));
             row_ = {};
             break;
         }
@@ -305,12 +344,27 @@ private:
         std::uint32_t sizeWord = 0;  // of the record being told
         bool sizesMatch = true;
         std::uint64_t records = 0;
+        const std::uint8_t* start = nullptr;  // of its bytes
     };
 
-    // The row as the reader took it: its properties' names, types and values.
-    void Properties(std::size_t f, std::size_t r)
+    // A switch that is neither 0 nor 1.
+    void Switch(std::size_t f, std::size_t r, const RowProperty& p, std::int64_t number)
     {
-        const FontRow& row = doc_.Fonts[f].Rows.Row(r);
+        if (number == 0 || number == 1)
+            return;
+        if (f == 0)
+            changes_.Add(std::string(p.name) + " values other than 0 and 1 in the first font; the editor shows it on "
+                         "opening, and its table writes 0 for them (dump and build keep them)",
+                         Place(f, r) + " (" + std::to_string(number) + ")");
+        else
+            notes_.Add(std::string(p.name) + " values other than 0 and 1, which a save keeps (JSON and CSV give the "
+                       "number); showing the font in the editor before saving turns them into 0",
+                       Place(f, r) + " (" + std::to_string(number) + ")");
+    }
+
+    // The row as the reader took it: its properties' names, types and values.
+    void Properties(std::size_t f, std::size_t r, const FontRow& row)
+    {
         std::array<std::size_t, kRowSchema.size()> count{};
         const SchemaProperties last = SchemaPropertiesOf(row);  // what a save takes
         std::vector<std::size_t> order;
@@ -370,20 +424,16 @@ private:
                 else
                     changes_.Add(std::string(p.name) + " values that are not numbers, with which a save fails",
                                  Place(f, r));
-            } else if (p.kind == PropertyKind::Bool && *number != 0 && *number != 1) {
-                if (f == 0)
-                    changes_.Add(std::string(p.name) + " values other than 0 and 1 in the first font; the editor shows it on "
-                                 "opening, and its table writes 0 for them (dump and build keep them)",
-                                 Place(f, r) + " (" + std::to_string(*number) + ")");
-                else
-                    notes_.Add(std::string(p.name) + " values other than 0 and 1, which a save keeps (JSON and CSV give the "
-                               "number); showing the font in the editor before saving turns them into 0",
-                               Place(f, r) + " (" + std::to_string(*number) + ")");
+            } else if (p.kind == PropertyKind::Bool) {
+                Switch(f, r, p, *number);
             }
         }
     }
 
-    const Document& doc_;
+    bool everyField_;
+    std::size_t fontCount_ = 0;
+    bool oddEntryWord_ = false;  // of the directory entry being told
+    std::vector<std::string> names_;  // of the fonts, as the directory holds them
     std::uint32_t directorySize_ = 0;
     std::uint64_t directory_ = 4;  // the directory's size as a save writes it
     std::size_t objectCount_ = 0;
@@ -394,36 +444,44 @@ private:
     std::size_t rest_ = 0;             // the bytes after the last font object
 };
 
-Document Read(const std::uint8_t* data, std::size_t size, const std::string& subject)
-{
-    return ReadArchive(std::span<const std::uint8_t>(data, size), subject);
-}
-
-// The encoded document, or the save's error message.
-std::unique_ptr<ByteBuffer> Encode(const Document& doc, std::string& error)
+// How a save of `doc` compares with `bytes`, or the save's error message.
+// With `assemble`, the save is assembled in memory and compared byte by byte.
+bool Compare(const Document& doc, std::span<const std::uint8_t> bytes, bool assemble, SaveComparison& result,
+             std::string& error)
 {
     try {
-        return EncodeArchive(doc);
+        if (!assemble) {
+            result = CompareSave(doc, bytes);
+            return true;
+        }
+        const auto saved = EncodeArchive(doc);
+        result.size = saved->Size();
+        const std::size_t common = std::min(saved->Size(), bytes.size());
+        result.firstDifference = static_cast<std::size_t>(
+            std::mismatch(bytes.data(), bytes.data() + common, saved->Data()).first - bytes.data());
+        result.same = saved->Size() == bytes.size() && result.firstDifference == common;
+        return true;
     } catch (const Exception& e) {
         error = e.what();
-        return nullptr;
+        return false;
     }
-}
-
-bool SameBytes(const ByteBuffer& saved, const std::uint8_t* data, std::size_t size)
-{
-    return saved.Size() == size && (size == 0 || std::memcmp(saved.Data(), data, size) == 0);
 }
 
 // What the editor's save makes of the first font, which it shows on opening
 // and takes back from its table before it saves: every row as the commit
 // makes it of the cells that show it (a row the table takes back as it is
-// stays).
-void CommitFirstFont(Document& doc)
+// stays). False when every row stays, and nothing changes; unless `always`,
+// the rows are then left as they are.
+bool CommitFirstFont(Document& doc, bool always)
 {
     if (doc.FontCount() == 0)
-        return;
+        return false;
     FontRows& rows = doc.Fonts[0].Rows;
+    bool allPlain = true;
+    for (std::size_t r = 0; r < rows.size() && allPlain; ++r)
+        allPlain = rows.IsPlain(r);
+    if (allPlain && !always)
+        return false;
     FontRows committed;
     FontRow scratch;
     for (std::size_t r = 0; r < rows.size(); ++r) {
@@ -438,41 +496,47 @@ void CommitFirstFont(Document& doc)
             out[k] = CommittedShownProperty(kRowSchema[k], shown[k]);
     }
     rows = std::move(committed);
+    return !allPlain;
 }
 
 } // namespace
 
 CheckReport CheckArchive(const std::uint8_t* data, std::size_t size, const std::string& subject)
 {
+    return CheckArchive(std::make_shared<const ByteBuffer>(data, size), subject);
+}
+
+CheckReport CheckArchive(std::shared_ptr<const ByteBuffer> file, const std::string& subject, CheckReading reading)
+{
+    const bool everyField = reading == CheckReading::EveryField;
     CheckReport report;
-    report.size = size;
-    Document doc = Read(data, size, subject);
+    report.size = file->Size();
+    const std::span<const std::uint8_t> bytes(file->Data(), file->Size());
+    // One read, which the audit follows field by field.
+    Audit audit(everyField);
+    Document doc = ReadArchive(file, subject, audit);
+    audit.Finish();
     report.fonts = doc.FontCount();
     for (const Font& font : doc.Fonts)
         report.rows += font.Rows.size();
 
     // What dump and build give: the document as read, saved.
-    const Document plain = Read(data, size, subject);
-    {
-        std::string error;
-        const auto saved = Encode(plain, error);
-        report.textKeeps = saved && SameBytes(*saved, data, size);
-    }
+    SaveComparison saved;
+    bool savable = Compare(doc, bytes, everyField, saved, report.saveError);
+    report.textKeeps = savable && saved.same;
 
     // What the editor gives: opening shows the first font, and saving
     // takes the shown font back from the table first.
-    CommitFirstFont(doc);
-    if (const auto saved = Encode(doc, report.saveError)) {
-        report.unchanged = SameBytes(*saved, data, size);
-        report.savedSize = saved->Size();
-        const std::size_t common = std::min(saved->Size(), size);
-        report.firstDifference = static_cast<std::size_t>(
-            std::mismatch(data, data + common, saved->Data()).first - data);
+    if (CommitFirstFont(doc, everyField) || everyField) {
+        report.saveError.clear();
+        savable = Compare(doc, bytes, everyField, saved, report.saveError);
+    }
+    if (savable) {
+        report.unchanged = saved.same;
+        report.savedSize = saved.size;
+        report.firstDifference = saved.firstDifference;
     }
 
-    Audit audit(plain);
-    ReadArchive(std::span<const std::uint8_t>(data, size), subject, audit);
-    audit.Finish();
     report.changes = audit.changes_.Lines();
     report.notes = audit.notes_.Lines();
     return report;

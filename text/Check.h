@@ -3,9 +3,12 @@
 // without edits, and whether that keeps the file byte for byte.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/ByteBuffer.h"
 
 namespace qm::text {
 
@@ -40,6 +43,16 @@ struct CheckReport {
 // what the archive reader tells of the fields it reads. A read error names `subject` where it says where the
 // bytes end: "the archive", or a file's name in double quotes.
 CheckReport CheckArchive(const std::uint8_t* data, std::size_t size, const std::string& subject = "the archive");
+// How the check reads. Lean: a row that a save writes as the file holds
+// it is looked at whole, and the saves are compared with the file where
+// they lie. EveryField: every field of every row is looked at, and both
+// saves are assembled in memory; the same report, as a reference for the
+// lean reading.
+enum class CheckReading { Lean, EveryField };
+// The same for the archive in `file`, read where it is: the lean check
+// holds no other copy of it.
+CheckReport CheckArchive(std::shared_ptr<const ByteBuffer> file, const std::string& subject,
+                         CheckReading reading = CheckReading::Lean);
 
 // The report as text, ending in a line feed.
 std::string FormatCheckReport(const CheckReport& report, std::string_view fileName);

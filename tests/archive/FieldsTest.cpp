@@ -8,6 +8,8 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -26,6 +28,23 @@ using namespace qm::test;
 struct Told : FieldListener {
     std::vector<ArchiveField> fields;
     void Field(const ArchiveField& field) override { fields.push_back(field); }
+};
+
+// Told each field, and each row a save keeps whole (as a field of its
+// bytes, marked as a row).
+struct Whole : FieldListener {
+    std::vector<std::pair<ArchiveField, bool>> told;
+    void Field(const ArchiveField& field) override { told.emplace_back(field, false); }
+    bool TellsCanonicalRowFields() const override { return false; }
+    void CanonicalRow(std::size_t font, std::size_t record, std::size_t row, std::span<const std::uint8_t> bytes) override
+    {
+        ArchiveField field;
+        field.font = font;
+        field.record = record;
+        field.row = row;
+        field.bytes = bytes;
+        told.emplace_back(field, true);
+    }
 };
 
 std::uint32_t LittleEndian(std::span<const std::uint8_t> bytes)
@@ -278,7 +297,79 @@ TEST(ReadFields, ReadErrorsAreThePlainRead)
             listened = e.what();
         }
         EXPECT_EQ(listened, plain);
+        Whole whole;
+        std::string wholeError;
+        try {
+            ReadArchive(std::make_shared<const ByteBuffer>(cut.data(), cut.size()), "\"x.bin\"", whole);
+        } catch (const Exception& e) {
+            wholeError = e.what();
+        }
+        EXPECT_EQ(wholeError, plain);
     }
+}
+
+// A listener that takes the rows a save keeps whole: each such row told in
+// its place as its bytes, which are the bytes of its fields; every other
+// field told as it is to a listener of every field; the same document.
+// Over the archives above.
+TEST(ReadFields, RowsASaveKeepsToldWhole)
+{
+    std::size_t wholeRows = 0, otherRows = 0;
+    for (const auto& [name, bytes] : Archives()) {
+        SCOPED_TRACE(name);
+        Told all;
+        Document doc;
+        try {
+            doc = ReadArchive(std::span<const std::uint8_t>(bytes), "the archive", all);
+        } catch (const Exception&) {
+            continue;
+        }
+        Whole whole;
+        const auto file = std::make_shared<const ByteBuffer>(bytes.data(), bytes.size());
+        const Document wholeDoc = ReadArchive(file, "the archive", whole);
+        // Of a font's last record the document says which rows a save keeps.
+        const auto kept = [&](const ArchiveField& field) -> std::optional<bool> {
+            if (field.record + 1 != doc.Fonts[field.font].Records.size())
+                return std::nullopt;
+            return doc.Fonts[field.font].Rows.IsCanonical(field.row);
+        };
+        std::size_t f = 0;
+        for (const auto& [told, isRow] : whole.told) {
+            ASSERT_LT(f, all.fields.size());
+            const ArchiveField& next = all.fields[f];
+            if (!isRow) {
+                ASSERT_EQ(told.kind, next.kind) << "field " << f;
+                ASSERT_EQ(told.offset, next.offset) << "field " << f;
+                ASSERT_EQ(told.bytes.size(), next.bytes.size()) << "field " << f;
+                if (next.row != ArchiveField::kNoRow && next.kind == FieldKind::ObjectMagic) {
+                    EXPECT_NE(kept(next), std::optional<bool>(true)) << "field " << f;
+                    ++otherRows;
+                }
+                ++f;
+                continue;
+            }
+            // The fields of one row object, its bytes one after another.
+            ASSERT_EQ(next.kind, FieldKind::ObjectMagic) << "field " << f;
+            ASSERT_EQ(std::tie(told.font, told.record, told.row), std::tie(next.font, next.record, next.row));
+            EXPECT_NE(kept(next), std::optional<bool>(false)) << "field " << f;
+            std::size_t at = static_cast<std::size_t>(told.bytes.data() - file->Data());
+            ASSERT_EQ(at, next.offset);
+            const std::size_t end = at + told.bytes.size();
+            while (f < all.fields.size() && all.fields[f].row == told.row && all.fields[f].font == told.font &&
+                   all.fields[f].record == told.record && at == all.fields[f].offset) {
+                at += all.fields[f].bytes.size();
+                ++f;
+            }
+            ASSERT_EQ(at, end);
+            ++wholeRows;
+        }
+        ASSERT_EQ(f, all.fields.size());
+        ASSERT_EQ(wholeDoc.FontCount(), doc.FontCount());
+        for (std::size_t font = 0; font < doc.FontCount(); ++font)
+            ASSERT_EQ(wholeDoc.Fonts[font].Rows.Rows(), doc.Fonts[font].Rows.Rows());
+    }
+    EXPECT_GT(wholeRows, 0u);
+    EXPECT_GT(otherRows, 0u);
 }
 
 } // namespace

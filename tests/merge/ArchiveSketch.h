@@ -32,7 +32,7 @@ inline ArchiveValues Sketch(const std::string& text)
         std::stringstream rows(font.substr(colon + 1));
         std::string row;
         while (rows >> row) {
-            RowValues& r = f.rows.emplace_back();
+            RowValues r;
             std::stringstream parts(row);
             std::string part;
             std::string fields[4] = {"", "en", "10", "1"};
@@ -42,6 +42,7 @@ inline ArchiveValues Sketch(const std::string& text)
             r[1].text = fields[1];
             r[2].number = std::stoi(fields[2]);
             r[3].number = std::stoi(fields[3]);
+            f.rows.push_back(r);
         }
     }
     return archive;

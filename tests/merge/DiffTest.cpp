@@ -79,13 +79,17 @@ TEST(Diff, PastTheAlignmentsLimitListsOnlyRowsThatChanged)
     FontValues& font = from.fonts.emplace_back();
     font.name = "Sans";
     for (int r = 0; r < 3000; ++r) {
-        RowValues& row = font.rows.emplace_back();
+        RowValues row;
         row[0].text = "f" + std::to_string(r) + ".ttf";
         row[2].number = 10;
+        font.rows.push_back(row);
     }
     ArchiveValues to = from;
-    for (std::size_t r = 1; r < 3000; r += 2)
-        to.fonts[0].rows[r][2].number = 11;
+    for (std::size_t r = 1; r < 3000; r += 2) {
+        RowValues row = to.fonts[0].rows[r];
+        row[2].number = 11;
+        to.fonts[0].rows.Set(r, row);
+    }
     const ArchiveDiff diff = Diff(from, to);
     ASSERT_EQ(diff.fonts.size(), 1u);
     EXPECT_EQ(diff.fonts[0].rows.size(), 1500u);

@@ -98,7 +98,7 @@ ArchiveValues RandomEdit(const ArchiveValues& base, Random& random, Fresh& fresh
         }
         const auto at = static_cast<std::ptrdiff_t>(Below(random, fonts.size()));
         FontValues& font = fonts[static_cast<std::size_t>(at)];
-        std::vector<RowValues>& rows = font.rows;
+        std::vector<RowValues> rows = font.rows.Values();
         const auto row = static_cast<std::ptrdiff_t>(Below(random, rows.size()));
         switch (what) {
         case 1:
@@ -119,16 +119,19 @@ ArchiveValues RandomEdit(const ArchiveValues& base, Random& random, Fresh& fresh
         case 5:
             rows.insert(rows.begin() + static_cast<std::ptrdiff_t>(Below(random, rows.size() + 1)),
                         Chance(random, 50) ? CommonRow(random) : fresh.Row(random));
+            font.rows = rows;
             break;
         case 6:
             if (!rows.empty())
                 rows.erase(rows.begin() + row);
+            font.rows = rows;
             break;
         default:
             if (!rows.empty()) {
                 const std::size_t property = Below(random, kRowSchema.size());
                 const RowValues other = Chance(random, 50) ? CommonRow(random) : fresh.Row(random);
                 rows[static_cast<std::size_t>(row)][property] = other[property];
+                font.rows = rows;
             }
             break;
         }
@@ -460,7 +463,7 @@ std::optional<DisjointCase> DrawDisjoint(Random& random)
                 font.words.Word1 += 7;
             if (mine(e.word2))
                 font.words.Word2 += 9;
-            font.rows = ApplyRows(fonts[f].rows, e.rows, side);
+            font.rows = ApplyRows(fonts[f].rows.Values(), e.rows, side);
             placed.push_back(font);
             baseOf.push_back(f);
         }
@@ -483,7 +486,7 @@ std::optional<DisjointCase> DrawDisjoint(Random& random)
             continue;
         for (const Owner side : {kOurs, kTheirs}) {
             std::vector<std::pair<std::size_t, std::size_t>> kept;
-            const std::vector<RowValues> rows = ApplyRows(fonts[f].rows, edits[f].rows, side, &kept);
+            const RowList rows = ApplyRows(fonts[f].rows.Values(), edits[f].rows, side, &kept);
             RowIds ids;
             const std::vector<std::uint32_t> a = ids.Of(fonts[f].rows);
             const std::vector<std::uint32_t> b = ids.Of(rows);

@@ -9,6 +9,7 @@
 #include "archive/Format.h"
 #include "platform/Errors.h"
 #include "table/FontTable.h"
+#include "tests/support/SampleBytes.h"
 #include "tests/support/SourceDir.h"
 
 #include <cstring>
@@ -197,10 +198,8 @@ TEST(Check, CountsNotesAndFailures)
     EXPECT_THROW(CheckArchive(cut.b.data(), cut.size()), Exception);
 }
 
-// What the check says of the editor's save is what the editor does: open,
-// show the first font, take it back from the table and save. Over every
-// corpus file that reads and every byte of two seeds changed.
-TEST(Check, TheSaveIsTheEditorsSave)
+// Every corpus file, and every byte of two seeds changed.
+std::vector<std::pair<std::string, std::vector<std::uint8_t>>> CorpusAndChangedSeeds()
 {
     namespace fs = std::filesystem;
     std::vector<std::pair<std::string, std::vector<std::uint8_t>>> archives;
@@ -217,6 +216,15 @@ TEST(Check, TheSaveIsTheEditorsSave)
                 }
         archives.emplace_back(name, std::move(bytes));
     }
+    return archives;
+}
+
+// What the check says of the editor's save is what the editor does: open,
+// show the first font, take it back from the table and save. Over every
+// corpus file that reads and every byte of two seeds changed.
+TEST(Check, TheSaveIsTheEditorsSave)
+{
+    const auto archives = CorpusAndChangedSeeds();
     std::size_t read = 0;
     for (const auto& [name, bytes] : archives) {
         SCOPED_TRACE(name);
@@ -252,6 +260,51 @@ TEST(Check, TheSaveIsTheEditorsSave)
                                                          saved->Data())
                                                .first -
                                            bytes.begin()));
+    }
+    EXPECT_GT(read, archives.size() / 4) << "too few archives read";
+}
+
+// The lean reading (rows a save keeps looked at whole, the saves compared
+// where they lie) says what reading every field and assembling both saves
+// says: over the corpus, every byte of two seeds changed, the sample and
+// an archive of odd switches and untrimmed texts in both fonts.
+TEST(Check, TheLeanReadingSaysWhatEveryFieldSays)
+{
+    auto archives = CorpusAndChangedSeeds();
+    const Bytes oddSwitches = Archive({{"A"}, {"B "}}, {FontObject({RowStream({Row("a", "b", 1, 7), Row(" c", "d", 2, 1)})}),
+                                                       FontObject({RowStream({Row("a", "b", 1, 0xFFFFFFFF), Row("c", "d", 2, 2)})})});
+    archives.emplace_back("switches", oddSwitches.b);
+    archives.emplace_back("sample", SampleBytes().b);
+    std::size_t read = 0;
+    for (const auto& [name, bytes] : archives) {
+        SCOPED_TRACE(name);
+        const auto file = std::make_shared<const ByteBuffer>(bytes.data(), bytes.size());
+        std::string leanError, fullError;
+        CheckReport lean, full;
+        try {
+            lean = CheckArchive(file, "the archive", CheckReading::Lean);
+        } catch (const Exception& e) {
+            leanError = e.what();
+        }
+        try {
+            full = CheckArchive(file, "the archive", CheckReading::EveryField);
+        } catch (const Exception& e) {
+            fullError = e.what();
+        }
+        ASSERT_EQ(leanError, fullError);
+        if (!leanError.empty())
+            continue;
+        ++read;
+        ASSERT_EQ(FormatCheckReport(lean, "x.bin"), FormatCheckReport(full, "x.bin"));
+        ASSERT_EQ(lean.changes, full.changes);
+        ASSERT_EQ(lean.notes, full.notes);
+        ASSERT_EQ(lean.unchanged, full.unchanged);
+        ASSERT_EQ(lean.textKeeps, full.textKeeps);
+        ASSERT_EQ(lean.saveError, full.saveError);
+        ASSERT_EQ(lean.savedSize, full.savedSize);
+        ASSERT_EQ(lean.firstDifference, full.firstDifference);
+        ASSERT_EQ(lean.fonts, full.fonts);
+        ASSERT_EQ(lean.rows, full.rows);
     }
     EXPECT_GT(read, archives.size() / 4) << "too few archives read";
 }
