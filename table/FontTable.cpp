@@ -94,6 +94,15 @@ public:
     {
         return std::shared_ptr<FontRowsSource>(new FontRowsSource(&rows, nullptr, std::move(index)));
     }
+    // The same, with the rows that IndexOf found may not be as a commit
+    // leaves them (see Unsure).
+    static std::shared_ptr<FontRowsSource> Borrowing(const FontRows& rows, HeaderIndex index,
+                                                     std::optional<std::vector<std::uint32_t>> unsure)
+    {
+        auto source = Borrowing(rows, std::move(index));
+        source->unsure_ = std::move(unsure);
+        return source;
+    }
     // Holds `rows` itself.
     static std::shared_ptr<FontRowsSource> Holding(FontRows rows, HeaderIndex index)
     {
@@ -135,6 +144,9 @@ public:
     bool Reads(const FontRows& rows) const { return rows_ == &rows && !held_; }
     // The number of table properties the rows are shown in.
     int Properties() const { return static_cast<int>(index_.Headers().size()); }
+    // The rows, in order, that may not be as the commit of the cells that
+    // show them leaves them: every other row is. None when that is not known.
+    const std::optional<std::vector<std::uint32_t>>& Unsure() const { return unsure_; }
 
     // The rows are about to change while a table still shows them: it goes
     // on reading `old`, their content until now, which it now holds.
@@ -166,19 +178,41 @@ private:
     mutable const FontRows* rows_;
     mutable std::shared_ptr<FontRows> held_;
     HeaderIndex index_;
+    std::optional<std::vector<std::uint32_t>> unsure_;
     mutable std::size_t decodedRow_ = kNoRow;
     mutable FontRow decoded_;
     mutable const FontRow* shown_ = nullptr;
 };
 
-HeaderIndex IndexOf(const FontRows& rows)
+// The header of `rows`. With `unsure`, also the rows that may not be as
+// the commit of their cells leaves them: those not plain (see
+// StoredRows::Plain), where the header is the schema's alone; none when
+// they are many, or the header is wider.
+HeaderIndex IndexOf(const FontRows& rows, std::optional<std::vector<std::uint32_t>>* unsure = nullptr)
 {
     HeaderIndex index;
     FontRow scratch;
-    for (std::size_t r = 0; r < rows.size(); ++r)
-        if (!rows.IsCanonical(r))  // a canonical row holds the schema's properties alone
+    std::vector<std::uint32_t> notPlain;
+    bool listed = unsure != nullptr;
+    const std::size_t most = rows.size() / 8 + 64;
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        if (rows.IsPlain(r))  // canonical: the schema's properties alone
+            continue;
+        if (listed) {
+            listed = notPlain.size() < most;
+            if (listed)
+                notPlain.push_back(static_cast<std::uint32_t>(r));
+        }
+        if (!rows.IsCanonical(r))
             for (const Property& property : rows.Row(r, scratch))
                 index.AddIfNew(property);
+    }
+    if (unsure) {
+        if (listed && index.Headers().size() == kRowSchema.size())
+            *unsure = std::move(notPlain);
+        else
+            unsure->reset();
+    }
     return index;
 }
 
@@ -304,12 +338,73 @@ bool ShowsInPlace(const RowTable& table, const FontRows& rows)
            table.SourceProperties() == table.PropertyCount();
 }
 
+// CommitInPlace of a table whose first rows are still `rows` in their
+// order (RowTable::RowsInSourceOrder), the others rows of its own, and
+// whose source knows which rows may not be in committed form: only those
+// rows, the rows with texts set and the rows added are looked at, and the
+// rows built replace theirs where they are. Whether it could; if it fails
+// part way (out of memory), the rows replaced so far hold their commit.
+bool CommitInOrder(const RowTable& table, FontRows& rows)
+{
+    const FontRowsSource& source = *SourceOf(table);
+    if (!source.Unsure())
+        return false;
+    const std::vector<std::uint32_t>& unsure = *source.Unsure();
+    const auto inOrder = static_cast<std::size_t>(table.RowsInSourceOrder());
+    const int count = table.RowCount();
+    if (inOrder > rows.size())
+        return false;
+    for (int r = static_cast<int>(inOrder); r < count; ++r)
+        if (table.SourceRowOf(r))
+            return false;
+    const CommittedForm committed(static_cast<std::size_t>(table.PropertyCount()));
+    const std::vector<int> edited = table.RowsInSourceOrderWithOwnTexts();
+
+    // The rows in order to build anew, by position: every edited row, and
+    // every unsure row the commit changes.
+    std::vector<std::pair<std::size_t, FontRow>> built;
+    auto e = edited.begin();
+    auto u = unsure.begin();
+    while (true) {
+        const std::size_t nextEdited = e != edited.end() ? static_cast<std::size_t>(*e) : inOrder;
+        const std::size_t nextUnsure = u != unsure.end() ? std::min<std::size_t>(*u, inOrder) : inOrder;
+        const std::size_t r = std::min(nextEdited, nextUnsure);
+        if (r >= inOrder)
+            break;
+        if (r == nextEdited)
+            built.emplace_back(r, CommittedRow(table, static_cast<int>(r)));
+        else if (!committed.Holds(rows, r))
+            built.emplace_back(r, committed.RowFrom(source, r));
+        if (r == nextEdited)
+            ++e;
+        if (r == nextUnsure)
+            ++u;
+    }
+    // The rows after them, the table's own.
+    FontRowList added;
+    for (int r = static_cast<int>(inOrder); r < count; ++r)
+        added.push_back(CommittedRow(table, r));
+
+    for (auto& [r, row] : built)
+        rows.Replace(r, std::move(row));
+    while (rows.size() > inOrder)
+        rows.Erase(rows.size() - 1);
+    for (FontRow& row : added)
+        rows.Append(std::move(row));
+    return true;
+}
+
 // The commit of a table that shows `rows` in place (see ShowsInPlace), into
 // them: the committed rows, building only the rows the commit changes (rows
 // added or edited, rows not yet in committed form) and moving the others
-// into place. Leaves the table without rows. Nothing changes if it fails.
+// into place. Leaves the table without rows. Nothing changes if it fails,
+// but where CommitInOrder fails part way.
 void CommitInPlace(RowTable& table, FontRows& rows)
 {
+    if (CommitInOrder(table, rows)) {
+        table.SetSourceRows(0, nullptr, 0);
+        return;
+    }
     const std::size_t count = static_cast<std::size_t>(table.RowCount());
     const CommittedForm committed(static_cast<std::size_t>(table.PropertyCount()));
     const FontRowsSource& source = *SourceOf(table);
@@ -414,9 +509,10 @@ void SelectFont(Document& doc, RowTable& table, int itemIndex)
         doc.ShownFont = doc.HasFont(itemIndex) ? itemIndex : -1;
         static const FontRows kNoRows;
         const FontRows& shown = doc.ShownFont >= 0 ? doc.Fonts[static_cast<std::size_t>(doc.ShownFont)].Rows : kNoRows;
-        HeaderIndex index = IndexOf(shown);
+        std::optional<std::vector<std::uint32_t>> unsure;
+        HeaderIndex index = IndexOf(shown, &unsure);
         const std::vector<ArchiveText> names = index.Headers();
-        Build(table, names, FontRowsSource::Borrowing(shown, std::move(index)), shown.size());
+        Build(table, names, FontRowsSource::Borrowing(shown, std::move(index), std::move(unsure)), shown.size());
     });
 }
 
