@@ -265,8 +265,8 @@ RowTable::TakenRow RowTable::TakeRow(int row)
 {
     CheckRow(row);
     const auto r = static_cast<std::size_t>(row);
-    // The last of the rows in order, with none after it, leaves them in order.
-    const bool lastInOrder = r + 1 == inOrder_ && rows_.size() == front_;
+    // The last of the rows in order leaves the others in order.
+    const bool lastInOrder = r + 1 == inOrder_;
     if (r < inOrder_ && !lastInOrder)
         Spell();
     TakenRow taken;
@@ -334,8 +334,7 @@ void RowTable::InsertRows(int row, int count)
 
 bool RowTable::ExtendsOrder(int row, const std::vector<RowRef>& refs) const
 {
-    return source_ && refs.size() == 1 && static_cast<std::size_t>(row) == inOrder_ && rows_.size() == front_ &&
-           refs.front() == inOrder_;
+    return source_ && refs.size() == 1 && static_cast<std::size_t>(row) == inOrder_ && refs.front() == inOrder_;
 }
 
 void RowTable::InsertRefs(int row, const std::vector<RowRef>& refs)

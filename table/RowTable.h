@@ -149,9 +149,12 @@ public:
     // Whether any cell of the row has a text set since the row came from
     // the source (always true of a row the table holds itself).
     bool HasOwnTexts(int row) const;
-    // How many of the first rows are still the source's rows in its order,
-    // row r the source's row r, since SetSourceRows: none of them removed
-    // but from the end, none inserted among them. 0 without a source.
+    // How many of the first rows are known to be the source's rows in its
+    // order, row r the source's row r: all the source's rows after
+    // SetSourceRows, fewer as rows are removed from their end or more as the
+    // next of them is put back there, none once a row is removed from among
+    // them or inserted among them (though they may still be). 0 without a
+    // source.
     int RowsInSourceOrder() const { return source_ ? static_cast<int>(inOrder_) : 0; }
     // Those of them (rows below RowsInSourceOrder) with texts set since,
     // in order: found without going over every row.
