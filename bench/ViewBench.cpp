@@ -9,8 +9,9 @@
 // Every benchmark runs in a fresh process, which opens the archive (written
 // beforehand by another child process) and then takes one action again and
 // again: the first time is what the user meets after an open, reported
-// beside the median of the times after it. Each figure is the process's CPU
-// time (all its threads) and the wall time. It asserts nothing.
+// beside the median of the times after it. Each figure is the CPU time of
+// the user-interface thread, the frame's budget (the font files' checks run
+// on a thread of their own), and the wall time. It asserts nothing.
 //
 //   cmake -S . -B build-viewbench -DCMAKE_BUILD_TYPE=Release -DQM_BUILD_BENCHMARKS=ON -DQM_BUILD_TESTS=OFF
 //   cmake --build build-viewbench -j2 --target quillmark_viewbench
@@ -117,10 +118,11 @@ void Settle()
         QApplication::processEvents(QEventLoop::AllEvents);
 }
 
+// The CPU time of this thread, the user-interface thread.
 double CpuMs()
 {
     timespec t{};
-    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 

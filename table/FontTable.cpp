@@ -85,6 +85,17 @@ private:
 
 bool IsBool(const Property& property) { return !property.IsBlank() && property.Type == hash::kBoolType; }
 
+// What IndexOf finds of a font's rows: the header, and the rows that may not
+// be as a commit leaves them (see FontRowsSource::Unsure) if it went over
+// the rows.
+struct ShownIndex {
+    HeaderIndex index;
+    std::optional<std::vector<std::uint32_t>> unsure;
+    bool wentOverRows = false;
+};
+
+std::optional<std::vector<std::uint32_t>> NotPlainRows(const FontRows& rows);
+
 // A font's rows as the table reads them: a row's cell of a table property
 // shows the display value of the row's last property of that name.
 class FontRowsSource final : public RowSource {
@@ -94,13 +105,13 @@ public:
     {
         return std::shared_ptr<FontRowsSource>(new FontRowsSource(&rows, nullptr, std::move(index)));
     }
-    // The same, with the rows that IndexOf found may not be as a commit
-    // leaves them (see Unsure).
-    static std::shared_ptr<FontRowsSource> Borrowing(const FontRows& rows, HeaderIndex index,
-                                                     std::optional<std::vector<std::uint32_t>> unsure)
+    // The same, with the rows IndexOf found that may not be as a commit
+    // leaves them (see Unsure), if it went over the rows.
+    static std::shared_ptr<FontRowsSource> Borrowing(const FontRows& rows, ShownIndex shown)
     {
-        auto source = Borrowing(rows, std::move(index));
-        source->unsure_ = std::move(unsure);
+        auto source = Borrowing(rows, std::move(shown.index));
+        source->unsure_ = std::move(shown.unsure);
+        source->unsureFound_ = shown.wentOverRows;
         return source;
     }
     // Holds `rows` itself.
@@ -146,7 +157,15 @@ public:
     int Properties() const { return static_cast<int>(index_.Headers().size()); }
     // The rows, in order, that may not be as the commit of the cells that
     // show them leaves them: every other row is. None when that is not known.
-    const std::optional<std::vector<std::uint32_t>>& Unsure() const { return unsure_; }
+    // Found by the show's IndexOf, or on the first call.
+    const std::optional<std::vector<std::uint32_t>>& Unsure() const
+    {
+        if (!unsureFound_) {
+            unsure_ = Properties() == static_cast<int>(kRowSchema.size()) ? NotPlainRows(*rows_) : std::nullopt;
+            unsureFound_ = true;
+        }
+        return unsure_;
+    }
 
     // The rows are about to change while a table still shows them: it goes
     // on reading `old`, their content until now, which it now holds.
@@ -178,26 +197,59 @@ private:
     mutable const FontRows* rows_;
     mutable std::shared_ptr<FontRows> held_;
     HeaderIndex index_;
-    std::optional<std::vector<std::uint32_t>> unsure_;
+    mutable std::optional<std::vector<std::uint32_t>> unsure_;
+    mutable bool unsureFound_ = false;
     mutable std::size_t decodedRow_ = kNoRow;
     mutable FontRow decoded_;
     mutable const FontRow* shown_ = nullptr;
 };
 
-// The header of `rows`. With `unsure`, also the rows that may not be as
-// the commit of their cells leaves them: those not plain (see
-// StoredRows::Plain), where the header is the schema's alone; none when
-// they are many, or the header is wider.
-HeaderIndex IndexOf(const FontRows& rows, std::optional<std::vector<std::uint32_t>>* unsure = nullptr)
+// The first row from `r` on that is not plain, or `count`: a loop that only
+// reads, kept apart from the one that lists the rows it finds.
+std::size_t NextNotPlain(const FontRows& rows, std::size_t r, std::size_t count)
 {
-    HeaderIndex index;
+    while (r < count && rows.IsPlain(r))
+        ++r;
+    return r;
+}
+
+// No more rows than this are listed as not plain (see NotPlainRows).
+std::size_t MostListed(const FontRows& rows) { return rows.size() / 8 + 64; }
+
+// The rows that are not plain (see StoredRows::Plain), in order; none when
+// they are many.
+std::optional<std::vector<std::uint32_t>> NotPlainRows(const FontRows& rows)
+{
+    std::vector<std::uint32_t> notPlain;
+    const std::size_t most = MostListed(rows);
+    const std::size_t count = rows.size();
+    for (std::size_t r = NextNotPlain(rows, 0, count); r < count; r = NextNotPlain(rows, r + 1, count)) {
+        if (notPlain.size() == most)
+            return std::nullopt;
+        notPlain.push_back(static_cast<std::uint32_t>(r));
+    }
+    return notPlain;
+}
+
+// The header of `rows`, where it is the schema's alone found without going
+// over them: when the rows are all those of the file's row stream, in order,
+// every one canonical (FontRows::WholeStream). Otherwise the rows are gone
+// over, and the rows that may not be as the commit of their cells leaves
+// them are found on the way: those not plain, where the header is the
+// schema's alone; none when they are many, or the header is wider.
+ShownIndex IndexOf(const FontRows& rows)
+{
+    ShownIndex shown;
+    if (!rows.WholeStream().empty())
+        return shown;
+    shown.wentOverRows = true;
     FontRow scratch;
     std::vector<std::uint32_t> notPlain;
-    bool listed = unsure != nullptr;
-    const std::size_t most = rows.size() / 8 + 64;
-    for (std::size_t r = 0; r < rows.size(); ++r) {
-        if (rows.IsPlain(r))  // canonical: the schema's properties alone
-            continue;
+    bool listed = true;
+    const std::size_t most = MostListed(rows);
+    const std::size_t count = rows.size();
+    // A plain row is canonical: the schema's properties alone.
+    for (std::size_t r = NextNotPlain(rows, 0, count); r < count; r = NextNotPlain(rows, r + 1, count)) {
         if (listed) {
             listed = notPlain.size() < most;
             if (listed)
@@ -205,15 +257,11 @@ HeaderIndex IndexOf(const FontRows& rows, std::optional<std::vector<std::uint32_
         }
         if (!rows.IsCanonical(r))
             for (const Property& property : rows.Row(r, scratch))
-                index.AddIfNew(property);
+                shown.index.AddIfNew(property);
     }
-    if (unsure) {
-        if (listed && index.Headers().size() == kRowSchema.size())
-            *unsure = std::move(notPlain);
-        else
-            unsure->reset();
-    }
-    return index;
+    if (listed && shown.index.Headers().size() == kRowSchema.size())
+        shown.unsure = std::move(notPlain);
+    return shown;
 }
 
 const FontRowsSource* SourceOf(const RowTable& table) { return dynamic_cast<const FontRowsSource*>(table.Source()); }
@@ -459,7 +507,10 @@ void CommitCells(const RowTable& table, FontRows& rows)
 
 } // namespace
 
-ShownProperties::ShownProperties(const FontRows& rows) : source_(FontRowsSource::Borrowing(rows, IndexOf(rows))) {}
+ShownProperties::ShownProperties(const FontRows& rows)
+    : source_(FontRowsSource::Borrowing(rows, std::move(IndexOf(rows).index)))
+{
+}
 
 std::optional<ShownProperties> ShownProperties::OfTable(const RowTable& table)
 {
@@ -509,10 +560,9 @@ void SelectFont(Document& doc, RowTable& table, int itemIndex)
         doc.ShownFont = doc.HasFont(itemIndex) ? itemIndex : -1;
         static const FontRows kNoRows;
         const FontRows& shown = doc.ShownFont >= 0 ? doc.Fonts[static_cast<std::size_t>(doc.ShownFont)].Rows : kNoRows;
-        std::optional<std::vector<std::uint32_t>> unsure;
-        HeaderIndex index = IndexOf(shown, &unsure);
-        const std::vector<ArchiveText> names = index.Headers();
-        Build(table, names, FontRowsSource::Borrowing(shown, std::move(index), std::move(unsure)), shown.size());
+        ShownIndex index = IndexOf(shown);
+        const std::vector<ArchiveText> names = index.index.Headers();
+        Build(table, names, FontRowsSource::Borrowing(shown, std::move(index)), shown.size());
     });
 }
 

@@ -333,6 +333,8 @@ private slots:
     // On a font of many rows, whose rows the table keeps in the file's order
     // until one moves, the row header numbers every row by its place after
     // Add Row, Delete Row and their undo and redo, at the end and near the top.
+    // (The header makes room for the long font's rows as the archive opens,
+    // while it shows the short font first.)
     void theRowNumbersFollowTheRowCommandsOnALongFont()
     {
         constexpr int kRows = 100000;
@@ -341,10 +343,17 @@ private slots:
             rows.push_back(Row("f" + std::to_string(i) + ".ttf", "en", i % 90 + 8, 1));
         WindowFixture w;
         const WindowControls& ui = w.ui;
-        w.OpenPath(w.WriteFile("long.bin", Archive({{"Long"}}, {FontObject({RowStream(rows)})})));
-        FocusTable(w);
+        const Bytes shortFont = RowStream({Row("a.ttf", "en", 1, 1), Row("b.ttf", "en", 2, 1), Row("c.ttf", "en", 3, 1)});
+        w.OpenPath(w.WriteFile("long.bin", Archive({{"Short"}, {"Long"}},
+                                                   {FontObject({shortFont}), FontObject({RowStream(rows)})})));
         QHeaderView* numbers = ui.fontTable->verticalHeader();
         const QAbstractItemModel* model = ui.fontTable->model();
+        QCOMPARE(numbers->count(), 3);
+        QCOMPARE(numbers->length(), 72);
+        QCOMPARE(numbers->sectionPosition(2), 48);
+        QCOMPARE(model->headerData(2, Qt::Vertical).toString(), QStringLiteral("3"));
+        w.ClickFont(1);
+        FocusTable(w);
         struct Case {
             const char* what;
             std::function<void()> step;
