@@ -229,6 +229,8 @@ void FontTableView::ShowPlace(const CursorPlace& place)
     SelectBlock(place.block);
 }
 
+void FontTableView::PrepareRows(int rows) { static_cast<RowHeader*>(verticalHeader())->PrepareSections(rows); }
+
 void FontTableView::CollapseBlock()
 {
     const QModelIndex current = currentIndex();

@@ -55,6 +55,9 @@ public:
     // Puts the cursor where a change of the table sends it; an empty place
     // makes the block the current cell alone.
     void ShowPlace(const CursorPlace& place);
+    // The row numbers make room for `rows` rows now, so that a later show
+    // of that many rows does not (see RowHeader::PrepareSections).
+    void PrepareRows(int rows);
 
 signals:
     // Tab or Backtab pressed in the table: the window moves the focus on.

@@ -555,6 +555,12 @@ void MainWindow::readArchive(const Path& path, HistoryAfterRead afterRead)
     if (afterRead == HistoryAfterRead::Restart)
         history->Restart();
     session_.Open(std::move(loaded), path);  // shows the first font
+    // The row numbers make room for the longest font's rows in the read's
+    // wait, rather than in that font's first show.
+    std::size_t longest = 0;
+    for (const Font& font : session_.Doc().Fonts)
+        longest = std::max(longest, font.Rows.size());
+    fontTable_->PrepareRows(static_cast<int>(std::min<std::size_t>(longest, std::numeric_limits<int>::max())));
     // An archive opened checks its rows' font files anew; the file just
     // saved, read back, keeps the checks it had where it looks in the same
     // folders.

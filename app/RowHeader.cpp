@@ -1,6 +1,7 @@
 #include "RowHeader.h"
 
 #include <QPointer>
+#include <QSignalBlocker>
 
 #include <algorithm>
 #include <array>
@@ -95,6 +96,22 @@ void RowHeader::FollowSectionCount()
         initializeSections();
     else if (rows != count())
         initializeSections(std::min(count(), rows - 1), rows - 1);
+}
+
+void RowHeader::PrepareSections(int rows)
+{
+    const int shown = count();
+    if (rows <= std::max(shown, prepared_) || !model())
+        return;
+    // The sections grow and go back to the count, unseen: the view hears
+    // of neither. Qt keeps the room once made.
+    const QSignalBlocker block(this);
+    initializeSections(shown, rows - 1);
+    if (shown == 0)
+        initializeSections();
+    else
+        initializeSections(shown - 1, shown - 1);
+    prepared_ = rows;
 }
 
 QSize RowHeader::sizeHint() const

@@ -26,11 +26,19 @@ public:
     // change of the count.
     QSize sizeHint() const override;
 
+    // Makes room for `rows` sections now, leaving the count as it is: a
+    // later show of that many rows lays its sections out in memory already
+    // at hand. Qt keeps a record of every section, whatever its mode, and
+    // the first show of a font of 1,000,000 rows otherwise spends most of
+    // its time taking fresh pages for them.
+    void PrepareSections(int rows);
+
 private:
     class Sections;
     // The sections as many as the rows, added or taken away at the end.
     void FollowSectionCount();
     Sections* sections_;
+    int prepared_ = 0;  // the sections PrepareSections made room for
 };
 
 } // namespace qm

@@ -79,6 +79,17 @@ private:
 
 bool IsBool(const Property& property) { return !property.IsBlank() && property.Type == hash::kBoolType; }
 
+// What IndexOf finds of a font's rows: the header, and the rows that may not
+// be as a commit leaves them (see FontRowsSource::Unsure) if it went over
+// the rows.
+struct ShownIndex {
+    HeaderIndex index;
+    std::optional<std::vector<std::uint32_t>> unsure;
+    bool wentOverRows = false;
+};
+
+std::optional<std::vector<std::uint32_t>> NotPlainRows(const FontRows& rows);
+
 // A font's rows as the table reads them: a row's cell of a table property
 // shows the display value of the row's last property of that name.
 class FontRowsSource final : public RowSource {
@@ -87,6 +98,15 @@ public:
     static std::shared_ptr<FontRowsSource> Borrowing(const FontRows& rows, HeaderIndex index)
     {
         return std::shared_ptr<FontRowsSource>(new FontRowsSource(&rows, nullptr, std::move(index)));
+    }
+    // The same, with the rows IndexOf found that may not be as a commit
+    // leaves them (see Unsure), if it went over the rows.
+    static std::shared_ptr<FontRowsSource> Borrowing(const FontRows& rows, ShownIndex shown)
+    {
+        auto source = Borrowing(rows, std::move(shown.index));
+        source->unsure_ = std::move(shown.unsure);
+        source->unsureFound_ = shown.wentOverRows;
+        return source;
     }
     // Holds `rows` itself.
     static std::shared_ptr<FontRowsSource> Holding(FontRows rows, HeaderIndex index)
@@ -129,6 +149,17 @@ public:
     bool Reads(const FontRows& rows) const { return rows_ == &rows && !held_; }
     // The number of table properties the rows are shown in.
     int Properties() const { return static_cast<int>(index_.Headers().size()); }
+    // The rows, in order, that may not be as the commit of the cells that
+    // show them leaves them: every other row is. None when that is not known.
+    // Found by the show's IndexOf, or on the first call.
+    const std::optional<std::vector<std::uint32_t>>& Unsure() const
+    {
+        if (!unsureFound_) {
+            unsure_ = Properties() == static_cast<int>(kRowSchema.size()) ? NotPlainRows(*rows_) : std::nullopt;
+            unsureFound_ = true;
+        }
+        return unsure_;
+    }
 
     // The rows are about to change while a table still shows them: it goes
     // on reading `old`, their content until now, which it now holds.
@@ -160,20 +191,71 @@ private:
     mutable const FontRows* rows_;
     mutable std::shared_ptr<FontRows> held_;
     HeaderIndex index_;
+    mutable std::optional<std::vector<std::uint32_t>> unsure_;
+    mutable bool unsureFound_ = false;
     mutable std::size_t decodedRow_ = kNoRow;
     mutable FontRow decoded_;
     mutable const FontRow* shown_ = nullptr;
 };
 
-HeaderIndex IndexOf(const FontRows& rows)
+// The first row from `r` on that is not plain, or `count`: a loop that only
+// reads, kept apart from the one that lists the rows it finds.
+std::size_t NextNotPlain(const FontRows& rows, std::size_t r, std::size_t count)
 {
-    HeaderIndex index;
+    while (r < count && rows.IsPlain(r))
+        ++r;
+    return r;
+}
+
+// No more rows than this are listed as not plain (see NotPlainRows).
+std::size_t MostListed(const FontRows& rows) { return rows.size() / 8 + 64; }
+
+// The rows that are not plain (see StoredRows::Plain), in order; none when
+// they are many.
+std::optional<std::vector<std::uint32_t>> NotPlainRows(const FontRows& rows)
+{
+    std::vector<std::uint32_t> notPlain;
+    const std::size_t most = MostListed(rows);
+    const std::size_t count = rows.size();
+    for (std::size_t r = NextNotPlain(rows, 0, count); r < count; r = NextNotPlain(rows, r + 1, count)) {
+        if (notPlain.size() == most)
+            return std::nullopt;
+        notPlain.push_back(static_cast<std::uint32_t>(r));
+    }
+    return notPlain;
+}
+
+// The header of `rows`, where it is the schema's alone found without going
+// over them: when the rows are all those of the file's row stream, in order,
+// every one canonical (FontRows::WholeStream). Otherwise the rows are gone
+// over, and the rows that may not be as the commit of their cells leaves
+// them are found on the way: those not plain, where the header is the
+// schema's alone; none when they are many, or the header is wider.
+ShownIndex IndexOf(const FontRows& rows)
+{
+    ShownIndex shown;
+    if (!rows.WholeStream().empty())
+        return shown;
+    shown.wentOverRows = true;
     FontRow scratch;
-    for (std::size_t r = 0; r < rows.size(); ++r)
-        if (!rows.IsCanonical(r))  // a canonical row holds the schema's properties alone
+    std::vector<std::uint32_t> notPlain;
+    bool listed = true;
+    const std::size_t most = MostListed(rows);
+    const std::size_t count = rows.size();
+    // A plain row is canonical: the schema's properties alone.
+    for (std::size_t r = NextNotPlain(rows, 0, count); r < count; r = NextNotPlain(rows, r + 1, count)) {
+        if (listed) {
+            listed = notPlain.size() < most;
+            if (listed)
+                notPlain.push_back(static_cast<std::uint32_t>(r));
+        }
+        if (!rows.IsCanonical(r))
             for (const Property& property : rows.Row(r, scratch))
-                index.AddIfNew(property);
-    return index;
+                shown.index.AddIfNew(property);
+    }
+    if (listed && shown.index.Headers().size() == kRowSchema.size())
+        shown.unsure = std::move(notPlain);
+    return shown;
 }
 
 const FontRowsSource* SourceOf(const RowTable& table) { return dynamic_cast<const FontRowsSource*>(table.Source()); }
@@ -298,12 +380,73 @@ bool ShowsInPlace(const RowTable& table, const FontRows& rows)
            table.SourceProperties() == table.PropertyCount();
 }
 
+// CommitInPlace of a table whose first rows are still `rows` in their
+// order (RowTable::RowsInSourceOrder), the others rows of its own, and
+// whose source knows which rows may not be in committed form: only those
+// rows, the rows with texts set and the rows added are looked at, and the
+// rows built replace theirs where they are. Whether it could; if it fails
+// part way (out of memory), the rows replaced so far hold their commit.
+bool CommitInOrder(const RowTable& table, FontRows& rows)
+{
+    const FontRowsSource& source = *SourceOf(table);
+    if (!source.Unsure())
+        return false;
+    const std::vector<std::uint32_t>& unsure = *source.Unsure();
+    const auto inOrder = static_cast<std::size_t>(table.RowsInSourceOrder());
+    const int count = table.RowCount();
+    if (inOrder > rows.size())
+        return false;
+    for (int r = static_cast<int>(inOrder); r < count; ++r)
+        if (table.SourceRowOf(r))
+            return false;
+    const CommittedForm committed(static_cast<std::size_t>(table.PropertyCount()));
+    const std::vector<int> edited = table.RowsInSourceOrderWithOwnTexts();
+
+    // The rows in order to build anew, by position: every edited row, and
+    // every unsure row the commit changes.
+    std::vector<std::pair<std::size_t, FontRow>> built;
+    auto e = edited.begin();
+    auto u = unsure.begin();
+    while (true) {
+        const std::size_t nextEdited = e != edited.end() ? static_cast<std::size_t>(*e) : inOrder;
+        const std::size_t nextUnsure = u != unsure.end() ? std::min<std::size_t>(*u, inOrder) : inOrder;
+        const std::size_t r = std::min(nextEdited, nextUnsure);
+        if (r >= inOrder)
+            break;
+        if (r == nextEdited)
+            built.emplace_back(r, CommittedRow(table, static_cast<int>(r)));
+        else if (!committed.Holds(rows, r))
+            built.emplace_back(r, committed.RowFrom(source, r));
+        if (r == nextEdited)
+            ++e;
+        if (r == nextUnsure)
+            ++u;
+    }
+    // The rows after them, the table's own.
+    FontRowList added;
+    for (int r = static_cast<int>(inOrder); r < count; ++r)
+        added.push_back(CommittedRow(table, r));
+
+    for (auto& [r, row] : built)
+        rows.Replace(r, std::move(row));
+    while (rows.size() > inOrder)
+        rows.Erase(rows.size() - 1);
+    for (FontRow& row : added)
+        rows.Append(std::move(row));
+    return true;
+}
+
 // The commit of a table that shows `rows` in place (see ShowsInPlace), into
 // them: the committed rows, building only the rows the commit changes (rows
 // added or edited, rows not yet in committed form) and moving the others
-// into place. Leaves the table without rows. Nothing changes if it fails.
+// into place. Leaves the table without rows. Nothing changes if it fails,
+// but where CommitInOrder fails part way.
 void CommitInPlace(RowTable& table, FontRows& rows)
 {
+    if (CommitInOrder(table, rows)) {
+        table.SetSourceRows(0, nullptr, 0);
+        return;
+    }
     const std::size_t count = static_cast<std::size_t>(table.RowCount());
     const CommittedForm committed(static_cast<std::size_t>(table.PropertyCount()));
     const FontRowsSource& source = *SourceOf(table);
@@ -358,7 +501,10 @@ void CommitCells(const RowTable& table, FontRows& rows)
 
 } // namespace
 
-ShownProperties::ShownProperties(const FontRows& rows) : source_(FontRowsSource::Borrowing(rows, IndexOf(rows))) {}
+ShownProperties::ShownProperties(const FontRows& rows)
+    : source_(FontRowsSource::Borrowing(rows, std::move(IndexOf(rows).index)))
+{
+}
 
 std::optional<ShownProperties> ShownProperties::OfTable(const RowTable& table)
 {
@@ -408,8 +554,8 @@ void SelectFont(Document& doc, RowTable& table, int itemIndex)
         doc.ShownFont = doc.HasFont(itemIndex) ? itemIndex : -1;
         static const FontRows kNoRows;
         const FontRows& shown = doc.ShownFont >= 0 ? doc.Fonts[static_cast<std::size_t>(doc.ShownFont)].Rows : kNoRows;
-        HeaderIndex index = IndexOf(shown);
-        const std::vector<ArchiveText> names = index.Headers();
+        ShownIndex index = IndexOf(shown);
+        const std::vector<ArchiveText> names = index.index.Headers();
         Build(table, names, FontRowsSource::Borrowing(shown, std::move(index)), shown.size());
     });
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <numeric>
 
 namespace qm {
 
@@ -45,6 +46,45 @@ void RowTable::DropTextsOfRow(RowRef ref)
     texts_.erase(texts_.lower_bound(Key(ref, 0)), texts_.lower_bound(Key(ref, 0) + (std::uint64_t(1) << 32)));
 }
 
+void RowTable::Spell()
+{
+    if (inOrder_ == 0)
+        return;
+    const std::size_t count = static_cast<std::size_t>(RowCount());
+    std::vector<RowRef> rows;
+    // Room for rows added after the first move: Add Row does not copy the
+    // index then.
+    rows.reserve(count + count / 2 + 16);
+    rows.resize(inOrder_);
+    std::iota(rows.begin(), rows.end(), RowRef(0));
+    rows.insert(rows.end(), rows_.begin() + static_cast<std::ptrdiff_t>(front_), rows_.end());
+    rows_ = std::move(rows);
+    front_ = 0;
+    inOrder_ = 0;
+}
+
+void RowTable::DropTextsOfSourceRows(std::size_t first, std::size_t last)
+{
+    if (texts_.empty() || first >= last)
+        return;
+    texts_.erase(texts_.lower_bound(Key(static_cast<RowRef>(first), 0)),
+                 texts_.lower_bound(Key(static_cast<RowRef>(last), 0)));
+}
+
+std::vector<int> RowTable::RowsInSourceOrderWithOwnTexts() const
+{
+    std::vector<int> rows;
+    if (!source_)
+        return rows;
+    // The texts are ordered by row reference, the source's rows first.
+    for (auto it = texts_.begin(); it != texts_.end() && (it->first >> 32) < inOrder_;) {
+        const auto ref = static_cast<RowRef>(it->first >> 32);
+        rows.push_back(static_cast<int>(ref));
+        it = texts_.lower_bound(Key(ref + 1, 0));
+    }
+    return rows;
+}
+
 void RowTable::SetRowCount(int count)
 {
     if (count < 0)
@@ -64,16 +104,24 @@ void RowTable::SetRowCount(int count)
     if (count > old) {
         // Grown by half at least: a row added at a time (Add Row) copies
         // the row index only now and then, not every time.
-        const std::size_t needed = front_ + static_cast<std::size_t>(count);
+        const std::size_t needed = front_ + static_cast<std::size_t>(count) - inOrder_;
         if (needed > rows_.capacity())
             rows_.reserve(std::max(needed, rows_.capacity() + rows_.capacity() / 2));
         while (RowCount() < count)
             rows_.push_back(NewOwnRef());
+    } else if (static_cast<std::size_t>(count) < inOrder_) {
+        // Cut within the rows in order: they stay in order.
+        for (std::size_t i = front_; i < rows_.size(); ++i)
+            DropTextsOfRow(rows_[i]);
+        DropTextsOfSourceRows(static_cast<std::size_t>(count), inOrder_);
+        rows_.clear();
+        front_ = 0;
+        inOrder_ = static_cast<std::size_t>(count);
     } else {
         for (int r = count; r < old; ++r)
             DropTextsOfRow(RefOf(r));
-        rows_.resize(front_ + static_cast<std::size_t>(count));
-        if (count == 0) {
+        rows_.resize(front_ + static_cast<std::size_t>(count) - inOrder_);
+        if (rows_.size() == front_) {
             rows_.clear();
             front_ = 0;
         }
@@ -216,6 +264,11 @@ void RowTable::SetCells(int row, int property, const CellTexts& texts)
 RowTable::TakenRow RowTable::TakeRow(int row)
 {
     CheckRow(row);
+    const auto r = static_cast<std::size_t>(row);
+    // The last of the rows in order leaves the others in order.
+    const bool lastInOrder = r + 1 == inOrder_;
+    if (r < inOrder_ && !lastInOrder)
+        Spell();
     TakenRow taken;
     taken.table_ = this;
     taken.ref_ = RefOf(row);
@@ -230,12 +283,19 @@ RowTable::TakenRow RowTable::TakeRow(int row)
     if (telling)
         observer_->RowsAboutToBeRemoved(row, row);
     DropTextsOfRow(taken.ref_);
-    const auto at = rows_.begin() + static_cast<std::ptrdiff_t>(front_) + row;
-    if (row < RowCount() - 1 - row) {
-        std::move_backward(rows_.begin() + static_cast<std::ptrdiff_t>(front_), at, at + 1);
-        ++front_;
+    if (lastInOrder) {
+        --inOrder_;
     } else {
-        rows_.erase(at);
+        // Within rows_, at t of its `held` rows.
+        const std::size_t t = r - inOrder_;
+        const std::size_t held = rows_.size() - front_;
+        const auto at = rows_.begin() + static_cast<std::ptrdiff_t>(front_ + t);
+        if (t < held - 1 - t) {
+            std::move_backward(rows_.begin() + static_cast<std::ptrdiff_t>(front_), at, at + 1);
+            ++front_;
+        } else {
+            rows_.erase(at);
+        }
     }
     if (telling)
         observer_->RowsRemoved(row, row);
@@ -250,6 +310,8 @@ void RowTable::PutRow(int row, TakenRow taken)
         throw TableError(QM_TEXT("table", "The row cannot go back into the table"));
     if (row < 0 || row > RowCount())
         throw TableError(QM_TEXT("table", "Table index out of range"));
+    if (!ExtendsOrder(row, {taken.ref_}) && static_cast<std::size_t>(row) < inOrder_)
+        Spell();  // before anything changes
     for (auto& [property, text] : taken.texts_)
         if (property < PropertyCount())
             texts_[Key(taken.ref_, property)] = std::move(text);
@@ -270,21 +332,35 @@ void RowTable::InsertRows(int row, int count)
     InsertRefs(row, refs);
 }
 
+bool RowTable::ExtendsOrder(int row, const std::vector<RowRef>& refs) const
+{
+    return source_ && refs.size() == 1 && static_cast<std::size_t>(row) == inOrder_ && refs.front() == inOrder_;
+}
+
 void RowTable::InsertRefs(int row, const std::vector<RowRef>& refs)
 {
     const int count = static_cast<int>(refs.size());
+    // The source's next row put back after the rows in order is one of them
+    // again; anything inserted among them spells them out first.
+    const bool extendsOrder = ExtendsOrder(row, refs);
+    if (!extendsOrder && static_cast<std::size_t>(row) < inOrder_)
+        Spell();
     const bool telling = Telling();
     if (telling)
         observer_->RowsAboutToBeInserted(row, row + count - 1);
+    const std::size_t t = static_cast<std::size_t>(row) - inOrder_;  // the place within rows_
+    const std::size_t held = rows_.size() - front_;
     // The rows on the shorter side of the place move: those above it up
     // into the room TakeRow left at the front, or those below it down.
-    if (static_cast<std::size_t>(count) <= front_ && row < RowCount() - row) {
+    if (extendsOrder) {
+        ++inOrder_;
+    } else if (static_cast<std::size_t>(count) <= front_ && t < held - t) {
         const auto first = rows_.begin() + static_cast<std::ptrdiff_t>(front_);
-        std::move(first, first + row, first - count);
+        std::move(first, first + static_cast<std::ptrdiff_t>(t), first - count);
         front_ -= static_cast<std::size_t>(count);
-        std::copy(refs.begin(), refs.end(), rows_.begin() + static_cast<std::ptrdiff_t>(front_) + row);
+        std::copy(refs.begin(), refs.end(), rows_.begin() + static_cast<std::ptrdiff_t>(front_ + t));
     } else {
-        rows_.insert(rows_.begin() + static_cast<std::ptrdiff_t>(front_) + row, refs.begin(), refs.end());
+        rows_.insert(rows_.begin() + static_cast<std::ptrdiff_t>(front_ + t), refs.begin(), refs.end());
     }
     if (telling)
         observer_->RowsInserted(row, row + count - 1);
@@ -295,6 +371,21 @@ void RowTable::SetSourceRows(int first, std::shared_ptr<const RowSource> source,
     if (first < 0 || first > RowCount() || count < 0 || count > INT_MAX - first)
         throw TableError(QM_TEXT("table", "Invalid row count"));
     const auto total = static_cast<std::size_t>(first) + static_cast<std::size_t>(count);
+
+    if (first == 0 && source) {
+        // The source's rows in order, not spelled out.
+        AboutToBeReset();
+        std::vector<RowRef>().swap(rows_);
+        front_ = 0;
+        inOrder_ = total;
+        texts_.clear();
+        source_ = std::move(source);
+        sourceProperties_ = PropertyCount();
+        nextOwn_ = kOwn + static_cast<RowRef>(total);
+        ++rowsGiven_;
+        Reset();
+        return;
+    }
 
     // The rows kept become rows of the table's own, numbered afresh; a kept
     // row of the earlier source keeps the texts it read from it.
@@ -323,6 +414,7 @@ void RowTable::SetSourceRows(int first, std::shared_ptr<const RowSource> source,
     AboutToBeReset();
     rows_ = std::move(rows);
     front_ = 0;
+    inOrder_ = 0;
     texts_ = std::move(texts);
     source_ = std::move(source);
     sourceProperties_ = source_ ? PropertyCount() : 0;

@@ -10,9 +10,12 @@
 //
 // Rows need not be held by the table: rows taken from a source
 // (SetSourceRows) are read from it cell by cell when a cell is read, and
-// the table keeps only the texts set since. So the table holds one
-// reference per row and the texts set, showing, adding and deleting rows
-// move references only, and only what is read is converted.
+// the table keeps only the texts set since. So the table holds the texts
+// set and one reference per row, showing, adding and deleting rows move
+// references only, and only what is read is converted. The source's rows
+// in their own order are not even spelled out: until one of them moves (a
+// row deleted or inserted above the last of them), a show of a million rows
+// costs what a show of ten does, and rows added at the end follow them.
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -73,7 +76,7 @@ public:
     // No rows, no properties.
     RowTable() = default;
 
-    int RowCount() const { return static_cast<int>(rows_.size() - front_); }
+    int RowCount() const { return static_cast<int>(inOrder_ + rows_.size() - front_); }
     int PropertyCount() const { return static_cast<int>(names_.size()); }
     // Raising a count adds empty rows (the table's own) or properties with
     // empty names at the end, lowering it removes them from the end.
@@ -147,6 +150,16 @@ public:
     // Whether any cell of the row has a text set since the row came from
     // the source (always true of a row the table holds itself).
     bool HasOwnTexts(int row) const;
+    // How many of the first rows are known to be the source's rows in its
+    // order, row r the source's row r: all the source's rows after
+    // SetSourceRows, fewer as rows are removed from their end or more as the
+    // next of them is put back there, none once a row is removed from among
+    // them or inserted among them (though they may still be). 0 without a
+    // source.
+    int RowsInSourceOrder() const { return source_ ? static_cast<int>(inOrder_) : 0; }
+    // Those of them (rows below RowsInSourceOrder) with texts set since,
+    // in order: found without going over every row.
+    std::vector<int> RowsInSourceOrderWithOwnTexts() const;
 
     // Changes between BeginUpdate and EndUpdate reach the observer as one
     // reset.
@@ -173,20 +186,34 @@ private:
     void AboutToBeReset();
     void Reset();
     RowRef NewOwnRef();
-    RowRef RefOf(int row) const { return rows_[front_ + static_cast<std::size_t>(row)]; }
+    RowRef RefOf(int row) const
+    {
+        const auto r = static_cast<std::size_t>(row);
+        return r < inOrder_ ? static_cast<RowRef>(r) : rows_[front_ + r - inOrder_];
+    }
+    // The references of the rows in order all spelled out in rows_, before
+    // a row moves among them.
+    void Spell();
+    // Drops the texts of the source's rows first to last - 1 in one go.
+    void DropTextsOfSourceRows(std::size_t first, std::size_t last);
     // The text of a cell without a text of its own.
     std::u16string BaseText(int row, int property, std::size_t length) const;
     const std::u16string* OwnText(int row, int property) const;
     void DropTextsOfRow(RowRef ref);
     // SetCell without telling the observer; whether the text changed.
     bool StoreCell(int row, int property, std::u16string_view text);
+    // Whether inserting `refs` as rows `row` on keeps the rows in order:
+    // the source's next row, put back after them.
+    bool ExtendsOrder(int row, const std::vector<RowRef>& refs) const;
     // Inserts references as rows `row` on, telling the observer.
     void InsertRefs(int row, const std::vector<RowRef>& refs);
 
     std::vector<std::u16string> names_;  // by property
-    // The rows: row r is rows_[front_ + r]. Deleting a row moves the rows
-    // on its shorter side: those above it down (front_ grows) or those
-    // below it up.
+    // The rows: row r is the source's row r below inOrder_, and
+    // rows_[front_ + r - inOrder_] from there on. Deleting a row of rows_
+    // moves the rows of rows_ on its shorter side: those above it down
+    // (front_ grows) or those below it up.
+    std::size_t inOrder_ = 0;
     std::vector<RowRef> rows_;
     std::size_t front_ = 0;
     std::map<std::uint64_t, std::u16string> texts_;  // texts set, by Key(row, property)

@@ -7,6 +7,9 @@
 #include <QTest>
 
 #include <deque>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "WindowFixture.h"
 
@@ -325,6 +328,84 @@ private slots:
                 QCOMPARE(model->headerData(c.rows - 1, Qt::Vertical).toString(), QString::number(c.rows));
             }
         }
+    }
+
+    // On a font of many rows, whose rows the table keeps in the file's order
+    // until one moves, the row header numbers every row by its place after
+    // Add Row, Delete Row and their undo and redo, at the end and near the top.
+    // (The header makes room for the long font's rows as the archive opens,
+    // while it shows the short font first.)
+    void theRowNumbersFollowTheRowCommandsOnALongFont()
+    {
+        constexpr int kRows = 100000;
+        std::vector<Bytes> rows;
+        for (int i = 1; i <= kRows; ++i)
+            rows.push_back(Row("f" + std::to_string(i) + ".ttf", "en", i % 90 + 8, 1));
+        WindowFixture w;
+        const WindowControls& ui = w.ui;
+        const Bytes shortFont = RowStream({Row("a.ttf", "en", 1, 1), Row("b.ttf", "en", 2, 1), Row("c.ttf", "en", 3, 1)});
+        w.OpenPath(w.WriteFile("long.bin", Archive({{"Short"}, {"Long"}},
+                                                   {FontObject({shortFont}), FontObject({RowStream(rows)})})));
+        QHeaderView* numbers = ui.fontTable->verticalHeader();
+        const QAbstractItemModel* model = ui.fontTable->model();
+        QCOMPARE(numbers->count(), 3);
+        QCOMPARE(numbers->length(), 72);
+        QCOMPARE(numbers->sectionPosition(2), 48);
+        QCOMPARE(model->headerData(2, Qt::Vertical).toString(), QStringLiteral("3"));
+        w.ClickFont(1);
+        FocusTable(w);
+        struct Case {
+            const char* what;
+            std::function<void()> step;
+            int rows;
+            int current;       // the current row after the step
+            const char* row3;  // the FileName of row 3
+        };
+        const auto deleteRow = [&](int row) {
+            w.MakeCurrentRow(row);
+            w.dialogs.questionAnswers = {true};
+            w.Click(ui.deleteRowButton);
+        };
+        const auto key = [&](Qt::Key k) {
+            FocusTable(w);
+            Press(k, Qt::ControlModifier);
+        };
+        const Case cases[] = {
+            {"as shown", [] {}, kRows, 0, "f3.ttf"},
+            {"Add Row", [&] { w.Click(ui.addRowButton); }, kRows + 1, kRows, "f3.ttf"},
+            {"Delete Row of row 2", [&] { deleteRow(1); }, kRows, 1, "f4.ttf"},
+            {"undo of Delete Row", [&] { key(Qt::Key_Z); }, kRows + 1, 1, "f3.ttf"},
+            {"undo of Add Row", [&] { key(Qt::Key_Z); }, kRows, kRows - 1, "f3.ttf"},
+            {"redo of Add Row", [&] { key(Qt::Key_Y); }, kRows + 1, kRows, "f3.ttf"},
+            {"redo of Delete Row", [&] { key(Qt::Key_Y); }, kRows, 1, "f4.ttf"},
+            {"Delete Row of the last row", [&] { deleteRow(kRows - 1); }, kRows - 1, kRows - 2, "f4.ttf"},
+            {"its undo", [&] { key(Qt::Key_Z); }, kRows, kRows - 1, "f4.ttf"},
+            {"the undo of the first Delete Row", [&] { key(Qt::Key_Z); }, kRows + 1, 1, "f3.ttf"},
+        };
+        for (const Case& c : cases) {
+            const auto nameOnFailure = qScopeGuard([&] {
+                if (QTest::currentTestFailed())
+                    qWarning("in the case: %s", c.what);
+            });
+            c.step();
+            QApplication::processEvents();
+            QCOMPARE(model->rowCount(), c.rows);
+            QCOMPARE(numbers->count(), c.rows);
+            QCOMPARE(numbers->length(), 24 * c.rows);
+            QCOMPARE(w.CurrentRow(), c.current);
+            QCOMPARE(w.Cell(2, 0), QString::fromLatin1(c.row3));
+            for (const int r : {0, 1, 2, c.current, c.rows - 2, c.rows - 1}) {
+                QCOMPARE(numbers->sectionPosition(r), 24 * r);
+                QCOMPARE(numbers->sectionSize(r), 24);
+                QCOMPARE(model->headerData(r, Qt::Vertical).toString(), QString::number(r + 1));
+            }
+            // The current row shows, its number beside it.
+            const int y = ui.fontTable->rowViewportPosition(c.current);
+            QVERIFY2(y >= 0 && y + 24 <= ui.fontTable->viewport()->height(), qPrintable(QString::number(y)));
+            QCOMPARE(numbers->logicalIndexAt(y + 12), c.current);
+        }
+        QCOMPARE(w.Cell(kRows - 1, 0), QStringLiteral("f%1.ttf").arg(kRows));
+        QCOMPARE(w.Cell(kRows, 0), QString());  // the row added
     }
 };
 

@@ -217,6 +217,25 @@ const Edit kEdits[] = {
      }},
     {"an empty row added", [](RowTable& t) { AddRow(t); }},
     {"the second row deleted", [](RowTable& t) { DeleteRow(t, 1); }},
+    {"the last row deleted", [](RowTable& t) { DeleteRow(t, t.RowCount() - 1); }},
+    {"the last row typed into, deleted and undone",
+     [](RowTable& t) {
+         if (t.RowCount() < 2)
+             return;
+         Type(t, t.RowCount() - 1, 2, "7");
+         RowDeletion deletion(t.RowCount() - 1);
+         deletion.Apply(t);
+         deletion.Revert(t);
+     }},
+    {"the second row deleted and undone, a row added and undone",
+     [](RowTable& t) {
+         RowDeletion deletion(1);
+         deletion.Apply(t);
+         deletion.Revert(t);
+         const RowAddition addition(t);
+         addition.Apply(t);
+         addition.Revert(t);
+     }},
     {"rows deleted, added and typed",
      [](RowTable& t) {
          DeleteRow(t, t.RowCount() - 1);

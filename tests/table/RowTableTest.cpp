@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace qm {
 namespace {
@@ -312,8 +315,9 @@ TEST(RowTable, InsertRowsAndSetCellsTellTheObserverPrecisely)
     EXPECT_EQ(t.Cell(5, 2), u"");
 }
 
-// Rows deleted anywhere, added, shortened and typed into, in a long random
-// sequence: the table reads as a plain list of rows treated alike.
+// Rows deleted anywhere, added, inserted, put back, shortened and typed
+// into, in a long random sequence: the table reads as a plain list of rows
+// treated alike, whether its rows are still in the source's order or not.
 TEST(RowTable, RowsReadAsAPlainListThroughAnySequenceOfChanges)
 {
     struct Row {
@@ -337,15 +341,30 @@ TEST(RowTable, RowsReadAsAPlainListThroughAnySequenceOfChanges)
             state = state * 1664525u + 1013904223u;
             return static_cast<std::size_t>((state >> 8) % n);
         };
+        // Rows taken, latest last, with where they were and what they held.
+        std::vector<std::pair<std::size_t, std::pair<RowTable::TakenRow, Row>>> taken;
         for (int step = 0; step < 400; ++step) {
-            const std::size_t what = below(8);
+            const std::size_t what = below(11);
             if (what < 3 && !rows.empty()) {
                 // Near the top, near the bottom or anywhere.
                 const std::size_t at = what == 0   ? below(std::min<std::size_t>(rows.size(), 3))
                                        : what == 1 ? rows.size() - 1 - below(std::min<std::size_t>(rows.size(), 3))
                                                    : below(rows.size());
-                t.TakeRow(static_cast<int>(at));
+                taken.push_back({at, {t.TakeRow(static_cast<int>(at)), rows[at]}});
                 rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(at));
+            } else if (what == 8 && !taken.empty()) {
+                // The latest row taken put back where it was, as undoing its
+                // deletion does (or at the end, if the rows are fewer now).
+                auto [at, row] = std::move(taken.back());
+                taken.pop_back();
+                at = std::min(at, rows.size());
+                t.PutRow(static_cast<int>(at), std::move(row.first));
+                rows.insert(rows.begin() + static_cast<std::ptrdiff_t>(at), row.second);
+            } else if (what == 9) {
+                const std::size_t at = below(rows.size() + 1);
+                const std::size_t added = 1 + below(2);
+                t.InsertRows(static_cast<int>(at), static_cast<int>(added));
+                rows.insert(rows.begin() + static_cast<std::ptrdiff_t>(at), added, Row{std::nullopt, {u"", u"", u""}});
             } else if (what < 5) {
                 const std::size_t added = 1 + below(3);
                 t.SetRowCount(t.RowCount() + static_cast<int>(added));
@@ -362,6 +381,17 @@ TEST(RowTable, RowsReadAsAPlainListThroughAnySequenceOfChanges)
                 rows[at].texts[static_cast<std::size_t>(p)] = std::u16string(text.begin(), text.end());
             }
             ASSERT_EQ(t.RowCount(), static_cast<int>(rows.size())) << count << " rows, step " << step;
+            // The rows said to be in order are, and those of them typed into
+            // are found as HasOwnTexts finds them.
+            const int inOrder = t.RowsInSourceOrder();
+            ASSERT_LE(inOrder, t.RowCount());
+            std::vector<int> typed;
+            for (int r = 0; r < inOrder; ++r) {
+                ASSERT_EQ(rows[static_cast<std::size_t>(r)].source, static_cast<std::size_t>(r)) << step;
+                if (t.HasOwnTexts(r))
+                    typed.push_back(r);
+            }
+            ASSERT_EQ(t.RowsInSourceOrderWithOwnTexts(), typed) << count << " rows, step " << step;
             for (std::size_t i = 0; i < rows.size(); ++i) {
                 const int r = static_cast<int>(i);
                 ASSERT_EQ(t.SourceRowOf(r), rows[i].source) << count << " rows, step " << step << ", row " << r;
@@ -371,6 +401,60 @@ TEST(RowTable, RowsReadAsAPlainListThroughAnySequenceOfChanges)
             }
         }
     }
+}
+
+// A million rows from a source stay in its order, without an index of
+// them, as long as rows only come and go at the end; a row moved among them
+// gives up the order, and the rows read as before.
+TEST(RowTable, TheSourcesRowsStayInItsOrderUntilOneMoves)
+{
+    constexpr int kRows = 1000000;
+    RowTable t = Sized(0, 2);
+    t.SetSourceRows(0, std::make_shared<CountingSource>(), kRows);
+    EXPECT_EQ(t.RowsInSourceOrder(), kRows);
+    t.SetCell(5, 1, u"five");
+    t.SetCell(kRows - 1, 0, u"last");
+    RowTable::TakenRow last;
+    RowTable::TakenRow third;
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        int rows;
+        int inOrder;
+        std::vector<int> typed;
+    };
+    const Step steps[] = {
+        {"as shown", [] {}, kRows, kRows, {5, kRows - 1}},
+        {"two rows added at the end", [&] { t.InsertRows(kRows, 2); }, kRows + 2, kRows, {5, kRows - 1}},
+        {"one added row deleted", [&] { t.TakeRow(kRows + 1); }, kRows + 1, kRows, {5, kRows - 1}},
+        {"the other taken off", [&] { t.SetRowCount(kRows); }, kRows, kRows, {5, kRows - 1}},
+        {"the last row deleted", [&] { last = t.TakeRow(kRows - 1); }, kRows - 1, kRows - 1, {5}},
+        {"and put back", [&] { t.PutRow(kRows - 1, std::move(last)); }, kRows, kRows, {5, kRows - 1}},
+        {"the rows cut in half", [&] { t.SetRowCount(kRows / 2); }, kRows / 2, kRows / 2, {5}},
+        {"the third row deleted", [&] { third = t.TakeRow(2); }, kRows / 2 - 1, 0, {}},
+        {"and put back", [&] { t.PutRow(2, std::move(third)); }, kRows / 2, 0, {}},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        ASSERT_EQ(t.RowCount(), step.rows) << step.what;
+        EXPECT_EQ(t.RowsInSourceOrder(), step.inOrder) << step.what;
+        EXPECT_EQ(t.RowsInSourceOrderWithOwnTexts(), step.typed) << step.what;
+        const bool thirdGone = step.inOrder == 0 && step.rows == kRows / 2 - 1;
+        for (const int r : {0, 2, 3, 5, kRows / 2 - 1, kRows - 1, kRows, kRows + 1}) {
+            if (r >= t.RowCount())
+                continue;
+            const bool added = r >= kRows;
+            const auto source = static_cast<std::size_t>(thirdGone && r >= 2 ? r + 1 : r);
+            EXPECT_EQ(t.SourceRowOf(r), added ? std::nullopt : std::optional<std::size_t>(source))
+                << step.what << ", row " << r;
+        }
+        EXPECT_EQ(t.Cell(thirdGone ? 4 : 5, 1), u"five") << step.what;
+        if (t.RowCount() == kRows) {
+            EXPECT_EQ(t.Cell(kRows - 1, 0), u"last") << step.what;
+        }
+    }
+    EXPECT_EQ(t.Cell(2, 0), u"r2p0");
+    EXPECT_EQ(t.Cell(3, 0), u"r3p0");
 }
 
 TEST(RowTable, SetSourceRowsKeepsTheRowsAboveWithTheTextsTheyRead)
