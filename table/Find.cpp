@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstring>
 #include <optional>
 
+#include "archive/Layout.h"
 #include "archive/RowBytes.h"
 #include "archive/RowSchema.h"
 #include "platform/CodePage.h"
@@ -36,36 +38,55 @@ const std::array<unsigned char, 256>& FoldedBytes()
     return folded;
 }
 
-// Whether texts hold a text, letter case aside.
+// Whether texts hold a text, letter case aside. A number's decimal digits
+// can hold it only if it is made of digits and minus signs, and a switch's
+// True or False are compared once.
 class Needle {
 public:
-    explicit Needle(std::string folded) : text_(std::move(folded)) {}
+    // None for a text found nowhere: empty, or with a character the code
+    // page lacks.
+    static std::optional<Needle> Of(std::u16string_view text)
+    {
+        const std::string ansi = UnicodeToAnsi(text);
+        if (text.empty() || AnsiToUnicode(ansi) != text)
+            return std::nullopt;
+        return Needle(ansi);
+    }
 
     bool In(std::string_view hay) const
     {
         const std::size_t n = text_.size();
         if (hay.size() < n)
             return false;
-        const auto& fold = FoldedBytes();
-        const auto first = static_cast<unsigned char>(text_[0]);
-        for (std::size_t i = 0; i + n <= hay.size(); ++i) {
-            if (fold[static_cast<unsigned char>(hay[i])] != first)
-                continue;
-            std::size_t k = 1;
-            while (k < n && fold[static_cast<unsigned char>(hay[i + k])] == static_cast<unsigned char>(text_[k]))
-                ++k;
-            if (k == n)
-                return true;
+        const auto* h = reinterpret_cast<const unsigned char*>(hay.data());
+        const std::size_t last = hay.size() - n;
+        if (onlyFirst_) {
+            // The first byte is its own only form: the C library looks for it.
+            for (std::size_t i = 0; i <= last;) {
+                const void* at = std::memchr(h + i, text_[0], last - i + 1);
+                if (!at)
+                    return false;
+                i = static_cast<std::size_t>(static_cast<const unsigned char*>(at) - h);
+                if (RestAt(h + i))
+                    return true;
+                ++i;
+            }
+            return false;
         }
+        for (std::size_t i = 0; i <= last; ++i)
+            if (first_[h[i]] && RestAt(h + i))
+                return true;
         return false;
     }
     bool InNumber(std::int32_t value) const
     {
+        if (!digits_)
+            return false;
         char digits[16];
         const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
         return In(std::string_view(digits, static_cast<std::size_t>(end - digits)));
     }
-    bool InSwitch(std::int32_t value) const { return In(value == 1 ? "True" : "False"); }
+    bool InSwitch(std::int32_t value) const { return value == 1 ? inTrue_ : inFalse_; }
     // A property as a cell shows it.
     bool InProperty(const Property& property) const
     {
@@ -75,103 +96,332 @@ public:
     }
 
 private:
-    std::string text_;
+    explicit Needle(const std::string& ansi)
+    {
+        const auto& fold = FoldedBytes();
+        for (const char c : ansi)
+            text_ += static_cast<char>(fold[static_cast<unsigned char>(c)]);
+        const auto head = static_cast<unsigned char>(text_[0]);
+        int forms = 0;
+        for (int b = 0; b < 256; ++b)
+            if (fold[static_cast<std::size_t>(b)] == head) {
+                first_[static_cast<std::size_t>(b)] = true;
+                ++forms;
+            }
+        onlyFirst_ = forms == 1 && first_[head];
+        digits_ = text_.find_first_not_of("0123456789-") == std::string::npos;
+        inTrue_ = In("True");
+        inFalse_ = In("False");
+    }
+    // Whether the text's bytes after its first are at `at` + 1 on.
+    bool RestAt(const unsigned char* at) const
+    {
+        const auto& fold = FoldedBytes();
+        const auto* t = reinterpret_cast<const unsigned char*>(text_.data());
+        for (std::size_t k = 1; k < text_.size(); ++k)
+            if (fold[at[k]] != t[k])
+                return false;
+        return true;
+    }
+
+    std::string text_;  // folded
+    std::array<bool, 256> first_{};  // the bytes that fold to its first
+    bool onlyFirst_ = false;
+    bool digits_ = false;
+    bool inTrue_ = false;
+    bool inFalse_ = false;
 };
 
-// Notes the places of a text in rows.
-class RowSearch {
-public:
-    RowSearch(const Needle& needle, std::vector<Found>& found) : needle_(needle), found_(found) {}
+// The values of a row whose bytes are what a save writes for it, read where
+// they lie: each schema property's text or number.
+struct RowInPlace {
+    std::array<std::string_view, kRowSchema.size()> texts;
+    std::array<std::int32_t, kRowSchema.size()> numbers{};
+};
 
-    // Row `r` of `rows`, shown as row `tableRow` of font `font`'s table in
-    // `properties` table properties; `shown` tells the properties of a row
-    // that is not canonical.
-    void Row(std::uint32_t font, const FontRows& rows, std::size_t r, std::uint32_t tableRow,
-             const ShownProperties* shown, int properties)
+std::uint32_t LittleEndian(const std::uint8_t* at, std::size_t bytes)
+{
+    std::uint32_t value = 0;
+    for (std::size_t i = bytes; i-- > 0;)
+        value = (value << 8) | at[i];
+    return value;
+}
+
+// Bytes that do not hold a row where a canonical row would have it (no
+// canonical row is such): the reader's own reading, and its error.
+RowInPlace FromSavedValues(std::span<const std::uint8_t> bytes)
+{
+    const SavedRow saved = SavedValuesOfCanonicalRow(bytes);
+    RowInPlace row;
+    for (std::size_t k = 0; k < kRowSchema.size(); ++k) {
+        row.texts[k] = saved[k].text.view();  // views the bytes: a text is never digits here
+        row.numbers[k] = saved[k].number;
+    }
+    return row;
+}
+
+RowInPlace ReadInPlace(std::span<const std::uint8_t> bytes)
+{
+    RowInPlace row;
+    std::size_t at = layout::kObjectHeader;
+    for (std::size_t k = 0; k < kRowSchema.size(); ++k) {
+        at += layout::kRecordHead;
+        const bool text = kRowSchema[k].kind == PropertyKind::Text;
+        const std::size_t head = text ? layout::kTextLength : layout::kValue;
+        if (at + head > bytes.size())
+            return FromSavedValues(bytes);
+        const std::uint32_t value = LittleEndian(bytes.data() + at, head);
+        at += head;
+        if (!text) {
+            row.numbers[k] = static_cast<std::int32_t>(value);
+            continue;
+        }
+        if (at + value > bytes.size())
+            return FromSavedValues(bytes);
+        row.texts[k] = std::string_view(reinterpret_cast<const char*>(bytes.data() + at), value);
+        at += value;
+    }
+    return row;
+}
+
+using ScopeFont = FindScope::Font;
+
+// Looks for one text in a scope, font by font.
+class ScopeSearch {
+public:
+    ScopeSearch(const FindScope& scope, const Needle& needle, const std::atomic<bool>* stop)
+        : scope_(scope), needle_(needle), stop_(stop), shown_(scope.Fonts().size())
     {
-        if (rows.IsCanonical(r)) {
-            // The schema's properties alone, in its order.
-            const SavedRow values = SavedValuesOfCanonicalRow(rows.OriginalBytes(r));
-            for (std::size_t k = 0; k < kRowSchema.size() && static_cast<int>(k) < properties; ++k) {
-                const SavedValue& v = values[k];
-                bool hit = false;
-                switch (kRowSchema[k].kind) {
-                case PropertyKind::Text:
-                    hit = needle_.In(v.text.view());
-                    break;
-                case PropertyKind::Integer:
-                    hit = needle_.InNumber(v.number);
-                    break;
-                case PropertyKind::Bool:
-                    hit = needle_.InSwitch(v.number);
-                    break;
-                }
-                if (hit)
-                    found_.push_back(Found::Cell(font, tableRow, static_cast<std::uint32_t>(k)));
+    }
+
+    bool Stopped() const { return stop_ && stop_->load(std::memory_order_relaxed); }
+
+    // Every place of font `f`, in order.
+    void Font(std::uint32_t f, std::vector<Found>& found)
+    {
+        const ScopeFont& font = scope_.Fonts()[f];
+        if (needle_.In(font.name))
+            found.push_back(Found::Name(f));
+        const auto cell = [&](std::uint32_t row) {
+            return [&found, f, row](std::size_t p) { found.push_back(Found::Cell(f, row, static_cast<std::uint32_t>(p))); };
+        };
+        if (!font.tabled) {
+            for (std::size_t r = 0; r < font.rows.size(); ++r) {
+                if ((r & 4095) == 0 && Stopped())
+                    return;
+                SourceRow(f, r, -1, cell(static_cast<std::uint32_t>(r)));
             }
             return;
         }
-        for (int p = 0; p < properties; ++p)
-            if (const Property* property = shown->Shown(r, p); property && needle_.InProperty(*property))
-                found_.push_back(Found::Cell(font, tableRow, static_cast<std::uint32_t>(p)));
+        for (std::size_t t = 0; t < font.tableRows.size(); ++t) {
+            if ((t & 4095) == 0 && Stopped())
+                return;
+            const std::uint32_t ref = font.tableRows[t];
+            const auto emit = cell(static_cast<std::uint32_t>(t));
+            if (!(ref & ScopeFont::kOwnRow)) {
+                SourceRow(f, ref, font.sourceProperties, emit);
+                continue;
+            }
+            const std::vector<std::string>& texts = font.ownTexts[ref & ~ScopeFont::kOwnRow];
+            for (std::size_t p = 0; p < texts.size(); ++p)
+                if (needle_.In(texts[p]))
+                    emit(p);
+        }
+    }
+
+    // Whether `place`, a place of the scope, holds the text.
+    bool Holds(const Found& place)
+    {
+        if (place.font >= scope_.Fonts().size())
+            return false;
+        const ScopeFont& font = scope_.Fonts()[place.font];
+        if (place.place == Found::Place::Name)
+            return needle_.In(font.name);
+        bool holds = false;
+        const auto hit = [&holds, &place](std::size_t p) { holds = holds || p == place.property; };
+        if (!font.tabled) {
+            if (place.row < font.rows.size())
+                SourceRow(place.font, place.row, -1, hit, place.property);
+            return holds;
+        }
+        if (place.row >= font.tableRows.size())
+            return false;
+        const std::uint32_t ref = font.tableRows[place.row];
+        if (!(ref & ScopeFont::kOwnRow)) {
+            SourceRow(place.font, ref, font.sourceProperties, hit, place.property);
+            return holds;
+        }
+        const std::vector<std::string>& texts = font.ownTexts[ref & ~ScopeFont::kOwnRow];
+        return place.property < texts.size() && needle_.In(texts[place.property]);
     }
 
 private:
+    // Row `r` of font `f`'s rows: `emit(p)` for each property p that holds
+    // the text, in order, of the first `properties` (-1: a font the table
+    // does not show, all of them); only property `only` where one is given.
+    template <class Emit>
+    void SourceRow(std::uint32_t f, std::size_t r, int properties, const Emit& emit, std::size_t only = kAll)
+    {
+        const FontRows& rows = scope_.Fonts()[f].rows;
+        if (rows.IsCanonical(r)) {
+            // The schema's properties alone, in its order.
+            const std::size_t count =
+                properties < 0 ? kRowSchema.size() : std::min(kRowSchema.size(), static_cast<std::size_t>(properties));
+            const RowInPlace row = ReadInPlace(rows.OriginalBytes(r));
+            for (std::size_t k = 0; k < count; ++k) {
+                if (only != kAll && k != only)
+                    continue;
+                bool hit = false;
+                switch (kRowSchema[k].kind) {
+                case PropertyKind::Text:
+                    hit = needle_.In(row.texts[k]);
+                    break;
+                case PropertyKind::Integer:
+                    hit = needle_.InNumber(row.numbers[k]);
+                    break;
+                case PropertyKind::Bool:
+                    hit = needle_.InSwitch(row.numbers[k]);
+                    break;
+                }
+                if (hit)
+                    emit(k);
+            }
+            return;
+        }
+        std::optional<ShownProperties>& shown = shown_[f];
+        if (!shown)
+            shown.emplace(rows);  // made for the first row that needs it
+        const int count = properties < 0 ? shown->Properties() : properties;
+        for (int p = 0; p < count; ++p) {
+            if (only != kAll && static_cast<std::size_t>(p) != only)
+                continue;
+            if (const Property* property = shown->Shown(r, p); property && needle_.InProperty(*property))
+                emit(static_cast<std::size_t>(p));
+        }
+    }
+
+    static constexpr std::size_t kAll = static_cast<std::size_t>(-1);
+    const FindScope& scope_;
     const Needle& needle_;
-    std::vector<Found>& found_;
+    const std::atomic<bool>* stop_;
+    std::vector<std::optional<ShownProperties>> shown_;  // per font, once needed
 };
 
-// The rows of a font the table does not show.
-void SearchFont(RowSearch& search, std::uint32_t font, const FontRows& rows)
+// Whether two fonts' rows are the same rows of the same file, or held rows
+// of the same values, in the same places.
+bool SameRows(const FontRows& a, const FontRows& b)
 {
-    std::optional<ShownProperties> shown;  // made for the first row that needs it
-    for (std::size_t r = 0; r < rows.size(); ++r) {
-        int properties = static_cast<int>(kRowSchema.size());
-        if (!rows.IsCanonical(r)) {
-            if (!shown)
-                shown.emplace(rows);
-            properties = shown->Properties();
+    if (a.size() != b.size())
+        return false;
+    const auto wholeA = a.WholeStream(), wholeB = b.WholeStream();
+    if (!wholeA.empty() || !wholeB.empty())
+        return wholeA.data() == wholeB.data() && wholeA.size() == wholeB.size();
+    FontRow scratchA, scratchB;
+    for (std::size_t r = 0; r < a.size(); ++r) {
+        const bool original = a.IsOriginal(r);
+        if (original != b.IsOriginal(r))
+            return false;
+        if (original) {
+            const auto bytesA = a.OriginalBytes(r), bytesB = b.OriginalBytes(r);
+            if (bytesA.data() != bytesB.data() || bytesA.size() != bytesB.size())
+                return false;
+        } else if (a.Row(r, scratchA) != b.Row(r, scratchB)) {
+            return false;
         }
-        search.Row(font, rows, r, static_cast<std::uint32_t>(r), shown ? &*shown : nullptr, properties);
     }
+    return true;
 }
 
 } // namespace
 
-std::vector<Found> FindAll(const Document& doc, const RowTable& table, std::u16string_view text)
+FindScope::FindScope(const Document& doc, const RowTable& table)
 {
-    std::vector<Found> found;
-    const std::string ansi = UnicodeToAnsi(text);
-    if (text.empty() || AnsiToUnicode(ansi) != text)
-        return found;  // nothing holds a character the code page lacks
-    std::string folded = ansi;
-    for (char& c : folded)
-        c = static_cast<char>(FoldedBytes()[static_cast<unsigned char>(c)]);
-    const Needle needle(std::move(folded));
-    RowSearch search(needle, found);
-
+    fonts_.reserve(doc.FontCount());
     for (std::size_t f = 0; f < doc.FontCount(); ++f) {
-        const auto font = static_cast<std::uint32_t>(f);
-        if (needle.In(doc.Fonts[f].Name.view()))
-            found.push_back(Found::Name(font));
+        Font& font = fonts_.emplace_back();
+        font.name = std::string(doc.Fonts[f].Name.view());
         if (static_cast<std::int64_t>(f) != doc.ShownFont) {
-            SearchFont(search, font, doc.Fonts[f].Rows);
+            font.rows = doc.Fonts[f].Rows;
+            rowCount_ += font.rows.size();
             continue;
         }
         // The font the table shows: its rows as the table has them.
         const std::optional<ShownProperties> shown = ShownProperties::OfTable(table);
-        const int sourceProperties = shown ? std::min(table.SourceProperties(), shown->Properties()) : 0;
+        if (shown)
+            font.rows = shown->Rows();
+        font.sourceProperties = shown ? std::min(table.SourceProperties(), shown->Properties()) : 0;
+        // Where the table shows the rows one for one, unedited, they are
+        // searched as those of a font not shown.
+        bool oneForOne = shown && font.sourceProperties == shown->Properties() &&
+                         static_cast<std::size_t>(table.RowCount()) == font.rows.size();
+        for (int r = 0; oneForOne && r < table.RowCount(); ++r) {
+            const std::optional<std::size_t> source = table.SourceRowOf(r);
+            oneForOne = source && *source == static_cast<std::size_t>(r) && !table.HasOwnTexts(r);
+        }
+        rowCount_ += static_cast<std::size_t>(table.RowCount());
+        if (oneForOne)
+            continue;
+        font.tabled = true;
+        font.tableRows.reserve(static_cast<std::size_t>(table.RowCount()));
         for (int r = 0; r < table.RowCount(); ++r) {
-            const auto tableRow = static_cast<std::uint32_t>(r);
             const std::optional<std::size_t> source = table.SourceRowOf(r);
             if (shown && source && !table.HasOwnTexts(r)) {
-                search.Row(font, shown->Rows(), *source, tableRow, &*shown, sourceProperties);
+                font.tableRows.push_back(static_cast<std::uint32_t>(*source));
                 continue;
             }
+            font.tableRows.push_back(Font::kOwnRow | static_cast<std::uint32_t>(font.ownTexts.size()));
+            std::vector<std::string>& texts = font.ownTexts.emplace_back();
+            texts.reserve(static_cast<std::size_t>(table.PropertyCount()));
             for (int p = 0; p < table.PropertyCount(); ++p)
-                if (needle.In(UnicodeToAnsi(table.Cell(r, p))))
-                    found.push_back(Found::Cell(font, tableRow, static_cast<std::uint32_t>(p)));
+                texts.push_back(UnicodeToAnsi(table.Cell(r, p)));
         }
+    }
+}
+
+bool FindScope::SameAs(const FindScope& other) const
+{
+    if (fonts_.size() != other.fonts_.size())
+        return false;
+    for (std::size_t f = 0; f < fonts_.size(); ++f) {
+        const Font& a = fonts_[f];
+        const Font& b = other.fonts_[f];
+        if (a.name != b.name || a.tabled != b.tabled || a.sourceProperties != b.sourceProperties ||
+            a.tableRows != b.tableRows || a.ownTexts != b.ownTexts || !SameRows(a.rows, b.rows))
+            return false;
+    }
+    return true;
+}
+
+std::vector<Found> FindAll(const FindScope& scope, std::u16string_view text, const std::atomic<bool>* stop)
+{
+    std::vector<Found> found;
+    const std::optional<Needle> needle = Needle::Of(text);
+    if (!needle)
+        return found;
+    ScopeSearch search(scope, *needle, stop);
+    for (std::size_t f = 0; f < scope.Fonts().size() && !search.Stopped(); ++f)
+        search.Font(static_cast<std::uint32_t>(f), found);
+    return found;
+}
+
+std::vector<Found> FindAll(const Document& doc, const RowTable& table, std::u16string_view text)
+{
+    return FindAll(FindScope(doc, table), text);
+}
+
+std::vector<Found> NarrowFound(const FindScope& scope, std::u16string_view text, const std::vector<Found>& previous,
+                               const std::atomic<bool>* stop)
+{
+    std::vector<Found> found;
+    const std::optional<Needle> needle = Needle::Of(text);
+    if (!needle)
+        return found;
+    ScopeSearch search(scope, *needle, stop);
+    for (std::size_t i = 0; i < previous.size(); ++i) {
+        if ((i & 4095) == 0 && search.Stopped())
+            break;
+        if (search.Holds(previous[i]))
+            found.push_back(previous[i]);
     }
     return found;
 }

@@ -2,6 +2,7 @@
 // Finding a text in the open archive as the font list and the table show
 // it: in the fonts' names and in every data cell of every font, letter case
 // aside, in the archive's code page.
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -31,13 +32,68 @@ struct Found {
     friend auto operator<=>(const Found&, const Found&) = default;
 };
 
+// What a find looks through, taken from a document and the table that shows
+// one of its fonts as they stand: each font's name and rows, and for the
+// shown font the table's rows where they differ from the font's (rows
+// added, moved or edited, their cells' texts as the table shows them). The
+// rows of the file are shared, not copied, so taking one costs little
+// beyond a pass over the table's rows.
+//
+// A scope is made and destroyed on the thread that owns the document (the
+// document's texts count their users without atomics); in between, any
+// thread may search it, the document and the table changing meanwhile.
+class FindScope {
+public:
+    FindScope(const Document& doc, const RowTable& table);
+
+    // Whether every text is found at the same places in both: the same
+    // names, the same rows of the file and held rows of the same values in
+    // the same places. May say no where the places are the same after all.
+    bool SameAs(const FindScope& other) const;
+    // The rows looked through, the names aside.
+    std::size_t RowCount() const { return rowCount_; }
+
+    struct Font;
+    const std::vector<Font>& Fonts() const { return fonts_; }
+
+private:
+    std::vector<Font> fonts_;
+    std::size_t rowCount_ = 0;
+};
+
+struct FindScope::Font {
+    std::string name;
+    FontRows rows;  // a copy: it shares the file's bytes
+    // The shown font where the table does not show its rows one for one:
+    // per table row, a source row, or kOwnRow | an index into ownTexts.
+    bool tabled = false;
+    int sourceProperties = 0;
+    std::vector<std::uint32_t> tableRows;
+    std::vector<std::vector<std::string>> ownTexts;  // every cell, in the code page
+
+    static constexpr std::uint32_t kOwnRow = 0x80000000u;
+};
+
 // Every place that holds `text`, in the order of the font list and, in a
 // font, its name first and then its table row by row, left to right. The
 // font the table shows is searched in the table, edits included. A cell
 // shows a switch as "True" or "False" and a number in decimal digits. An
 // empty text, or one with a character that the code page lacks, is found
 // nowhere.
+//
+// The rows that the file holds as a save writes them are looked at where
+// they lie, their texts compared in place and their numbers only for a
+// text of digits and minus signs; other rows are decoded.
 std::vector<Found> FindAll(const Document& doc, const RowTable& table, std::u16string_view text);
+// The same in a scope. Once `stop` is set, it gives up early with the
+// places found so far (for a search whose answer is no longer wanted).
+std::vector<Found> FindAll(const FindScope& scope, std::u16string_view text,
+                           const std::atomic<bool>* stop = nullptr);
+// FindAll of `text` in `scope`, given `previous`, all that FindAll found
+// in the same scope (SameAs) for a text that `text` begins with: only those
+// places are looked at again. `stop` as for FindAll.
+std::vector<Found> NarrowFound(const FindScope& scope, std::u16string_view text, const std::vector<Found>& previous,
+                               const std::atomic<bool>* stop = nullptr);
 
 // The index of the place to go to from `from` in `found` (not empty): the
 // first one after it, or before it going `backward`, round the end.
