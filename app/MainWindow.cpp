@@ -222,7 +222,7 @@ MainWindow::MainWindow(IDialogs& dialogs, QSettings& settings, QWidget* parent)
     connect(fontList_, &QListWidget::currentRowChanged, this,
             [this](int index) { guarded([this, index] { fontPicked(index); }); });
     watchFontList();
-    connect(findBar_, &FindBar::TextChanged, this, [this] { guarded([this] { find(FindStep::Here); }); });
+    connect(findBar_, &FindBar::TextChanged, this, [this] { guarded([this] { findAsTyped(); }); });
     connect(findBar_, &FindBar::Next, this, [this] { guarded([this] { find(FindStep::Next); }); });
     connect(findBar_, &FindBar::Previous, this, [this] { guarded([this] { find(FindStep::Previous); }); });
     connect(findBar_, &FindBar::Closed, this, [this] {
@@ -646,6 +646,28 @@ void MainWindow::openFind()
     findBar_->Open();
 }
 
+void MainWindow::findAsTyped()
+{
+    const QString text = findBar_->Text();
+    if (!findBar_->isVisible() || text.isEmpty() || !session_.FindTakesAWhile()) {
+        find(FindStep::Here);
+        return;
+    }
+    findPending_ = true;
+    findBar_->ShowCount(0, -1);
+    session_.StartFind(text.toStdU16String(), [this, text] {
+        QMetaObject::invokeMethod(
+            this,
+            [this, text] {
+                guarded([&] {
+                    if (findPending_ && findBar_->Text() == text && session_.FindDone(text.toStdU16String()))
+                        find(FindStep::Here);
+                });
+            },
+            Qt::QueuedConnection);
+    });
+}
+
 void MainWindow::find(FindStep step)
 {
     if (!findBar_->isVisible()) {
@@ -653,6 +675,9 @@ void MainWindow::find(FindStep step)
         openFind();
         return;
     }
+    if (findPending_ && step != FindStep::Here)
+        find(FindStep::Here);  // the first place of the text typed, then on from there
+    findPending_ = false;
     std::optional<ArchiveSession::Cell> current;
     if (fontTable_->CurrentRow() >= 0)
         current = ArchiveSession::Cell{fontTable_->CurrentRow(), fontTable_->CurrentProperty()};

@@ -123,6 +123,12 @@ public:
     using FindStep = ArchiveSession::FindStep;
     void openFind();
     void find(FindStep step);
+    // A change of the text: in an archive where a search takes a while, it
+    // runs on a thread of its own and the window goes to the first place
+    // once the places are in (findPending_ meanwhile); next and previous
+    // before then wait for them.
+    void findAsTyped();
+    bool findPending_ = false;
 
     // Opens `path` as "Open" does after the user put it into the path box
     // (a file named on the command line, or dropped on the window); a path
