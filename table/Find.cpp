@@ -59,21 +59,33 @@ public:
         if (hay.size() < n)
             return false;
         const auto* h = reinterpret_cast<const unsigned char*>(hay.data());
-        const std::size_t last = hay.size() - n;
-        if (onlyFirst_) {
-            // The first byte is its own only form: the C library looks for it.
-            for (std::size_t i = 0; i <= last;) {
-                const void* at = std::memchr(h + i, text_[0], last - i + 1);
-                if (!at)
-                    return false;
-                i = static_cast<std::size_t>(static_cast<const unsigned char*>(at) - h);
-                if (RestAt(h + i))
-                    return true;
-                ++i;
+        const std::size_t end = hay.size() - n + 1;  // the places where the text may begin
+        std::size_t i = 0;
+        if (firstMask_ != 0 || onlyFirst_) {
+            // Eight bytes at a time: those whose first byte is the text's
+            // first, in its one form or (letter case aside) its two that
+            // differ in bit 0x20 alone.
+            const std::uint64_t ones = 0x0101010101010101ull;
+            const std::uint64_t mask = ones * firstMask_;
+            const std::uint64_t want = ones * head_;
+            const auto none = [&](std::size_t at) {
+                std::uint64_t word;
+                std::memcpy(&word, h + at, 8);
+                const std::uint64_t x = (word | mask) ^ want;
+                return ((x - ones) & ~x & (ones << 7)) == 0;
+            };
+            for (; i + 8 <= end; i += 8) {
+                if (none(i))
+                    continue;  // no byte of the eight is one of them
+                for (std::size_t j = i; j < i + 8; ++j)
+                    if (first_[h[j]] && RestAt(h + j))
+                        return true;
             }
-            return false;
+            // The last places, in the eight bytes that end there.
+            if (i < end && end >= 8 && none(end - 8))
+                return false;
         }
-        for (std::size_t i = 0; i <= last; ++i)
+        for (; i < end; ++i)
             if (first_[h[i]] && RestAt(h + i))
                 return true;
         return false;
@@ -87,6 +99,16 @@ public:
         return In(std::string_view(digits, static_cast<std::size_t>(end - digits)));
     }
     bool InSwitch(std::int32_t value) const { return value == 1 ? inTrue_ : inFalse_; }
+    // Whether only texts can hold it: no number's digits, neither True nor False.
+    bool OnlyInTexts() const { return !digits_ && !inTrue_ && !inFalse_; }
+    std::size_t size() const { return text_.size(); }
+    // Whether `at` holds it, letter case aside; `at` has size() bytes.
+    bool At(const unsigned char* at) const { return first_[at[0]] && RestAt(at); }
+    // The place of the byte of the text to look for first in a long stretch
+    // of bytes: the one that is likely rarest there, in its forms (one or
+    // two; none where it has more).
+    std::size_t ScanIndex() const { return scanIndex_; }
+    const std::vector<unsigned char>& ScanForms() const { return scanForms_; }
     // A property as a cell shows it.
     bool InProperty(const Property& property) const
     {
@@ -109,9 +131,47 @@ private:
                 ++forms;
             }
         onlyFirst_ = forms == 1 && first_[head];
+        head_ = head;
+        if (forms == 2 && (head & 0x20) && first_[head] && first_[head & ~0x20u]) {
+            firstMask_ = 0x20;  // a letter's two forms, such as a and A
+        }
         digits_ = text_.find_first_not_of("0123456789-") == std::string::npos;
+        int best = 0;
+        for (std::size_t i = 0; i < text_.size(); ++i) {
+            std::vector<unsigned char> forms;
+            for (int b = 0; b < 256; ++b)
+                if (fold[static_cast<std::size_t>(b)] == static_cast<unsigned char>(text_[i]))
+                    forms.push_back(static_cast<unsigned char>(b));
+            if (forms.empty() || forms.size() > 2)
+                continue;
+            const int score = Commonness(static_cast<unsigned char>(text_[i])) * static_cast<int>(forms.size());
+            if (scanForms_.empty() || score < best) {
+                best = score;
+                scanIndex_ = i;
+                scanForms_ = std::move(forms);
+            }
+        }
         inTrue_ = In("True");
         inFalse_ = In("False");
+    }
+    // How often a byte (folded) is met in a row stream, roughly: the bytes
+    // of the rows' layout (small numbers) most, then letters as often as
+    // they are in English, the marks of paths, digits; spaces, other marks
+    // and the code page's own letters least.
+    static int Commonness(unsigned char b)
+    {
+        static constexpr std::string_view kLetters = "zqjxkvbpygfwmucldrhsnioate";  // rarest first
+        if (b < 0x20 || b == 0xFF)
+            return 60;
+        if (const std::size_t letter = kLetters.find(static_cast<char>(b)); letter != std::string_view::npos)
+            return 4 + static_cast<int>(letter);
+        if (b >= '0' && b <= '9')
+            return 20;
+        if (b == '/' || b == '_')
+            return 20;
+        if (b == '.')
+            return 12;
+        return 3;
     }
     // Whether the text's bytes after its first are at `at` + 1 on.
     bool RestAt(const unsigned char* at) const
@@ -126,7 +186,11 @@ private:
 
     std::string text_;  // folded
     std::array<bool, 256> first_{};  // the bytes that fold to its first
-    bool onlyFirst_ = false;
+    bool onlyFirst_ = false;   // the first byte has no other form
+    unsigned char head_ = 0;     // the first byte, folded
+    unsigned char firstMask_ = 0;  // 0x20 where its two forms differ in that bit alone
+    std::size_t scanIndex_ = 0;
+    std::vector<unsigned char> scanForms_;
     bool digits_ = false;
     bool inTrue_ = false;
     bool inFalse_ = false;
@@ -141,10 +205,10 @@ struct RowInPlace {
 
 std::uint32_t LittleEndian(const std::uint8_t* at, std::size_t bytes)
 {
-    std::uint32_t value = 0;
-    for (std::size_t i = bytes; i-- > 0;)
-        value = (value << 8) | at[i];
-    return value;
+    if (bytes == 2)
+        return static_cast<std::uint32_t>(at[0]) | static_cast<std::uint32_t>(at[1]) << 8;
+    return static_cast<std::uint32_t>(at[0]) | static_cast<std::uint32_t>(at[1]) << 8 |
+           static_cast<std::uint32_t>(at[2]) << 16 | static_cast<std::uint32_t>(at[3]) << 24;
 }
 
 // Bytes that do not hold a row where a canonical row would have it (no
@@ -184,6 +248,36 @@ RowInPlace ReadInPlace(std::span<const std::uint8_t> bytes)
     return row;
 }
 
+// The places of a byte, in one or two forms, in a stretch of bytes, one
+// after another, as the C library finds them.
+class ByteFinder {
+public:
+    ByteFinder(std::span<const std::uint8_t> bytes, const std::vector<unsigned char>& forms)
+        : bytes_(bytes), forms_(forms), next_(forms.size(), 0)
+    {
+    }
+    // The first place at `from` or after that holds a form; the size if none.
+    std::size_t Next(std::size_t from)
+    {
+        std::size_t first = bytes_.size();
+        for (std::size_t f = 0; f < forms_.size(); ++f) {
+            if (next_[f] < from) {
+                const void* at = from < bytes_.size() ? std::memchr(bytes_.data() + from, forms_[f], bytes_.size() - from)
+                                                      : nullptr;
+                next_[f] = at ? static_cast<std::size_t>(static_cast<const std::uint8_t*>(at) - bytes_.data())
+                              : bytes_.size();
+            }
+            first = std::min(first, next_[f]);
+        }
+        return first;
+    }
+
+private:
+    std::span<const std::uint8_t> bytes_;
+    const std::vector<unsigned char>& forms_;
+    std::vector<std::size_t> next_;  // per form: its first place at or after the last `from`
+};
+
 using ScopeFont = FindScope::Font;
 
 // Looks for one text in a scope, font by font.
@@ -206,6 +300,10 @@ public:
             return [&found, f, row](std::size_t p) { found.push_back(Found::Cell(f, row, static_cast<std::uint32_t>(p))); };
         };
         if (!font.tabled) {
+            if (const auto stream = font.rows.WholeStream(); !stream.empty() && needle_.OnlyInTexts()) {
+                Stream(f, stream, found);
+                return;
+            }
             for (std::size_t r = 0; r < font.rows.size(); ++r) {
                 if ((r & 4095) == 0 && Stopped())
                     return;
@@ -256,6 +354,47 @@ public:
     }
 
 private:
+    // Font `f`'s rows, all of them canonical in `stream`, for a text that
+    // only texts can hold: the stream's bytes are looked through for the
+    // text, and only a row where they hold it is looked at.
+    void Stream(std::uint32_t f, std::span<const std::uint8_t> stream, std::vector<Found>& found)
+    {
+        const FontRows& rows = scope_.Fonts()[f].rows;
+        const std::size_t n = needle_.size();
+        const std::size_t j = needle_.ScanIndex();
+        const auto offset = [&](const std::uint8_t* at) { return static_cast<std::size_t>(at - stream.data()); };
+        ByteFinder finder(stream, needle_.ScanForms());
+        std::size_t r = 0;
+        std::size_t from = j;
+        for (std::size_t step = 0;; ++step) {
+            if ((step & 1023) == 0 && Stopped())
+                return;
+            const std::size_t at = finder.Next(from);
+            if (at >= stream.size())
+                return;
+            const std::size_t start = at - j;
+            if (start + n > stream.size() || !needle_.At(stream.data() + start)) {
+                from = at + 1;
+                continue;
+            }
+            // The row that holds the place.
+            std::span<const std::uint8_t> bytes;
+            while (r < rows.size() && offset((bytes = rows.OriginalBytes(r)).data()) + bytes.size() <= start)
+                ++r;
+            if (r == rows.size())
+                return;
+            if (offset(bytes.data()) > start) {  // before the first row: the row count
+                from = at + 1;
+                continue;
+            }
+            SourceRow(f, r, -1, [&found, f, r](std::size_t p) {
+                found.push_back(Found::Cell(f, static_cast<std::uint32_t>(r), static_cast<std::uint32_t>(p)));
+            });
+            from = offset(bytes.data()) + bytes.size() + j;  // on from the next row
+            ++r;
+        }
+    }
+
     // Row `r` of font `f`'s rows: `emit(p)` for each property p that holds
     // the text, in order, of the first `properties` (-1: a font the table
     // does not show, all of them); only property `only` where one is given.
