@@ -498,8 +498,10 @@ FindScope::FindScope(const Document& doc, const RowTable& table)
             oneForOne = source && *source == static_cast<std::size_t>(r) && !table.HasOwnTexts(r);
         }
         rowCount_ += static_cast<std::size_t>(table.RowCount());
-        if (oneForOne)
+        if (oneForOne) {
+            font.sourceProperties = 0;  // as for a font not shown
             continue;
+        }
         font.tabled = true;
         font.tableRows.reserve(static_cast<std::size_t>(table.RowCount()));
         for (int r = 0; r < table.RowCount(); ++r) {
