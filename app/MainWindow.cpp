@@ -661,14 +661,14 @@ void MainWindow::findAsTyped()
             [this, text] {
                 guarded([&] {
                     if (findPending_ && findBar_->Text() == text && session_.FindDone(text.toStdU16String()))
-                        find(FindStep::Here);
+                        find(FindStep::Here, true);
                 });
             },
             Qt::QueuedConnection);
     });
 }
 
-void MainWindow::find(FindStep step)
+void MainWindow::find(FindStep step, bool placesIn)
 {
     if (!findBar_->isVisible()) {
         // F3 before any find opens the bar.
@@ -676,12 +676,14 @@ void MainWindow::find(FindStep step)
         return;
     }
     if (findPending_ && step != FindStep::Here)
-        find(FindStep::Here);  // the first place of the text typed, then on from there
+        find(FindStep::Here, true);  // the first place of the text typed, then on from there
     findPending_ = false;
     std::optional<ArchiveSession::Cell> current;
     if (fontTable_->CurrentRow() >= 0)
         current = ArchiveSession::Cell{fontTable_->CurrentRow(), fontTable_->CurrentProperty()};
-    const ArchiveSession::FindResult found = session_.Find(findBar_->Text().toStdU16String(), step, current);
+    const std::u16string text = findBar_->Text().toStdU16String();
+    const ArchiveSession::FindResult found =
+        placesIn ? session_.TakeFound(text, current) : session_.Find(text, step, current);
     findBar_->ShowCount(static_cast<qsizetype>(found.number), static_cast<qsizetype>(found.count));
     if (!found.place)
         return;

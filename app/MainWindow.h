@@ -122,7 +122,9 @@ public:
     // there, round the ends, showing the font and selecting the cell.
     using FindStep = ArchiveSession::FindStep;
     void openFind();
-    void find(FindStep step);
+    // `placesIn`: with the places that the search started for the text
+    // found (ArchiveSession::TakeFound).
+    void find(FindStep step, bool placesIn = false);
     // A change of the text: in an archive where a search takes a while, it
     // runs on a thread of its own and the window goes to the first place
     // once the places are in (findPending_ meanwhile); next and previous

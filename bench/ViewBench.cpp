@@ -10,9 +10,10 @@
 //   cmake --build build-viewbench -j2 --target quillmark_viewbench
 //   QT_QPA_PLATFORM=offscreen build-viewbench/bench/quillmark_viewbench [repetitions [steps]]
 // where steps, for profiling one of them, is any of "switch", "rows",
-// "pages", "save" joined by commas (default: all).
+// "pages", "save", "find" joined by commas (default: all).
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -115,13 +116,61 @@ void Report(const char* label, std::vector<double> ms)
     std::fflush(stdout);
 }
 
+// Typing into the find bar a letter at a time, font `font` shown: per key,
+// the wait of the thread that takes the keys (the key handled, until the
+// window takes the next), and the time until the count shows the text's
+// places (the search, and the going to the first place); and Enter, to the
+// next place, after the last key. The first key of the first text is
+// reported beside the medians.
+void FindWhileTyping(MainWindow& window, QListWidget* fontList, int font, const std::string& what, int repetitions)
+{
+    auto* const findEdit = window.findChild<QLineEdit*>(QStringLiteral("findEdit"));
+    auto* const count = window.findChild<QLabel*>(QStringLiteral("findCount"));
+    auto* const findAction = window.findChild<QAction*>(QStringLiteral("findAction"));
+    if (!findEdit || !count || !findAction) {
+        std::fprintf(stderr, "the window lacks a control the find step uses\n");
+        return;
+    }
+    std::vector<double> keys, founds, firstKey, firstFound, nexts;
+    for (int i = 0; i < repetitions; ++i) {
+        for (const QString& text : {QStringLiteral("nowhere in it"), QStringLiteral(".TTF")}) {
+            fontList->setCurrentRow(font);
+            Settle();
+            findAction->trigger();  // the bar, its text selected
+            QTest::keyClick(findEdit, Qt::Key_Delete);
+            Settle();
+            for (const QChar c : text) {
+                const auto t0 = Clock::now();
+                QTest::keyClicks(findEdit, QString(c));
+                const auto t1 = Clock::now();
+                while (count->text().isEmpty() && Clock::now() - t0 < std::chrono::seconds(20))
+                    QApplication::processEvents(QEventLoop::AllEvents, 1);
+                const auto t2 = Clock::now();
+                Settle();
+                keys.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+                founds.push_back(std::chrono::duration<double, std::milli>(t2 - t0).count());
+                if (firstKey.empty()) {
+                    firstKey.push_back(keys.back());
+                    firstFound.push_back(founds.back());
+                }
+            }
+            nexts.push_back(TimeMs([&] { QTest::keyClick(findEdit, Qt::Key_Return); }));
+        }
+    }
+    Report(("find, " + what + ": a key's wait, the first").c_str(), firstKey);
+    Report(("find, " + what + ": a key's wait").c_str(), keys);
+    Report(("find, " + what + ": until the count shows, the first").c_str(), firstFound);
+    Report(("find, " + what + ": until the count shows").c_str(), founds);
+    Report(("find, " + what + ": Enter once it shows (the next place)").c_str(), nexts);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     const int repetitions = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
-    const std::string steps = argc > 2 ? argv[2] : "switch,rows,pages,save";
+    const std::string steps = argc > 2 ? argv[2] : "switch,rows,pages,save,find";
     const auto runs = [&](const char* step) { return steps.find(step) != std::string::npos; };
 
     std::string templ = (fs::temp_directory_path() / "quillmark-viewbench.XXXXXX").string();
@@ -255,6 +304,17 @@ int main(int argc, char** argv)
         save.push_back(TimeMs([&] { QTest::mouseClick(saveButton, Qt::LeftButton); }));
     if (runs("save"))
         Report("Save Changes (save and open again)", save);
+
+    if (runs("find")) {
+        FindWhileTyping(window, fontList, kBig, "the 1M-row font shown", repetitions);
+        // And in an archive of 100 rows.
+        Document small;
+        small.Fonts.push_back({"Small", {}, {}, bench::MakeRows(100, 6)});
+        SaveArchive(small, dir / "small_fonts.bin");
+        window.openPath(QString::fromStdString((dir / "small_fonts.bin").string()));
+        Settle();
+        FindWhileTyping(window, fontList, 0, "an archive of 100 rows", repetitions);
+    }
 
     std::error_code ec;
     fs::remove_all(dir, ec);

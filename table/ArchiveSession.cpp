@@ -71,6 +71,7 @@ bool ArchiveSession::FindTakesAWhile() const
 void ArchiveSession::RunSearch(Running& running)
 {
     const Search& search = running.search;
+    search.scope->Prepare();
     std::vector<Found> found;
     // Looking again at each place found costs about what looking at a row
     // does: worth it only for fewer places than rows.
@@ -91,7 +92,7 @@ void ArchiveSession::StartFind(std::u16string text, std::function<void()> ready)
     EndRunning(std::nullopt);
     auto running = std::make_unique<Running>();
     running->search.text = std::move(text);
-    running->search.scope = std::make_shared<const FindScope>(doc_, table_);
+    running->search.scope = std::make_shared<FindScope>(doc_, table_, FindScope::TableRows::Later);
     const std::u16string& wanted = running->search.text;
     if (last_ && !last_->text.empty() && wanted.starts_with(last_->text))
         running->base = last_;
@@ -124,7 +125,7 @@ void ArchiveSession::EndRunning(std::optional<std::u16string_view> wanted)
 ArchiveSession::FindResult ArchiveSession::Find(std::u16string_view text, FindStep step, std::optional<Cell> current)
 {
     EndRunning(text);
-    auto scope = std::make_shared<const FindScope>(doc_, table_);
+    auto scope = std::make_shared<FindScope>(doc_, table_);
     const bool same = last_ && last_->scope->SameAs(*scope);
     if (same && last_->text == text) {
         found_ = last_->found;
@@ -135,6 +136,20 @@ ArchiveSession::FindResult ArchiveSession::Find(std::u16string_view text, FindSt
             found_ = std::make_shared<const std::vector<Found>>(FindAll(*scope, text));
         last_ = std::make_shared<const Search>(Search{std::u16string(text), std::move(scope), found_});
     }
+    return GoTo(step, current);
+}
+
+ArchiveSession::FindResult ArchiveSession::TakeFound(std::u16string_view text, std::optional<Cell> current)
+{
+    EndRunning(text);
+    if (!last_ || last_->text != text)
+        return Find(text, FindStep::Here, current);
+    found_ = last_->found;
+    return GoTo(FindStep::Here, current);
+}
+
+ArchiveSession::FindResult ArchiveSession::GoTo(FindStep step, std::optional<Cell> current)
+{
     const std::vector<Found>& found = *found_;
     if (found.empty()) {
         foundAt_.reset();

@@ -111,6 +111,10 @@ public:
     // Whether the places of `text` that StartFind looks for are in, so
     // that a Find of it does not wait.
     bool FindDone(std::u16string_view text) const;
+    // Find of `text`, Here, with the places that StartFind of it found:
+    // the places as they were when it started, the first place to go to
+    // from now on. (A Find looks again at what changed since.)
+    FindResult TakeFound(std::u16string_view text, std::optional<Cell> current);
     // Whether the archive holds so many rows that a search may keep the
     // user waiting: more than kRowsFoundAtOnce, a few milliseconds of work.
     bool FindTakesAWhile() const;
@@ -120,7 +124,7 @@ private:
     // A search and what it found.
     struct Search {
         std::u16string text;
-        std::shared_ptr<const FindScope> scope;
+        std::shared_ptr<FindScope> scope;  // prepared
         std::shared_ptr<const std::vector<Found>> found;
     };
     // A search on a thread of its own; what it reads belongs to it and is
@@ -136,6 +140,8 @@ private:
         std::thread thread;
     };
     static void RunSearch(Running& running);
+    // Goes to a place of found_.
+    FindResult GoTo(FindStep step, std::optional<Cell> current);
     // Ends the running search, if any: stopped unless it looks for
     // `wanted`, whose end it waits for; what it found completely becomes
     // the last search.

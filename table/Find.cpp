@@ -11,6 +11,7 @@
 #include "archive/RowSchema.h"
 #include "platform/CodePage.h"
 #include "platform/TextRoutines.h"
+#include "table/CellRules.h"
 #include "table/FontTable.h"
 
 namespace qm {
@@ -473,7 +474,7 @@ bool SameRows(const FontRows& a, const FontRows& b)
 
 } // namespace
 
-FindScope::FindScope(const Document& doc, const RowTable& table)
+FindScope::FindScope(const Document& doc, const RowTable& table, TableRows when)
 {
     fonts_.reserve(doc.FontCount());
     for (std::size_t f = 0; f < doc.FontCount(); ++f) {
@@ -489,34 +490,61 @@ FindScope::FindScope(const Document& doc, const RowTable& table)
         if (shown)
             font.rows = shown->Rows();
         font.sourceProperties = shown ? std::min(table.SourceProperties(), shown->Properties()) : 0;
-        // Where the table shows the rows one for one, unedited, they are
-        // searched as those of a font not shown.
-        bool oneForOne = shown && font.sourceProperties == shown->Properties() &&
-                         static_cast<std::size_t>(table.RowCount()) == font.rows.size();
-        for (int r = 0; oneForOne && r < table.RowCount(); ++r) {
-            const std::optional<std::size_t> source = table.SourceRowOf(r);
-            oneForOne = source && *source == static_cast<std::size_t>(r) && !table.HasOwnTexts(r);
-        }
+        font.tabled = true;
         rowCount_ += static_cast<std::size_t>(table.RowCount());
-        if (oneForOne) {
-            font.sourceProperties = 0;  // as for a font not shown
+        tableFont_ = f;
+        tableHasSource_ = shown.has_value();
+        tableShowsRows_ = shown && font.sourceProperties == shown->Properties();
+        table_.emplace(table);
+    }
+    if (when == TableRows::Now)
+        Prepare();
+}
+
+void FindScope::Prepare()
+{
+    if (!table_)
+        return;
+    const RowTable& table = *table_;
+    Font& font = fonts_[tableFont_];
+    const bool source = tableHasSource_;
+    // A cell of a row of the font that has a text of the table's own: the
+    // font's value where the cell shows it, read from the scope's copy of
+    // the rows, and the table's text otherwise (which never reads the rows).
+    std::optional<ShownProperties> shown;
+    const auto cellText = [&](int r, int p) {
+        if (const std::optional<std::size_t> row = table.SourceRowOfCell(r, p)) {
+            if (!shown)
+                shown.emplace(font.rows);
+            const Property* property = shown->Shown(*row, p);
+            return property ? UnicodeToAnsi(DisplayValue(*property)) : std::string();
+        }
+        return UnicodeToAnsi(table.Cell(r, p));
+    };
+    // Where the table shows the rows one for one, unedited, they are
+    // searched as those of a font not shown.
+    bool oneForOne = tableShowsRows_ && static_cast<std::size_t>(table.RowCount()) == font.rows.size();
+    font.tableRows.reserve(static_cast<std::size_t>(table.RowCount()));
+    for (int r = 0; r < table.RowCount(); ++r) {
+        const std::optional<std::size_t> row = table.SourceRowOf(r);
+        if (source && row && !table.HasOwnTexts(r)) {
+            font.tableRows.push_back(static_cast<std::uint32_t>(*row));
+            oneForOne = oneForOne && *row == static_cast<std::size_t>(r);
             continue;
         }
-        font.tabled = true;
-        font.tableRows.reserve(static_cast<std::size_t>(table.RowCount()));
-        for (int r = 0; r < table.RowCount(); ++r) {
-            const std::optional<std::size_t> source = table.SourceRowOf(r);
-            if (shown && source && !table.HasOwnTexts(r)) {
-                font.tableRows.push_back(static_cast<std::uint32_t>(*source));
-                continue;
-            }
-            font.tableRows.push_back(Font::kOwnRow | static_cast<std::uint32_t>(font.ownTexts.size()));
-            std::vector<std::string>& texts = font.ownTexts.emplace_back();
-            texts.reserve(static_cast<std::size_t>(table.PropertyCount()));
-            for (int p = 0; p < table.PropertyCount(); ++p)
-                texts.push_back(UnicodeToAnsi(table.Cell(r, p)));
-        }
+        oneForOne = false;
+        font.tableRows.push_back(Font::kOwnRow | static_cast<std::uint32_t>(font.ownTexts.size()));
+        std::vector<std::string>& texts = font.ownTexts.emplace_back();
+        texts.reserve(static_cast<std::size_t>(table.PropertyCount()));
+        for (int p = 0; p < table.PropertyCount(); ++p)
+            texts.push_back(cellText(r, p));
     }
+    if (oneForOne) {
+        font.tabled = false;
+        font.sourceProperties = 0;  // as for a font not shown
+        font.tableRows = {};
+    }
+    table_.reset();
 }
 
 bool FindScope::SameAs(const FindScope& other) const

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,7 +45,14 @@ struct Found {
 // thread may search it, the document and the table changing meanwhile.
 class FindScope {
 public:
-    FindScope(const Document& doc, const RowTable& table);
+    // When the table's rows are looked through: Now, or Later, in Prepare:
+    // the table is copied whole (its row order costs a few bytes a row),
+    // and the thread that searches the scope looks through that copy.
+    enum class TableRows { Now, Later };
+    FindScope(const Document& doc, const RowTable& table, TableRows when = TableRows::Now);
+    // For TableRows::Later, once, on any thread, before the scope is
+    // searched or compared.
+    void Prepare();
 
     // Whether every text is found at the same places in both: the same
     // names, the same rows of the file and held rows of the same values in
@@ -59,6 +67,10 @@ public:
 private:
     std::vector<Font> fonts_;
     std::size_t rowCount_ = 0;
+    std::optional<RowTable> table_;  // TableRows::Later: the copy, until Prepare
+    std::size_t tableFont_ = 0;
+    bool tableHasSource_ = false;  // the table reads the font's rows
+    bool tableShowsRows_ = false;  // all their properties
 };
 
 struct FindScope::Font {

@@ -224,7 +224,7 @@ TEST_F(FindAsTypedTest, FindTakesThePlacesOfTheSearchTyped)
     // each narrows the one before.
     for (const std::u16string text : {u"s", u"se", u"ser", u"seri", u"serif_1", u"serif_12", u"serif_123"}) {
         StartAndWait(text);
-        const auto r = session.Find(text, Step::Here, ArchiveSession::Cell{0, 0});
+        const auto r = session.TakeFound(text, ArchiveSession::Cell{0, 0});
         EXPECT_EQ(session.FoundPlaces(), Expected(text)) << Utf16ToUtf8(text);
         EXPECT_EQ(r.count, Expected(text).size());
     }
@@ -246,6 +246,8 @@ TEST_F(FindAsTypedTest, AnEditAfterTheSearchIsFound)
     EXPECT_EQ(session.Find(u"typed", ArchiveSession::FindStep::Here, std::nullopt).count, 0u);
     StartAndWait(u"typed");
     Type(session.Table(), 5, 0, "typed.ttf");
+    // The places as they were when the search started; a Find looks again.
+    EXPECT_EQ(session.TakeFound(u"typed", std::nullopt).count, 0u);
     const auto r = session.Find(u"typed", ArchiveSession::FindStep::Here, std::nullopt);
     ASSERT_TRUE(r.place);
     EXPECT_EQ(*r.place, Found::Cell(0, 5, 0));
