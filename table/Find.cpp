@@ -495,17 +495,23 @@ FindScope::FindScope(const Document& doc, const RowTable& table, TableRows when)
         tableFont_ = f;
         tableHasSource_ = shown.has_value();
         tableShowsRows_ = shown && font.sourceProperties == shown->Properties();
-        table_.emplace(table);
+        if (when == TableRows::Now)
+            ReadTable(table);
+        else
+            table_.emplace(table);
     }
-    if (when == TableRows::Now)
-        Prepare();
 }
 
 void FindScope::Prepare()
 {
     if (!table_)
         return;
-    const RowTable& table = *table_;
+    ReadTable(*table_);
+    table_.reset();
+}
+
+void FindScope::ReadTable(const RowTable& table)
+{
     Font& font = fonts_[tableFont_];
     const bool source = tableHasSource_;
     // A cell of a row of the font that has a text of the table's own: the
@@ -523,16 +529,27 @@ void FindScope::Prepare()
     };
     // Where the table shows the rows one for one, unedited, they are
     // searched as those of a font not shown.
+    // The row order is spelled out from the first row that differs.
     bool oneForOne = tableShowsRows_ && static_cast<std::size_t>(table.RowCount()) == font.rows.size();
-    font.tableRows.reserve(static_cast<std::size_t>(table.RowCount()));
+    const auto spellOut = [&](int rows) {
+        oneForOne = false;
+        font.tableRows.reserve(static_cast<std::size_t>(table.RowCount()));
+        for (int r = 0; r < rows; ++r)
+            font.tableRows.push_back(static_cast<std::uint32_t>(r));
+    };
+    if (!oneForOne)
+        spellOut(0);
     for (int r = 0; r < table.RowCount(); ++r) {
         const std::optional<std::size_t> row = table.SourceRowOf(r);
         if (source && row && !table.HasOwnTexts(r)) {
-            font.tableRows.push_back(static_cast<std::uint32_t>(*row));
-            oneForOne = oneForOne && *row == static_cast<std::size_t>(r);
+            if (oneForOne && *row != static_cast<std::size_t>(r))
+                spellOut(r);
+            if (!oneForOne)
+                font.tableRows.push_back(static_cast<std::uint32_t>(*row));
             continue;
         }
-        oneForOne = false;
+        if (oneForOne)
+            spellOut(r);
         font.tableRows.push_back(Font::kOwnRow | static_cast<std::uint32_t>(font.ownTexts.size()));
         std::vector<std::string>& texts = font.ownTexts.emplace_back();
         texts.reserve(static_cast<std::size_t>(table.PropertyCount()));
@@ -542,9 +559,7 @@ void FindScope::Prepare()
     if (oneForOne) {
         font.tabled = false;
         font.sourceProperties = 0;  // as for a font not shown
-        font.tableRows = {};
     }
-    table_.reset();
 }
 
 bool FindScope::SameAs(const FindScope& other) const

@@ -65,6 +65,9 @@ public:
     const std::vector<Font>& Fonts() const { return fonts_; }
 
 private:
+    // The shown font's rows as `table` has them.
+    void ReadTable(const RowTable& table);
+
     std::vector<Font> fonts_;
     std::size_t rowCount_ = 0;
     std::optional<RowTable> table_;  // TableRows::Later: the copy, until Prepare
