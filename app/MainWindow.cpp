@@ -660,7 +660,8 @@ void MainWindow::findAsTyped()
             this,
             [this, text] {
                 guarded([&] {
-                    if (findPending_ && findBar_->Text() == text && session_.FindDone(text.toStdU16String()))
+                    if (findPending_ && findBar_->isVisible() && findBar_->Text() == text &&
+                        session_.FindDone(text.toStdU16String()))
                         find(FindStep::Here, true);
                 });
             },
@@ -675,7 +676,7 @@ void MainWindow::find(FindStep step, bool placesIn)
         openFind();
         return;
     }
-    if (findPending_ && step != FindStep::Here)
+    if (findPending_ && step != FindStep::Here && session_.FindStarted(findBar_->Text().toStdU16String()))
         find(FindStep::Here, true);  // the first place of the text typed, then on from there
     findPending_ = false;
     std::optional<ArchiveSession::Cell> current;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <system_error>
 #include <utility>
 
 #include "archive/Format.h"
@@ -71,7 +72,7 @@ bool ArchiveSession::FindTakesAWhile() const
 void ArchiveSession::RunSearch(Running& running)
 {
     const Search& search = running.search;
-    search.scope->Prepare();
+    search.scope->Prepare(&running.stop);
     std::vector<Found> found;
     // Looking again at each place found costs about what looking at a row
     // does: worth it only for fewer places than rows.
@@ -98,8 +99,17 @@ void ArchiveSession::StartFind(std::u16string text, std::function<void()> ready)
         running->base = last_;
     running->ready = std::move(ready);
     Running* const r = running.get();
-    running->thread = std::thread([r] { RunSearch(*r); });
+    try {
+        running->thread = std::thread([r] { RunSearch(*r); });
+    } catch (const std::system_error&) {
+        RunSearch(*r);  // no thread to be had: the search keeps this one waiting
+    }
     running_ = std::move(running);
+}
+
+bool ArchiveSession::FindStarted(std::u16string_view text) const
+{
+    return running_ && running_->search.text == text;
 }
 
 bool ArchiveSession::FindDone(std::u16string_view text) const

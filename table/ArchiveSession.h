@@ -108,6 +108,9 @@ public:
     // and so do Open and Close. Costs this thread a copy of the table's
     // row order, no search.
     void StartFind(std::u16string text, std::function<void()> ready);
+    // Whether StartFind started a search for `text` that no Find, TakeFound,
+    // StartFind, Open or Close has ended since.
+    bool FindStarted(std::u16string_view text) const;
     // Whether the places of `text` that StartFind looks for are in, so
     // that a Find of it does not wait.
     bool FindDone(std::u16string_view text) const;

@@ -502,15 +502,15 @@ FindScope::FindScope(const Document& doc, const RowTable& table, TableRows when)
     }
 }
 
-void FindScope::Prepare()
+void FindScope::Prepare(const std::atomic<bool>* stop)
 {
     if (!table_)
         return;
-    ReadTable(*table_);
+    ReadTable(*table_, stop);
     table_.reset();
 }
 
-void FindScope::ReadTable(const RowTable& table)
+void FindScope::ReadTable(const RowTable& table, const std::atomic<bool>* stop)
 {
     Font& font = fonts_[tableFont_];
     const bool source = tableHasSource_;
@@ -540,6 +540,8 @@ void FindScope::ReadTable(const RowTable& table)
     if (!oneForOne)
         spellOut(0);
     for (int r = 0; r < table.RowCount(); ++r) {
+        if ((r & 4095) == 0 && stop && stop->load(std::memory_order_relaxed))
+            return;
         const std::optional<std::size_t> row = table.SourceRowOf(r);
         if (source && row && !table.HasOwnTexts(r)) {
             if (oneForOne && *row != static_cast<std::size_t>(r))

@@ -51,8 +51,9 @@ public:
     enum class TableRows { Now, Later };
     FindScope(const Document& doc, const RowTable& table, TableRows when = TableRows::Now);
     // For TableRows::Later, once, on any thread, before the scope is
-    // searched or compared.
-    void Prepare();
+    // searched or compared. Once `stop` is set, it gives up, leaving the
+    // scope unfit to be searched.
+    void Prepare(const std::atomic<bool>* stop = nullptr);
 
     // Whether every text is found at the same places in both: the same
     // names, the same rows of the file and held rows of the same values in
@@ -66,7 +67,7 @@ public:
 
 private:
     // The shown font's rows as `table` has them.
-    void ReadTable(const RowTable& table);
+    void ReadTable(const RowTable& table, const std::atomic<bool>* stop = nullptr);
 
     std::vector<Font> fonts_;
     std::size_t rowCount_ = 0;

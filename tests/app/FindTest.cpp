@@ -116,6 +116,14 @@ private slots:
         w.ui.findBar->findEdit->selectAll();
         QTest::keyClicks(w.ui.findBar->findEdit, QStringLiteral("nowhere"));
         QTRY_COMPARE(w.ui.findBar->countLabel->text(), QStringLiteral("Not found"));
+
+        // Escape before the places are in: the bar stays closed.
+        w.ui.findBar->findEdit->selectAll();
+        QTest::keyClicks(w.ui.findBar->findEdit, QStringLiteral("serif_1"));
+        Press(Qt::Key_Escape);
+        QTest::qWait(200);
+        QVERIFY(!w.ui.findBar->isVisible());
+        QCOMPARE(w.ui.fontList->currentRow(), 1);
     }
 
     // Enter and F3 typed before the places are in go where they go once
