@@ -130,7 +130,6 @@ public:
     // once the places are in (findPending_ meanwhile); next and previous
     // before then wait for them.
     void findAsTyped();
-    bool findPending_ = false;
 
     // Opens `path` as "Open" does after the user put it into the path box
     // (a file named on the command line, or dropped on the window); a path
@@ -289,6 +288,7 @@ private:
     FontFileChecks* fileChecks_;
     bool asked_ = false;  // an archive has been asked for: the list and the table are enabled
     bool mouseInFontList_ = false;  // a mouse button is down in the font list
+    bool findPending_ = false;  // a search typed runs (see findAsTyped)
     bool activated_ = false;
     bool frameFitted_ = false;  // fitted to the screen with the frame the window system tells
 };
