@@ -301,7 +301,8 @@ public:
             return [&found, f, row](std::size_t p) { found.push_back(Found::Cell(f, row, static_cast<std::uint32_t>(p))); };
         };
         if (!font.tabled) {
-            if (const auto stream = font.rows.WholeStream(); !stream.empty() && needle_.OnlyInTexts()) {
+            if (const auto stream = font.rows.WholeStream();
+                !stream.empty() && needle_.OnlyInTexts() && !needle_.ScanForms().empty()) {
                 Stream(f, stream, found);
                 return;
             }
