@@ -700,11 +700,11 @@ void BM_FindAll(benchmark::State& state)
 // costs the thread that takes the keys, and the search's own time until
 // its places are in. Where a search takes a while (FindTakesAWhile) the
 // key costs StartFind (a copy of what the archive holds), the search runs
-// on its own thread, and the Find that goes to the first place follows
-// once it is in; elsewhere the key costs the Find itself. Every search ends
+// on its own thread, and TakeFound goes to the first place once it is in,
+// as the window does; elsewhere the key costs the Find itself. Every search ends
 // before the next key, so each one after the first narrows the one before.
 // Counters: the first key of the first text typed (`first_*`) and the
-// median over every key (`*_ms`); `go_ms`, the Find once the places are in.
+// median over every key (`*_ms`); `go_ms`, TakeFound once the places are in.
 void BM_FindTyped(benchmark::State& state)
 {
     const bool big = state.range(0) != 0;
@@ -730,7 +730,7 @@ void BM_FindTyped(benchmark::State& state)
                     const auto t1 = Clock::now();
                     ready.wait();
                     const auto t2 = Clock::now();
-                    session.Find(prefix, ArchiveSession::FindStep::Here, ArchiveSession::Cell{0, 0});
+                    session.TakeFound(prefix, ArchiveSession::Cell{0, 0});
                     const auto t3 = Clock::now();
                     key = SecondsBetween(t0, t1) * 1e3;
                     search = SecondsBetween(t0, t2) * 1e3;
