@@ -81,7 +81,7 @@ void FindBar::Open()
 
 void FindBar::ShowCount(qsizetype place, qsizetype count)
 {
-    if (findEdit->text().isEmpty())
+    if (findEdit->text().isEmpty() || count < 0)
         countLabel->clear();
     else if (count == 0)
         countLabel->setText(tr("Not found"));

@@ -27,7 +27,8 @@ public:
     // selected, so that what is typed next replaces it; also when the bar
     // is already open.
     void Open();
-    // "3 of 17"; "Not found" for none; nothing for no text.
+    // "3 of 17"; "Not found" for none; nothing for no text, or for a
+    // count not yet known (-1).
     void ShowCount(qsizetype place, qsizetype count);
 
 signals:

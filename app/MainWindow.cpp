@@ -223,7 +223,7 @@ MainWindow::MainWindow(IDialogs& dialogs, QSettings& settings, QWidget* parent)
     connect(fontList_, &QListWidget::currentRowChanged, this,
             [this](int index) { guarded([this, index] { fontPicked(index); }); });
     watchFontList();
-    connect(findBar_, &FindBar::TextChanged, this, [this] { guarded([this] { find(FindStep::Here); }); });
+    connect(findBar_, &FindBar::TextChanged, this, [this] { guarded([this] { findAsTyped(); }); });
     connect(findBar_, &FindBar::Next, this, [this] { guarded([this] { find(FindStep::Next); }); });
     connect(findBar_, &FindBar::Previous, this, [this] { guarded([this] { find(FindStep::Previous); }); });
     connect(findBar_, &FindBar::Closed, this, [this] {
@@ -686,17 +686,45 @@ void MainWindow::openFind()
     findBar_->Open();
 }
 
-void MainWindow::find(FindStep step)
+void MainWindow::findAsTyped()
+{
+    const QString text = findBar_->Text();
+    if (!findBar_->isVisible() || text.isEmpty() || !session_.FindTakesAWhile()) {
+        find(FindStep::Here);
+        return;
+    }
+    findPending_ = true;
+    findBar_->ShowCount(0, -1);
+    session_.StartFind(text.toStdU16String(), [this, text] {
+        QMetaObject::invokeMethod(
+            this,
+            [this, text] {
+                guarded([&] {
+                    if (findPending_ && findBar_->isVisible() && findBar_->Text() == text &&
+                        session_.FindDone(text.toStdU16String()))
+                        find(FindStep::Here, true);
+                });
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void MainWindow::find(FindStep step, bool placesIn)
 {
     if (!findBar_->isVisible()) {
         // F3 before any find opens the bar.
         openFind();
         return;
     }
+    if (findPending_ && step != FindStep::Here && session_.FindStarted(findBar_->Text().toStdU16String()))
+        find(FindStep::Here, true);  // the first place of the text typed, then on from there
+    findPending_ = false;
     std::optional<ArchiveSession::Cell> current;
     if (fontTable_->CurrentRow() >= 0)
         current = ArchiveSession::Cell{fontTable_->CurrentRow(), fontTable_->CurrentProperty()};
-    const ArchiveSession::FindResult found = session_.Find(findBar_->Text().toStdU16String(), step, current);
+    const std::u16string text = findBar_->Text().toStdU16String();
+    const ArchiveSession::FindResult found =
+        placesIn ? session_.TakeFound(text, current) : session_.Find(text, step, current);
     findBar_->ShowCount(static_cast<qsizetype>(found.number), static_cast<qsizetype>(found.count));
     if (!found.place)
         return;

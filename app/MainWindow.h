@@ -122,7 +122,14 @@ public:
     // there, round the ends, showing the font and selecting the cell.
     using FindStep = ArchiveSession::FindStep;
     void openFind();
-    void find(FindStep step);
+    // `placesIn`: with the places that the search started for the text
+    // found (ArchiveSession::TakeFound).
+    void find(FindStep step, bool placesIn = false);
+    // A change of the text: in an archive where a search takes a while, it
+    // runs on a thread of its own and the window goes to the first place
+    // once the places are in (findPending_ meanwhile); next and previous
+    // before then wait for them.
+    void findAsTyped();
 
     // Opens `path` as "Open" does after the user put it into the path box
     // (a file named on the command line, or dropped on the window); a path
@@ -283,6 +290,7 @@ private:
     FontFileChecks* fileChecks_;
     bool asked_ = false;  // an archive has been asked for: the list and the table are enabled
     bool mouseInFontList_ = false;  // a mouse button is down in the font list
+    bool findPending_ = false;  // a search typed runs (see findAsTyped)
     bool activated_ = false;
     bool frameFitted_ = false;  // fitted to the screen with the frame the window system tells
 };

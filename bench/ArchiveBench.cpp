@@ -20,6 +20,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <iostream>
 #include <map>
 #include <memory>
@@ -41,6 +42,7 @@
 #include "merge/ArchiveValues.h"
 #include "merge/Diff.h"
 #include "merge/Merge.h"
+#include "table/ArchiveSession.h"
 #include "table/RowTable.h"
 #include "table/TableEdits.h"
 #include "table/Find.h"
@@ -692,6 +694,78 @@ void BM_FindAll(benchmark::State& state)
     }
     CloseShownFont(doc, table);
     state.counters["found"] = static_cast<double>(found);
+}
+
+// Typing a text into the find bar a letter at a time, in the 1,000,000-row
+// archive (its first font shown) and in one of 100 rows: what each key
+// costs the thread that takes the keys, and the search's own time until
+// its places are in. Where a search takes a while (FindTakesAWhile) the
+// key costs StartFind (a copy of what the archive holds), the search runs
+// on its own thread, and TakeFound goes to the first place once it is in,
+// as the window does; elsewhere the key costs the Find itself. Every search ends
+// before the next key, so each one after the first narrows the one before.
+// Counters: the first key of the first text typed (`first_*`) and the
+// median over every key (`*_ms`); `go_ms`, TakeFound once the places are in.
+void BM_FindTyped(benchmark::State& state)
+{
+    const bool big = state.range(0) != 0;
+    const fs::path small = g_files.dir / "small_fonts.bin";
+    if (!big && !fs::exists(small))
+        SaveArchive(bench::MakeDocument(1, 100, kSeed), small);
+    ArchiveSession session;
+    session.Open(LoadArchive(big ? g_files.archive : small), big ? g_files.archive : small);
+    const std::u16string texts[] = {u"nowhere in it", u".TTF"};
+    std::vector<double> keys, searches, goes;
+    double firstKey = -1, firstSearch = -1;
+    for (auto _ : state) {
+        double typed = 0;
+        for (const std::u16string& text : texts) {
+            for (std::size_t n = 1; n <= text.size(); ++n) {
+                const std::u16string prefix = text.substr(0, n);
+                double key = 0, search = 0;
+                if (session.FindTakesAWhile()) {
+                    auto done = std::make_shared<std::promise<void>>();
+                    std::future<void> ready = done->get_future();
+                    const auto t0 = Clock::now();
+                    session.StartFind(prefix, [done] { done->set_value(); });
+                    const auto t1 = Clock::now();
+                    ready.wait();
+                    const auto t2 = Clock::now();
+                    session.TakeFound(prefix, ArchiveSession::Cell{0, 0});
+                    const auto t3 = Clock::now();
+                    key = SecondsBetween(t0, t1) * 1e3;
+                    search = SecondsBetween(t0, t2) * 1e3;
+                    goes.push_back(SecondsBetween(t2, t3) * 1e3);
+                } else {
+                    const auto t0 = Clock::now();
+                    session.Find(prefix, ArchiveSession::FindStep::Here, ArchiveSession::Cell{0, 0});
+                    key = search = SecondsBetween(t0, Clock::now()) * 1e3;
+                }
+                if (firstKey < 0) {
+                    firstKey = key;
+                    firstSearch = search;
+                }
+                keys.push_back(key);
+                searches.push_back(search);
+                typed += search / 1e3;
+            }
+            // The bar emptied before the next text, as select-all and typing does.
+            session.Find(u"", ArchiveSession::FindStep::Here, std::nullopt);
+        }
+        state.SetIterationTime(typed);
+    }
+    const auto median = [](std::vector<double> v) {
+        if (v.empty())
+            return 0.0;
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    };
+    state.counters["first_key_ms"] = firstKey;
+    state.counters["first_search_ms"] = firstSearch;
+    state.counters["key_ms"] = median(keys);
+    state.counters["max_key_ms"] = keys.empty() ? 0.0 : *std::max_element(keys.begin(), keys.end());
+    state.counters["search_ms"] = median(searches);
+    state.counters["go_ms"] = median(goes);
 }
 
 // Archives under version control: the synthetic archive as values, and two
@@ -1602,6 +1676,7 @@ QM_BENCH(BM_Dump)->ArgName("csv")->Arg(0)->Arg(1)->MinTime(2.0);
 QM_BENCH(BM_Build)->ArgName("csv")->Arg(0)->Arg(1)->MinTime(2.0);
 QM_BENCH(BM_CliVsEditor)->MinTime(3.0);
 QM_BENCH(BM_FindAll)->ArgName("common")->Arg(0)->Arg(1)->MinTime(2.0);
+QM_BENCH(BM_FindTyped)->ArgName("rows1M")->Arg(0)->Arg(1)->MinTime(2.0);
 QM_BENCH(BM_WholeSave)->MinTime(3.0);
 QM_BENCH(BM_Diff)->MinTime(2.0);
 QM_BENCH(BM_Merge)->MinTime(2.0);
@@ -1776,6 +1851,15 @@ public:
         out << "Find, the whole archive\n";
         target("a text found nowhere", figure("BM_FindAll/common:0"), 300, "ms");
         target("a text in every row", figure("BM_FindAll/common:1"), 300, "ms");
+        out << "Find as the user types (a key's wait / the search), first key and median\n";
+        target("1M rows: the first key's wait", figure("BM_FindTyped/rows1M:1", "first_key_ms"), 16, "ms");
+        target("1M rows: a key's wait", figure("BM_FindTyped/rows1M:1", "key_ms"), 16, "ms");
+        row("1M rows: the longest wait for a key", figure("BM_FindTyped/rows1M:1", "max_key_ms"));
+        row("1M rows: the first key's search", figure("BM_FindTyped/rows1M:1", "first_search_ms"));
+        row("1M rows: a key's search", figure("BM_FindTyped/rows1M:1", "search_ms"));
+        row("1M rows: going to the first place once found", figure("BM_FindTyped/rows1M:1", "go_ms"));
+        row("100 rows: the first key's wait (the search)", figure("BM_FindTyped/rows1M:0", "first_key_ms"));
+        row("100 rows: a key's wait (the search)", figure("BM_FindTyped/rows1M:0", "key_ms"));
         out << "quillmark-cli\n";
         row("dump to JSON", figure("BM_Dump/csv:0"));
         row("dump to CSV", figure("BM_Dump/csv:1"));

@@ -23,6 +23,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -343,6 +344,48 @@ void LongTexts(Bench& b)
     }
 }
 
+// Typing into the find bar a letter at a time (Ctrl+F, then a text found
+// nowhere, then one found in a third of the rows), the font shown: a key's
+// wait (the key handled, until the window takes the next), the time until
+// the count shows the text's places (the search runs beside the window),
+// and Enter, to the next place, once it shows.
+void FindTyping(Bench& b)
+{
+    auto* const findEdit = b.window->findChild<QLineEdit*>(QStringLiteral("findEdit"));
+    auto* const count = b.window->findChild<QLabel*>(QStringLiteral("findCount"));
+    auto* const findAction = b.window->findChild<QAction*>(QStringLiteral("findAction"));
+    if (!findEdit || !count || !findAction) {
+        std::fprintf(stderr, "the window lacks a control the find step uses\n");
+        return;
+    }
+    const auto since = [](Clock::time_point t0) {
+        return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+    };
+    Times keys, founds, nexts;
+    for (int i = 0; i < b.repetitions; ++i) {
+        for (const QString& text : {QStringLiteral("nowhere in it"), QStringLiteral(".TTF")}) {
+            b.Select(b.font);
+            findAction->trigger();  // the bar, its text selected
+            QTest::keyClick(findEdit, Qt::Key_Delete);
+            Settle();
+            for (const QChar c : text) {
+                const double c0 = CpuMs();
+                const auto t0 = Clock::now();
+                QTest::keyClicks(findEdit, QString(c));
+                keys.Add({CpuMs() - c0, since(t0)});
+                while (count->text().isEmpty() && Clock::now() - t0 < std::chrono::seconds(20))
+                    QApplication::processEvents(QEventLoop::AllEvents, 1);
+                founds.Add({CpuMs() - c0, since(t0)});
+                Settle();
+            }
+            nexts.Add(Measure([&] { QTest::keyClick(findEdit, Qt::Key_Return); }));
+        }
+    }
+    b.Report("find: a key's wait", keys);
+    b.Report("find: until the count shows", founds);
+    b.Report("find: Enter once it shows (the next place)", nexts);
+}
+
 // Save Changes (save and open again) of the unedited archive.
 void SaveChanges(Bench& b)
 {
@@ -367,8 +410,7 @@ constexpr ActionEntry kActions[] = {
     {"type", Typing, true},
     {"paste", Paste, true},
     {"pagedown", PageDown, true},
-    // The place for typing into the find bar (Ctrl+F, then a text a key at
-    // a time, on each font size): {"find", FindTyping, true},
+    {"find", FindTyping, true},
     {"texts", LongTexts, false},
     {"save", SaveChanges, false},
 };

@@ -19,6 +19,18 @@ Bytes Fonts()
                     FontObject({RowStream({Row("sans.ttf", "ja", 16, 1)})})});
 }
 
+// "Serif" with 60,000 rows, more than a search takes at once, so that the
+// search runs beside the typing; "Sans Serif" with one. "serif_4999" is in
+// rows 4999 and 49990 to 49999.
+Bytes ManyRows()
+{
+    std::vector<Bytes> rows;
+    for (std::uint32_t r = 0; r < 60000; ++r)
+        rows.push_back(Row("serif_" + std::to_string(r) + ".ttf", r % 3 ? "en" : "pl", 20 + r % 5, r % 2));
+    return Archive({{"Serif"}, {"Sans Serif"}},
+                   {FontObject({RowStream(rows)}), FontObject({RowStream({Row("sans.ttf", "ja", 16, 1)})})});
+}
+
 } // namespace
 
 class FindTest : public QObject {
@@ -72,6 +84,76 @@ private slots:
         Press(Qt::Key_Escape);
         QVERIFY(!w.ui.findBar->isVisible());
         QVERIFY(table->hasFocus() || table->isAncestorOf(QApplication::focusWidget()));
+    }
+
+    // Typed fast into the bar of a large archive: the count and the place
+    // come once the places are in, and stepping goes on as on a small one.
+    void findsCountsAndStepsWhileTypingFast()
+    {
+        WindowFixture w;
+        w.OpenPath(w.WriteFile("compiled_fonts.bin", ManyRows()));
+        QTRY_VERIFY(w.ui.fontTable->isAncestorOf(QApplication::focusWidget()));
+        Press(Qt::Key_F, Qt::ControlModifier);
+        QTest::keyClicks(w.ui.findBar->findEdit, QStringLiteral("SERIF_4999"));
+        QTRY_COMPARE(w.ui.findBar->countLabel->text(), QStringLiteral("1 of 11"));
+        QCOMPARE(std::pair(w.CurrentRow(), w.CurrentProperty()), std::pair(4999, 0));
+        Press(Qt::Key_Return);
+        QCOMPARE(w.ui.findBar->countLabel->text(), QStringLiteral("2 of 11"));
+        QCOMPARE(std::pair(w.CurrentRow(), w.CurrentProperty()), std::pair(49990, 0));
+        Press(Qt::Key_F3, Qt::ShiftModifier);
+        Press(Qt::Key_F3, Qt::ShiftModifier);  // round the end
+        QCOMPARE(w.ui.findBar->countLabel->text(), QStringLiteral("11 of 11"));
+        QCOMPARE(std::pair(w.CurrentRow(), w.CurrentProperty()), std::pair(49999, 0));
+        QCOMPARE(QApplication::focusWidget(), w.ui.findBar->findEdit);
+
+        // Another text typed over it: no count until its places are in,
+        // then that text's.
+        w.ui.findBar->findEdit->selectAll();
+        QTest::keyClicks(w.ui.findBar->findEdit, QStringLiteral("sans"));
+        QCOMPARE(w.ui.findBar->countLabel->text(), QString());
+        QTRY_COMPARE(w.ui.findBar->countLabel->text(), QStringLiteral("1 of 2"));
+        QCOMPARE(w.ui.fontList->currentRow(), 1);
+        w.ui.findBar->findEdit->selectAll();
+        QTest::keyClicks(w.ui.findBar->findEdit, QStringLiteral("nowhere"));
+        QTRY_COMPARE(w.ui.findBar->countLabel->text(), QStringLiteral("Not found"));
+
+        // Escape before the places are in: the bar stays closed.
+        w.ui.findBar->findEdit->selectAll();
+        QTest::keyClicks(w.ui.findBar->findEdit, QStringLiteral("serif_1"));
+        Press(Qt::Key_Escape);
+        QTest::qWait(200);
+        QVERIFY(!w.ui.findBar->isVisible());
+        QCOMPARE(w.ui.fontList->currentRow(), 1);
+    }
+
+    // Enter and F3 typed before the places are in go where they go once
+    // the places are in: to the first place from the current cell on, and
+    // then the next; the search's own going to the first place, coming
+    // after, moves nothing.
+    void stepsBeforeThePlacesAreInGoToTheRightPlace()
+    {
+        WindowFixture w;
+        w.OpenPath(w.WriteFile("compiled_fonts.bin", ManyRows()));
+        QTRY_VERIFY(w.ui.fontTable->isAncestorOf(QApplication::focusWidget()));
+        w.MakeCurrent(20000, 1);
+        Press(Qt::Key_F, Qt::ControlModifier);
+        QTest::keyClicks(w.ui.findBar->findEdit, QStringLiteral("serif_4999"));
+        Press(Qt::Key_Return);
+        // From (20000, 1) the first place is row 49990's file name, then 49991.
+        QCOMPARE(w.ui.findBar->countLabel->text(), QStringLiteral("3 of 11"));
+        QCOMPARE(std::pair(w.CurrentRow(), w.CurrentProperty()), std::pair(49991, 0));
+        QTest::qWait(100);
+        QCOMPARE(w.ui.findBar->countLabel->text(), QStringLiteral("3 of 11"));
+        QCOMPARE(std::pair(w.CurrentRow(), w.CurrentProperty()), std::pair(49991, 0));
+
+        w.ui.findBar->findEdit->selectAll();
+        QTest::keyClicks(w.ui.findBar->findEdit, QStringLiteral("sans"));
+        Press(Qt::Key_F3, Qt::ShiftModifier);  // the name of Sans Serif, then back round to its row
+        QCOMPARE(w.ui.findBar->countLabel->text(), QStringLiteral("2 of 2"));
+        QCOMPARE(w.ui.fontList->currentRow(), 1);
+        QCOMPARE(std::pair(w.CurrentRow(), w.CurrentProperty()), std::pair(0, 0));
+        QTest::qWait(100);
+        QCOMPARE(w.ui.findBar->countLabel->text(), QStringLiteral("2 of 2"));
     }
 
     void findsWhatWasTypedAndNotYetCommitted()

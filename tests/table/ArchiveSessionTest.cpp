@@ -2,7 +2,9 @@
 // find, and the edit history as the one answer to what is unsaved.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
+#include <future>
 #include <iterator>
 
 #include "archive/Format.h"
@@ -10,6 +12,7 @@
 #include "table/FontTable.h"
 #include "tests/support/ArchiveBuilder.h"
 #include "tests/support/DocumentHelpers.h"
+#include "tests/support/TableHelpers.h"
 #include "tests/support/TempDir.h"
 
 namespace qm {
@@ -177,6 +180,90 @@ TEST_F(ArchiveSessionTest, ATextFoundNowhereGoesNowhere)
     EXPECT_FALSE(r.place);
     EXPECT_EQ(r.count, 0u);
     EXPECT_TRUE(session.FoundPlaces().empty());
+}
+
+// Find as the user types: the search runs on a thread of its own, and a
+// Find of the same text takes its places, or waits for them.
+struct FindAsTypedTest : ArchiveSessionTest {
+    // Font 0 of `rows` rows named serif_R.ttf, then ThreeFonts' fonts.
+    void OpenMany(int rows)
+    {
+        FontRowList many;
+        for (int r = 0; r < rows; ++r)
+            many.push_back(StandardRow("serif_" + std::to_string(r) + ".ttf", r % 3 ? "en" : "pl", "12", "1"));
+        Document doc = MakeDocument({{"Many", {}, many}});
+        Document three = ReadDocument(ThreeFonts());
+        for (Font& font : three.Fonts)
+            doc.Fonts.push_back(std::move(font));
+        WriteBytes(file, EncodeDocument(doc));
+        OpenFile();
+    }
+    // StartFind, waited for until its places are in.
+    void StartAndWait(const std::u16string& text)
+    {
+        auto ready = std::make_shared<std::promise<void>>();
+        std::future<void> done = ready->get_future();
+        session.StartFind(text, [ready] { ready->set_value(); });
+        ASSERT_EQ(done.wait_for(std::chrono::seconds(30)), std::future_status::ready) << Utf16ToUtf8(text);
+        EXPECT_TRUE(session.FindDone(text));
+    }
+    std::vector<Found> Expected(std::u16string_view text) const
+    {
+        return FindAll(session.Doc(), session.Table(), text);
+    }
+};
+
+TEST_F(FindAsTypedTest, FindTakesThePlacesOfTheSearchTyped)
+{
+    OpenMany(30000);
+    EXPECT_FALSE(session.FindTakesAWhile());
+    OpenMany(60000);
+    EXPECT_TRUE(session.FindTakesAWhile());
+    using Step = ArchiveSession::FindStep;
+    // Typed a letter at a time, each search ending before the next key:
+    // each narrows the one before.
+    for (const std::u16string text : {u"s", u"se", u"ser", u"seri", u"serif_1", u"serif_12", u"serif_123"}) {
+        StartAndWait(text);
+        const auto r = session.TakeFound(text, ArchiveSession::Cell{0, 0});
+        EXPECT_EQ(session.FoundPlaces(), Expected(text)) << Utf16ToUtf8(text);
+        EXPECT_EQ(r.count, Expected(text).size());
+    }
+    // The places of "serif_123": rows 123, 1230 to 1239, 12300 to 12399.
+    EXPECT_EQ(session.FoundPlaces().size(), 1u + 10u + 100u);
+    // Typed faster than the searches end: the last text's places.
+    for (const std::u16string text : {u"p", u"pl", u"e", u"en"})
+        session.StartFind(text, [] {});
+    auto r = session.Find(u"en", Step::Next, std::nullopt);
+    EXPECT_EQ(session.FoundPlaces(), Expected(u"en"));
+    EXPECT_EQ(r.count, 40000u + 1u);  // and serif.ttf's language
+    EXPECT_EQ(*r.place, Found::Cell(0, 1, 1));
+}
+
+TEST_F(FindAsTypedTest, AnEditAfterTheSearchIsFound)
+{
+    OpenMany(60000);
+    StartAndWait(u"typed");
+    EXPECT_EQ(session.Find(u"typed", ArchiveSession::FindStep::Here, std::nullopt).count, 0u);
+    StartAndWait(u"typed");
+    Type(session.Table(), 5, 0, "typed.ttf");
+    // The places as they were when the search started; a Find looks again.
+    EXPECT_EQ(session.TakeFound(u"typed", std::nullopt).count, 0u);
+    const auto r = session.Find(u"typed", ArchiveSession::FindStep::Here, std::nullopt);
+    ASSERT_TRUE(r.place);
+    EXPECT_EQ(*r.place, Found::Cell(0, 5, 0));
+    // And a longer text after the edit.
+    StartAndWait(u"typed.");
+    EXPECT_EQ(session.Find(u"typed.", ArchiveSession::FindStep::Here, std::nullopt).count, 1u);
+}
+
+TEST_F(FindAsTypedTest, ACloseStopsTheSearch)
+{
+    OpenMany(60000);
+    session.StartFind(u"e", [] {});
+    session.Close();
+    EXPECT_FALSE(session.FindDone(u"e"));
+    EXPECT_TRUE(session.FoundPlaces().empty());
+    EXPECT_EQ(session.Find(u"e", ArchiveSession::FindStep::Here, std::nullopt).count, 0u);
 }
 
 } // namespace

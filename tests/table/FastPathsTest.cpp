@@ -6,7 +6,8 @@
 // pieces; EncodeArchive assembles it. On every archive of the fixtures and
 // of the fuzz corpus, for every font and every kind of edit, both must give
 // the same cells, the same rows and the same saved bytes; and FindAll must
-// find a text where the cells shown hold it.
+// find a text where the cells shown hold it, and find what the plain way of
+// finding, every row decoded, finds (narrowing included).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -29,6 +30,7 @@
 #include "tests/support/SavedBytes.h"
 #include "tests/support/SourceDir.h"
 #include "tests/support/TempDir.h"
+#include "tests/table/FindByDecoding.h"
 
 namespace qm {
 namespace {
@@ -318,6 +320,12 @@ void ExpectFound(const Document& doc, const RowTable& table, const RowTable& pla
         ASSERT_EQ(found.size(), expected.size()) << where << ", finding " << Utf16ToUtf8(kNeedles[n]);
         ASSERT_TRUE(found == expected) << where << ", finding " << Utf16ToUtf8(kNeedles[n]);
     }
+    // Texts, numbers and switches, in both letter cases, with the code
+    // page's own letters, outside it, and found nowhere.
+    for (const std::u16string_view text :
+         {u"serif_ce.ttf", u"-1", u"2147483647", u"-2147483648", u"0", u"TRUE", u"falsE", u"e", u".TTF",
+          u"cafÉ €", u".ttf", u"  padded", u"new.ttf", u"xx", u"typed Ā", u"nowhere"})
+        ExpectFindsAsDecoding(doc, table, text, where);
 }
 
 // One archive: every font, every edit, both paths.
