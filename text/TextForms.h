@@ -27,6 +27,7 @@
 // RefPhysicalHeight, DrawScale. FontNo numbers the fonts from 1; a font
 // without rows has one line whose four row columns are empty. DrawScale is
 // TRUE or FALSE for 1 and 0, and the number itself otherwise.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -67,5 +68,15 @@ void DumpJson(const Document& doc, const TextCodePage& codePage, const ByteSink&
 void DumpCsv(const Document& doc, const TextCodePage& codePage, const ByteSink& out);
 Document BuildFromJson(std::string_view text, const TextCodePage& codePage);
 Document BuildFromCsv(std::string_view text, const TextCodePage& codePage);
+
+// The two readers behind BuildFromJson. The fast one (simdjson) takes the
+// text only in the layout that dump writes, and only when it builds without
+// an error; it gives nothing for anything else, which the full one
+// (nlohmann::json) then reads, with the messages. What the fast one builds
+// is what the full one builds. A build without simdjson (the Windows
+// build; FastJsonReaderBuilt() false) has the full one alone.
+bool FastJsonReaderBuilt();
+std::optional<Document> BuildFromJsonFast(std::string_view text, const TextCodePage& codePage);
+Document BuildFromJsonFully(std::string_view text, const TextCodePage& codePage);
 
 } // namespace qm::text
