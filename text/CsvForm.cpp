@@ -190,63 +190,64 @@ private:
 
 } // namespace
 
-void DumpCsv(const Document& doc, const TextCodePage& codePage, const ByteSink& sink)
+void DumpCsv(const Document& doc, const TextCodePage& codePage, const ByteSink& sink, const DumpPlan& plan)
 {
-    TextOut out(sink);
-    for (std::size_t i = 0; i < kColumns.size(); ++i) {
-        if (i)
-            out.push_back(',');
-        out += kColumns[i];
-    }
-    out += kCsvLineBreak;
-
-    std::string utf8;
-    std::string prefix;
-    std::string field;
-    SavedFonts(doc).ForEach([&](std::size_t f, std::string_view name, const DirectoryWords& header,
-                                SavedRows& rows) {
-        DecodeOr(codePage, name, utf8, [&] { return "The name of " + FontLabel(f, name); });
-        prefix = std::to_string(f + 1);
-        prefix.push_back(',');
-        AppendCsvField(prefix, utf8);
-        for (const std::uint32_t word : {header.Word1, header.Word2}) {
-            prefix.push_back(',');
-            prefix += std::to_string(word);
-        }
-        if (rows.empty()) {
-            out += prefix;
-            out.append(kRowSchema.size(), ',');
-            out += kCsvLineBreak;
-        }
-        for (std::size_t r = 0; r < rows.size(); ++r) {
-            const SavedRow& row = rows[r];
-            out += prefix;
-            for (std::size_t k = 0; k < kRowSchema.size(); ++k) {
-                out.push_back(',');
-                const SavedValue& value = row[k];
-                switch (kRowSchema[k].kind) {
-                case PropertyKind::Text:
-                    DecodeOr(codePage, value.text, utf8, [&] {
-                        return "The " + std::string(kRowSchema[k].name) + " of row " +
-                               std::to_string(r + 1) + " of " + FontLabel(f, name);
-                    });
-                    field.clear();
-                    AppendCsvField(field, utf8);
-                    out += field;
-                    break;
-                case PropertyKind::Integer:
-                    out += std::to_string(value.number);
-                    break;
-                case PropertyKind::Bool:
-                    out += value.number == 1 ? "TRUE" : value.number == 0 ? "FALSE" : std::to_string(value.number);
-                    break;
-                }
+    MakeText(doc, plan, sink, [&](TextCut from, TextCut to, TextOut& out) {
+        if (from == TextCut{}) {
+            for (std::size_t i = 0; i < kColumns.size(); ++i) {
+                if (i)
+                    out.push_back(',');
+                out += kColumns[i];
             }
             out += kCsvLineBreak;
-            out.Break();
         }
+        std::string utf8;
+        std::string prefix;
+        std::string field;
+        SavedFonts(doc).ForEachIn(from, to, [&](std::size_t f, std::string_view name, const DirectoryWords& header,
+                                                SavedRows& rows, std::size_t begin, std::size_t end) {
+            DecodeOr(codePage, name, utf8, [&] { return "The name of " + FontLabel(f, name); });
+            prefix = std::to_string(f + 1);
+            prefix.push_back(',');
+            AppendCsvField(prefix, utf8);
+            for (const std::uint32_t word : {header.Word1, header.Word2}) {
+                prefix.push_back(',');
+                prefix += std::to_string(word);
+            }
+            if (rows.empty()) {
+                out += prefix;
+                out.append(kRowSchema.size(), ',');
+                out += kCsvLineBreak;
+            }
+            for (std::size_t r = begin; r < end; ++r) {
+                const SavedRow& row = rows[r];
+                out += prefix;
+                for (std::size_t k = 0; k < kRowSchema.size(); ++k) {
+                    out.push_back(',');
+                    const SavedValue& value = row[k];
+                    switch (kRowSchema[k].kind) {
+                    case PropertyKind::Text:
+                        DecodeOr(codePage, value.text, utf8, [&] {
+                            return "The " + std::string(kRowSchema[k].name) + " of row " + std::to_string(r + 1) +
+                                   " of " + FontLabel(f, name);
+                        });
+                        field.clear();
+                        AppendCsvField(field, utf8);
+                        out += field;
+                        break;
+                    case PropertyKind::Integer:
+                        out += std::to_string(value.number);
+                        break;
+                    case PropertyKind::Bool:
+                        out += value.number == 1 ? "TRUE" : value.number == 0 ? "FALSE" : std::to_string(value.number);
+                        break;
+                    }
+                }
+                out += kCsvLineBreak;
+                out.Break();
+            }
+        });
     });
-    out.Flush();
 }
 
 Document BuildFromCsv(std::string_view text, const TextCodePage& codePage)

@@ -3,6 +3,7 @@
 // the way out, and a document built field by field on the way in.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "archive/RowSchema.h"
 #include "platform/TextRoutines.h"
 #include "text/TextCodePage.h"
+#include "text/TextForms.h"
 
 namespace qm::text {
 
@@ -63,6 +65,15 @@ public:
     using Exception::Exception;
 };
 
+// A place in the text of a document between the text of two rows: before
+// row `row` of font `font`, or with row 0 before the font itself; {the
+// number of fonts, 0} is the end.
+struct TextCut {
+    std::size_t font = 0;
+    std::size_t row = 0;
+    friend bool operator==(const TextCut&, const TextCut&) = default;
+};
+
 // The saved values of one font's rows (see SavedValues), computed a row at
 // a time as they are asked for, in order.
 class SavedRows {
@@ -107,9 +118,39 @@ public:
         }
     }
 
+    // The same for the part of the text from `from` to `to` (see TextCut):
+    // visit(font, name, words, rows, begin, end) for every font of it, with
+    // the rows [begin, end) of it; as ForEach fails for them.
+    template <class Visit>
+    void ForEachIn(TextCut from, TextCut to, Visit&& visit) const
+    {
+        for (std::size_t f = from.font; f < to.font || (f == to.font && to.row > 0); ++f) {
+            SavedRows rows(doc_, f);
+            const std::size_t begin = f == from.font ? from.row : 0;
+            const std::size_t end = f == to.font ? to.row : rows.size();
+            try {
+                visit(f, Trim(doc_.Fonts[f].Name.view()), doc_.Fonts[f].Words, rows, begin, end);
+            } catch (const CodePageError&) {
+                rows.CheckRest();
+                throw;
+            }
+        }
+    }
+
 private:
     const Document& doc_;
 };
+
+// Passes the text of a document to `sink` in order, made piece by piece by
+// format(from, to, out), which writes the text from one cut to the next:
+// on this thread alone, or, where the plan says so (see DumpPlan), every
+// other piece on a second thread into a buffer of its own while this one
+// makes the piece before and writes both in turn. The text is the same
+// either way, and so is the failure: that of the first piece in order that
+// fails, which is the one a single thread meets, since format fails for
+// its rows as ForEach does (the rest of a font checked up to its end).
+using FormatPiece = std::function<void(TextCut from, TextCut to, TextOut& out)>;
+void MakeText(const Document& doc, const DumpPlan& plan, const ByteSink& sink, const FormatPiece& format);
 
 // The UTF-8 form of an archive text through the code page, into `out`
 // (replaced). Fails with CodePageError naming the text, as describe()

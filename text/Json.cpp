@@ -665,58 +665,63 @@ std::string JsonString(std::string_view utf8)
     return out;
 }
 
-void DumpJson(const Document& doc, const TextCodePage& codePage, const ByteSink& sink)
+void DumpJson(const Document& doc, const TextCodePage& codePage, const ByteSink& sink, const DumpPlan& plan)
 {
-    TextOut out(sink);
-    std::string utf8;
-    out += "{\n  \"Fonts\": [";
-    SavedFonts(doc).ForEach([&](std::size_t f, std::string_view name, const DirectoryWords& header,
-                                SavedRows& rows) {
-        out += f == 0 ? "\n    {\n      \"Font\": " : ",\n    {\n      \"Font\": ";
-        DecodeOr(codePage, name, utf8, [&] { return "The name of " + FontLabel(f, name); });
-        AppendString(out, utf8);
-        out += ",\n      \"Word1\": ";
-        AppendNumber(out, header.Word1);
-        out += ",\n      \"Word2\": ";
-        AppendNumber(out, header.Word2);
-        out += ",\n      \"Rows\": [";
-        for (std::size_t r = 0; r < rows.size(); ++r) {
-            const SavedRow& row = rows[r];
-            out += r == 0 ? "\n        {" : ",\n        {";
-            for (std::size_t k = 0; k < kRowSchema.size(); ++k) {
-                const RowProperty& property = kRowSchema[k];
-                if (k != 0)
-                    out += ", ";
-                out.push_back('"');
-                out += property.name;
-                out += "\": ";
-                const SavedValue& value = row[k];
-                switch (property.kind) {
-                case PropertyKind::Text:
-                    DecodeOr(codePage, value.text, utf8, [&] {
-                        return "The " + std::string(property.name) + " of row " +
-                               std::to_string(r + 1) + " of " + FontLabel(f, name);
-                    });
-                    AppendString(out, utf8);
-                    break;
-                case PropertyKind::Integer:
-                    AppendNumber(out, value.number);
-                    break;
-                case PropertyKind::Bool:
-                    if (value.number == 0 || value.number == 1)
-                        out += value.number ? "true" : "false";
-                    else
-                        AppendNumber(out, value.number);
-                    break;
-                }
+    MakeText(doc, plan, sink, [&](TextCut from, TextCut to, TextOut& out) {
+        std::string utf8;
+        if (from == TextCut{})
+            out += "{\n  \"Fonts\": [";
+        SavedFonts(doc).ForEachIn(from, to, [&](std::size_t f, std::string_view name, const DirectoryWords& header,
+                                                SavedRows& rows, std::size_t begin, std::size_t end) {
+            if (begin == 0) {
+                out += f == 0 ? "\n    {\n      \"Font\": " : ",\n    {\n      \"Font\": ";
+                DecodeOr(codePage, name, utf8, [&] { return "The name of " + FontLabel(f, name); });
+                AppendString(out, utf8);
+                out += ",\n      \"Word1\": ";
+                AppendNumber(out, header.Word1);
+                out += ",\n      \"Word2\": ";
+                AppendNumber(out, header.Word2);
+                out += ",\n      \"Rows\": [";
             }
-            out.push_back('}');
-            out.Break();
-        }
-        out += rows.empty() ? "]\n    }" : "\n      ]\n    }";
+            for (std::size_t r = begin; r < end; ++r) {
+                const SavedRow& row = rows[r];
+                out += r == 0 ? "\n        {" : ",\n        {";
+                for (std::size_t k = 0; k < kRowSchema.size(); ++k) {
+                    const RowProperty& property = kRowSchema[k];
+                    if (k != 0)
+                        out += ", ";
+                    out.push_back('"');
+                    out += property.name;
+                    out += "\": ";
+                    const SavedValue& value = row[k];
+                    switch (property.kind) {
+                    case PropertyKind::Text:
+                        DecodeOr(codePage, value.text, utf8, [&] {
+                            return "The " + std::string(property.name) + " of row " + std::to_string(r + 1) + " of " +
+                                   FontLabel(f, name);
+                        });
+                        AppendString(out, utf8);
+                        break;
+                    case PropertyKind::Integer:
+                        AppendNumber(out, value.number);
+                        break;
+                    case PropertyKind::Bool:
+                        if (value.number == 0 || value.number == 1)
+                            out += value.number ? "true" : "false";
+                        else
+                            AppendNumber(out, value.number);
+                        break;
+                    }
+                }
+                out.push_back('}');
+                out.Break();
+            }
+            if (end == rows.size())
+                out += rows.empty() ? "]\n    }" : "\n      ]\n    }";
+        });
+        if (to == TextCut{doc.FontCount(), 0})
+            out += doc.FontCount() == 0 ? "]\n}\n" : "\n  ]\n}\n";
     });
-    out += doc.FontCount() == 0 ? "]\n}\n" : "\n  ]\n}\n";
-    out.Flush();
 }
 
 Document BuildFromJson(std::string_view text, const TextCodePage& codePage)

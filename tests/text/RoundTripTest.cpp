@@ -307,6 +307,85 @@ TEST(FastJsonReader, AnErrorInDumpsLayoutNamesItsLineAndColumn)
     }
 }
 
+// The text dump makes of a document on one thread and on two, in pieces of
+// `pieceRows` rows: the bytes, or the message of the failure.
+std::string Dumped(const Document& doc, TextFormat format, const DumpPlan& plan)
+{
+    ByteBuffer out;
+    const ByteSink sink = [&out](const void* data, std::size_t size) { out.Write(data, size); };
+    try {
+        if (format == TextFormat::Json)
+            DumpJson(doc, TextCodePage(), sink, plan);
+        else
+            DumpCsv(doc, TextCodePage(), sink, plan);
+    } catch (const Exception& e) {
+        return std::string("failed: ") + e.what();
+    }
+    return std::string(reinterpret_cast<const char*>(out.Data()), out.Size());
+}
+
+void ExpectTheSameTextOnTwoThreads(const Document& doc)
+{
+    for (TextFormat format : {TextFormat::Json, TextFormat::Csv}) {
+        SCOPED_TRACE(format == TextFormat::Json ? "JSON" : "CSV");
+        const std::string one = Dumped(doc, format, {1, 0});
+        std::string text;
+        try {
+            DumpText(doc, format, TextCodePage(), text);
+        } catch (const Exception& e) {
+            text = std::string("failed: ") + e.what();
+        }
+        EXPECT_EQ(one, text);
+        for (const std::size_t pieceRows : {1, 2, 3, 5, 1000})
+            EXPECT_EQ(Dumped(doc, format, {2, pieceRows}), one) << "pieces of " << pieceRows << " rows";
+    }
+}
+
+TEST(DumpOnTwoThreads, TheSameBytesAsOnOne)
+{
+    std::vector<NamedArchive> archives = Fixtures();
+    for (NamedArchive& a : Corpus())
+        archives.push_back(std::move(a));
+    archives.push_back({"sample", ReadBytes(SourceDir() / "samples" / "compiled_fonts.bin")});
+    for (const NamedArchive& a : archives) {
+        SCOPED_TRACE(a.name);
+        try {
+            ExpectTheSameTextOnTwoThreads(ReadDocument(Bytes{a.bytes}));
+        } catch (const Exception&) {
+            // not an archive that the editor opens
+        }
+    }
+    // Fonts of many rows, some without rows, rows held and read.
+    FontRowList many;
+    for (int r = 0; r < 300; ++r)
+        many.push_back(StandardRow("f" + std::to_string(r) + ".ttf", r % 3 ? "en" : "de", std::to_string(r), "1"));
+    Document doc = MakeDocument({{"Many", {1, 2}, many}, {"None", {}, {}}, {"", {}, {}}, {"Many again", {}, many}});
+    ExpectTheSameTextOnTwoThreads(doc);
+    Document read = ReadDocument(Bytes{EncodeDocument(doc)});
+    read.Fonts[0].Rows = FontRows(read.Fonts[0].Rows.Rows());
+    ExpectTheSameTextOnTwoThreads(read);
+}
+
+// Where a save would fail, dump fails on two threads as on one: the first
+// failure in the text's order, wherever the pieces end.
+TEST(DumpOnTwoThreads, FailsAsOnOne)
+{
+    FontRowList rows;
+    for (int r = 0; r < 40; ++r)
+        rows.push_back(StandardRow("f", "l", "1", "0"));
+    for (const std::size_t bad : {0, 1, 17, 39}) {
+        FontRowList failing = rows;
+        failing[bad] = TextRow("f", "l", "1", "x" + std::to_string(bad));
+        FontRowList later = rows;
+        later[(bad + 20) % 40] = TextRow("f", "l", "y", "0");
+        const Document doc = MakeDocument({{"A", {}, rows}, {"B", {}, failing}, {"C", {}, later}});
+        SCOPED_TRACE("row " + std::to_string(bad + 1));
+        EXPECT_TRUE(Dumped(doc, TextFormat::Json, {1, 0}).starts_with("failed: DrawScale in row " + std::to_string(bad + 1) +
+                                                                    " of font 2 \"B\""));
+        ExpectTheSameTextOnTwoThreads(doc);
+    }
+}
+
 // The JSON and the CSV of the sample hold its fonts and rows, as the tool
 // that wrote the sample has them, in the documented layout.
 TEST(TextForms, TheSampleAsJsonAndCsv)
