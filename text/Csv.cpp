@@ -1,10 +1,48 @@
 #include "Csv.h"
 
+#include <array>
+#include <cstdint>
 #include <cstring>
 
 #include "text/TextError.h"
 
 namespace qm::text {
+namespace {
+
+// The bytes at which an unquoted field ends: a comma, a line break, or a
+// quote, which it cannot hold.
+constexpr auto kEndsField = [] {
+    std::array<bool, 256> ends{};
+    for (const unsigned char c : {',', '\n', '\r', '"'})
+        ends[c] = true;
+    return ends;
+}();
+
+// Whether any byte of `word` is `c`: the classic test for a zero byte in
+// word ^ c, exact for every byte below the first that is.
+constexpr bool HasByte(std::uint64_t word, unsigned char c)
+{
+    const std::uint64_t x = word ^ (0x0101010101010101ULL * c);
+    return ((x - 0x0101010101010101ULL) & ~x & 0x8080808080808080ULL) != 0;
+}
+
+// The first byte at or after `from` at which an unquoted field ends, or the
+// end of the text: eight bytes at a time where none of them ends it.
+std::size_t FieldEnd(std::string_view text, std::size_t from)
+{
+    std::size_t i = from;
+    for (; i + 8 <= text.size(); i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, text.data() + i, 8);
+        if (HasByte(word, ',') || HasByte(word, '\n') || HasByte(word, '\r') || HasByte(word, '"'))
+            break;
+    }
+    while (i < text.size() && !kEndsField[static_cast<unsigned char>(text[i])])
+        ++i;
+    return i;
+}
+
+} // namespace
 
 CsvReader::CsvReader(std::string_view text) : text_(text)
 {
@@ -58,13 +96,11 @@ bool CsvReader::Next(std::vector<CsvField>& fields)
                                  "a quoted field must end at its closing quote; write a quote inside it as two quotes");
         } else {
             const std::size_t begin = pos_;
-            while (pos_ < n && text_[pos_] != ',' && text_[pos_] != '\n' && text_[pos_] != '\r') {
-                if (text_[pos_] == '"')
-                    throw TextError(text_, pos_,
-                                     "a quote inside a field that does not start with one; enclose the field in "
-                                     "quotes and write the quote as two quotes");
-                ++pos_;
-            }
+            pos_ = FieldEnd(text_, pos_);
+            if (pos_ < n && text_[pos_] == '"')
+                throw TextError(text_, pos_,
+                                 "a quote inside a field that does not start with one; enclose the field in "
+                                 "quotes and write the quote as two quotes");
             field.value = text_.substr(begin, pos_ - begin);
         }
         fields.push_back(field);

@@ -29,6 +29,17 @@ std::string ColumnList()
     return s;
 }
 
+// Whether `text` is `lower` in any letter case (A to Z).
+bool SameLetters(std::string_view text, std::string_view lower)
+{
+    if (text.size() != lower.size())
+        return false;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if ((text[i] >= 'A' && text[i] <= 'Z' ? text[i] + ('a' - 'A') : text[i]) != lower[i])
+            return false;
+    return true;
+}
+
 std::string Line(std::string_view text, std::size_t offset)
 {
     return std::to_string(PositionOf(text, offset).line);
@@ -164,9 +175,8 @@ private:
                     static_cast<std::int32_t>(Number(cell, property.name, kInt32Min, kInt32Max, "a whole number"));
                 break;
             case PropertyKind::Bool: {
-                const std::string lower = LowerCase(cell.value);
-                if (lower == "true" || lower == "false")
-                    row[k].Number = lower == "true" ? 1 : 0;
+                if (SameLetters(cell.value, "true") || SameLetters(cell.value, "false"))
+                    row[k].Number = cell.value.size() == 4 ? 1 : 0;
                 else
                     row[k].Number = static_cast<std::int32_t>(
                         Number(cell, property.name, kInt32Min, kInt32Max, "TRUE, FALSE or a whole number"));

@@ -9,6 +9,7 @@
 #endif
 
 #include <charconv>
+#include <cstring>
 #include <iterator>
 #include <optional>
 #include <vector>
@@ -49,6 +50,23 @@ void AppendString(Out& out, std::string_view utf8)
         run = at + length;
     };
     for (std::size_t i = 0; i < utf8.size(); ++i) {
+        // Eight plain bytes at a time.
+        while (i + 8 <= utf8.size()) {
+            std::uint64_t word;
+            std::memcpy(&word, utf8.data() + i, 8);
+            constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+            constexpr std::uint64_t kHigh = 0x8080808080808080ULL;
+            const auto has = [&](unsigned char c) {
+                const std::uint64_t x = word ^ (kOnes * c);
+                return ((x - kOnes) & ~x & kHigh) != 0;
+            };
+            // A byte of 0x7F or more, or below 0x20, or a quote or a backslash.
+            if ((word & kHigh) || ((word - kOnes * 0x20) & ~word & kHigh) || has('"') || has('\\') || has(0x7F))
+                break;
+            i += 8;
+        }
+        if (i == utf8.size())
+            break;
         const auto b = static_cast<unsigned char>(utf8[i]);
         if (b >= 0x20 && b != '"' && b != '\\' && b < 0x7F)
             continue;
