@@ -138,12 +138,8 @@ void MakeText(const Document& doc, const DumpPlan& plan, const ByteSink& sink, c
             }
             slot.text.clear();
             try {
-                const ByteSink into = [&slot](const void* data, std::size_t size) {
-                    slot.text.append(static_cast<const char*>(data), size);
-                };
-                TextOut piece(into);
+                TextOut piece(slot.text);
                 format(cuts[p], cuts[p + 1], piece);
-                piece.Flush();
             } catch (...) {
                 slot.error = std::current_exception();
             }

@@ -20,10 +20,14 @@
 namespace qm::text {
 
 // Text passed on in pieces of about 64 KB through a small buffer of its
-// own: to a file as it is made, or into a ByteBuffer.
+// own: to a file as it is made, or into a ByteBuffer; or all of it
+// appended to a string.
 class TextOut {
 public:
-    explicit TextOut(const ByteSink& sink) : sink_(sink) { buffer_.reserve(2 * kChunk); }
+    explicit TextOut(const ByteSink& sink) : sink_(&sink), buffer_(own_) { buffer_.reserve(2 * kChunk); }
+    explicit TextOut(std::string& whole) : buffer_(whole) {}
+    TextOut(const TextOut&) = delete;
+    TextOut& operator=(const TextOut&) = delete;
     void push_back(char c) { buffer_.push_back(c); }
     TextOut& operator+=(std::string_view text)
     {
@@ -35,19 +39,22 @@ public:
     // Passes the buffer on when it is full; at the end of a row or so.
     void Break()
     {
-        if (buffer_.size() >= kChunk)
+        if (sink_ && buffer_.size() >= kChunk)
             Flush();
     }
     void Flush()
     {
-        sink_(buffer_.data(), buffer_.size());
+        if (!sink_)
+            return;
+        (*sink_)(buffer_.data(), buffer_.size());
         buffer_.clear();
     }
 
 private:
     static constexpr std::size_t kChunk = 1 << 16;
-    const ByteSink& sink_;
-    std::string buffer_;
+    const ByteSink* sink_ = nullptr;
+    std::string own_;
+    std::string& buffer_;
 };
 
 // The column and key names of the font fields, after which come the row

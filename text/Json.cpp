@@ -685,6 +685,10 @@ std::string JsonString(std::string_view utf8)
 
 void DumpJson(const Document& doc, const TextCodePage& codePage, const ByteSink& sink, const DumpPlan& plan)
 {
+    // What stands before each value of a row: `"FileName": `, `, "Language": `, ...
+    std::array<std::string, kRowSchema.size()> rowKeys;
+    for (std::size_t k = 0; k < kRowSchema.size(); ++k)
+        rowKeys[k] = (k == 0 ? "\"" : ", \"") + std::string(kRowSchema[k].name) + "\": ";
     MakeText(doc, plan, sink, [&](TextCut from, TextCut to, TextOut& out) {
         std::string utf8;
         if (from == TextCut{})
@@ -706,11 +710,7 @@ void DumpJson(const Document& doc, const TextCodePage& codePage, const ByteSink&
                 out += r == 0 ? "\n        {" : ",\n        {";
                 for (std::size_t k = 0; k < kRowSchema.size(); ++k) {
                     const RowProperty& property = kRowSchema[k];
-                    if (k != 0)
-                        out += ", ";
-                    out.push_back('"');
-                    out += property.name;
-                    out += "\": ";
+                    out += rowKeys[k];
                     const SavedValue& value = row[k];
                     switch (property.kind) {
                     case PropertyKind::Text:
