@@ -1057,6 +1057,7 @@ void BM_CliFreshProcess(benchmark::State& state)
     }
     pairs.Ratio("dump_cpu_per_open", "dump_cpu", {"open_cpu"});
     pairs.Ratio("dump_wall_per_open", "dump_wall", {"open_wall"});
+    pairs.Ratio("dump_one_thread_cpu_per_open", "dump_one_thread_cpu", {"open_cpu"});
     pairs.Ratio("dump_one_thread_wall_per_open", "dump_one_thread_wall", {"open_wall"});
     pairs.Ratio("build_cpu_per_open_and_save", "build_cpu", {"open_save_cpu"});
     pairs.Ratio("build_wall_per_open_and_save", "build_wall", {"open_save_wall"});
@@ -1676,11 +1677,13 @@ public:
             row("open + save, CPU", figure(b, "open_save_cpu_ms"));
             row("dump, CPU / wall", figure(b, "dump_cpu_ms"));
             row("  wall", figure(b, "dump_wall_ms"));
-            row("dump on one thread, wall", figure(b, "dump_one_thread_wall_ms"));
+            row("dump on one thread, CPU", figure(b, "dump_one_thread_cpu_ms"));
+            row("  wall", figure(b, "dump_one_thread_wall_ms"));
             row("build, CPU", figure(b, "build_cpu_ms"));
             target("dump CPU / open CPU", figure(b, "dump_cpu_per_open"), 3, "x");
             row("dump wall / open wall", figure(b, "dump_wall_per_open"), "x");
-            row("dump on one thread wall / open wall", figure(b, "dump_one_thread_wall_per_open"), "x");
+            row("dump on one thread, CPU / open CPU", figure(b, "dump_one_thread_cpu_per_open"), "x");
+            row("dump on one thread, wall / open wall", figure(b, "dump_one_thread_wall_per_open"), "x");
             target("build CPU / (open + save) CPU", figure(b, "build_cpu_per_open_and_save"), 3, "x");
             row("build wall / (open + save) wall", figure(b, "build_wall_per_open_and_save"), "x");
             row("dump peak / archive", figure(b, "dump_peak_ratio"), "x");
