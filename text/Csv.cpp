@@ -1,6 +1,7 @@
 #include "Csv.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -18,24 +19,29 @@ constexpr auto kEndsField = [] {
     return ends;
 }();
 
-// Whether any byte of `word` is `c`: the classic test for a zero byte in
-// word ^ c, exact for every byte below the first that is.
-constexpr bool HasByte(std::uint64_t word, unsigned char c)
+// The high bit of each byte of `word` that is `c`: the classic test for a
+// zero byte in word ^ c, whose lowest bit set is exact (a byte above the
+// first that is `c` may be marked wrongly, none below it).
+constexpr std::uint64_t BytesOf(std::uint64_t word, unsigned char c)
 {
     const std::uint64_t x = word ^ (0x0101010101010101ULL * c);
-    return ((x - 0x0101010101010101ULL) & ~x & 0x8080808080808080ULL) != 0;
+    return (x - 0x0101010101010101ULL) & ~x & 0x8080808080808080ULL;
 }
 
 // The first byte at or after `from` at which an unquoted field ends, or the
-// end of the text: eight bytes at a time where none of them ends it.
+// end of the text: eight bytes at a time (in the order of memory, where the
+// lowest byte of a word is its first).
 std::size_t FieldEnd(std::string_view text, std::size_t from)
 {
     std::size_t i = from;
-    for (; i + 8 <= text.size(); i += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, text.data() + i, 8);
-        if (HasByte(word, ',') || HasByte(word, '\n') || HasByte(word, '\r') || HasByte(word, '"'))
-            break;
+    if constexpr (std::endian::native == std::endian::little) {
+        for (; i + 8 <= text.size(); i += 8) {
+            std::uint64_t word;
+            std::memcpy(&word, text.data() + i, 8);
+            const std::uint64_t ends = BytesOf(word, ',') | BytesOf(word, '\n') | BytesOf(word, '\r') | BytesOf(word, '"');
+            if (ends)
+                return i + static_cast<std::size_t>(std::countr_zero(ends)) / 8;
+        }
     }
     while (i < text.size() && !kEndsField[static_cast<unsigned char>(text[i])])
         ++i;

@@ -1,6 +1,7 @@
 #include "TextCodePage.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -18,15 +19,19 @@ namespace qm::text {
 namespace {
 
 // The end of the run of ASCII bytes (below 0x80) that starts at `from`,
-// eight bytes at a time.
+// eight bytes at a time (in the order of memory, where the lowest byte of a
+// word is its first).
 std::size_t AsciiEnd(std::string_view text, std::size_t from)
 {
     std::size_t i = from;
     for (; i + 8 <= text.size(); i += 8) {
         std::uint64_t word;
         std::memcpy(&word, text.data() + i, 8);
-        if (word & 0x8080808080808080ULL)
+        if (const std::uint64_t high = word & 0x8080808080808080ULL) {
+            if constexpr (std::endian::native == std::endian::little)
+                return i + static_cast<std::size_t>(std::countr_zero(high)) / 8;
             break;
+        }
     }
     while (i < text.size() && static_cast<unsigned char>(text[i]) < 0x80)
         ++i;
