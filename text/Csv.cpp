@@ -129,7 +129,7 @@ bool CsvReader::Next(std::vector<CsvField>& fields)
 
 void AppendCsvField(std::string& out, std::string_view value)
 {
-    if (value.find_first_of(",\"\r\n") == std::string_view::npos) {
+    if (FieldEnd(value, 0) == value.size()) {
         out += value;
         return;
     }

@@ -1,5 +1,6 @@
 // The CSV form: one line per row, the font's number, name and words on each.
 #include <array>
+#include <charconv>
 
 #include "platform/TextRoutines.h"
 #include "text/Csv.h"
@@ -27,6 +28,13 @@ std::string ColumnList()
     for (std::size_t i = 0; i < kColumns.size(); ++i)
         s += (i ? "," : "") + std::string(kColumns[i]);
     return s;
+}
+
+void AppendDecimal(TextOut& out, std::int32_t value)
+{
+    char digits[12];
+    const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    out.append(digits, static_cast<std::size_t>(end - digits));
 }
 
 // Whether `text` is `lower` in any letter case (A to Z).
@@ -246,10 +254,13 @@ void DumpCsv(const Document& doc, const TextCodePage& codePage, const ByteSink& 
                         out += field;
                         break;
                     case PropertyKind::Integer:
-                        out += std::to_string(value.number);
+                        AppendDecimal(out, value.number);
                         break;
                     case PropertyKind::Bool:
-                        out += value.number == 1 ? "TRUE" : value.number == 0 ? "FALSE" : std::to_string(value.number);
+                        if (value.number == 0 || value.number == 1)
+                            out += value.number ? "TRUE" : "FALSE";
+                        else
+                            AppendDecimal(out, value.number);
                         break;
                     }
                 }
