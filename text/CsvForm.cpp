@@ -245,12 +245,11 @@ void DumpCsv(const Document& doc, const TextCodePage& codePage, const ByteSink& 
                     const SavedValue& value = row[k];
                     switch (kRowSchema[k].kind) {
                     case PropertyKind::Text:
-                        DecodeOr(codePage, value.text, utf8, [&] {
-                            return "The " + std::string(kRowSchema[k].name) + " of row " + std::to_string(r + 1) +
-                                   " of " + FontLabel(f, name);
-                        });
                         field.clear();
-                        AppendCsvField(field, utf8);
+                        AppendCsvField(field, Utf8Of(codePage, value.text, utf8, [&] {
+                                           return "The " + std::string(kRowSchema[k].name) + " of row " +
+                                                  std::to_string(r + 1) + " of " + FontLabel(f, name);
+                                       }));
                         out += field;
                         break;
                     case PropertyKind::Integer:

@@ -171,6 +171,18 @@ void DecodeOr(const TextCodePage& codePage, std::string_view bytes, std::string&
         FailDecode(codePage, describe());
 }
 
+// The UTF-8 form of an archive text: the text itself where it is its own
+// (see TextCodePage::DecodesToItself), else as DecodeOr makes it in
+// `scratch`.
+template <class Describe>
+std::string_view Utf8Of(const TextCodePage& codePage, std::string_view bytes, std::string& scratch, Describe describe)
+{
+    if (codePage.DecodesToItself(bytes))
+        return bytes;
+    DecodeOr(codePage, bytes, scratch, describe);
+    return scratch;
+}
+
 // Collects a document field by field. Texts come in as UTF-8 with the
 // offsets where they stand in the whole input, for errors.
 class DocumentBuilder {

@@ -714,11 +714,10 @@ void DumpJson(const Document& doc, const TextCodePage& codePage, const ByteSink&
                     const SavedValue& value = row[k];
                     switch (property.kind) {
                     case PropertyKind::Text:
-                        DecodeOr(codePage, value.text, utf8, [&] {
-                            return "The " + std::string(property.name) + " of row " + std::to_string(r + 1) + " of " +
-                                   FontLabel(f, name);
-                        });
-                        AppendString(out, utf8);
+                        AppendString(out, Utf8Of(codePage, value.text, utf8, [&] {
+                                         return "The " + std::string(property.name) + " of row " +
+                                                std::to_string(r + 1) + " of " + FontLabel(f, name);
+                                     }));
                         break;
                     case PropertyKind::Integer:
                         AppendNumber(out, value.number);

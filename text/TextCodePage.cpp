@@ -176,6 +176,11 @@ std::string TextCodePage::Name() const
     return "code page " + std::to_string(number_);
 }
 
+bool TextCodePage::DecodesToItself(std::string_view bytes) const
+{
+    return number_ == kWindows1252 && AsciiEnd(bytes, 0) == bytes.size();
+}
+
 bool TextCodePage::Decode(std::string_view bytes, std::string& utf8) const
 {
     if (number_ == kWindows1252) {
