@@ -490,8 +490,9 @@ public:
             while (true) {
                 if (!Skip(at, "\n    "))
                     return false;
-                // A font's object ends at the first line that is "    }":
-                // a JSON text holds no line feed but between its values.
+                // A font's object ends at the first line that begins
+                // "    }" (a line feed stands only between JSON values, never
+                // in a text); where that is not its end, it does not parse.
                 const std::size_t end = text_.find("\n    }", at);
                 if (end == std::string_view::npos || !ReadFont(at, end + 6))
                     return false;
