@@ -926,6 +926,67 @@ int PeakSaveChild(const char* path)
     ReportAndExit(rssBefore, rssBefore, SecondsBetween(t0, t1));
 }
 
+// The CPU seconds this process has used, on all its threads.
+double CpuSeconds()
+{
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// --cli=WHAT,FORMAT,INPUT,OUTPUT: one step of the command-line program in
+// this fresh process: open (LoadArchive of INPUT), open-save (LoadArchive
+// and SaveArchive onto OUTPUT), dump (as `quillmark-cli dump INPUT -o
+// OUTPUT --format FORMAT` does it; dump-one-thread the same on one thread)
+// or build (as `quillmark-cli build INPUT -o OUTPUT` does it; build-fully
+// with nlohmann::json's reader alone, for JSON). Prints its
+// CPU seconds (all threads), its wall seconds and VmHWM (kB).
+int CliChild(const char* spec)
+{
+    std::vector<std::string> parts;
+    std::stringstream in(spec);
+    for (std::string part; std::getline(in, part, ',');)
+        parts.push_back(part);
+    if (parts.size() != 4)
+        return 2;
+    const std::string& what = parts[0];
+    const text::TextFormat format = parts[1] == "csv" ? text::TextFormat::Csv : text::TextFormat::Json;
+    const fs::path input = parts[2], output = parts[3];
+    const double cpu0 = CpuSeconds();
+    const auto t0 = Clock::now();
+    if (what == "open") {
+        Document doc = LoadArchive(input);
+        benchmark::DoNotOptimize(doc);
+    } else if (what == "open-save") {
+        Document doc = LoadArchive(input);
+        SaveArchive(doc, output);
+    } else if (what == "dump" || what == "dump-one-thread") {
+        const Document doc = LoadArchive(input);
+        const text::DumpPlan plan{what == "dump" ? 0u : 1u, 0};
+        SaveFileReplacing(output, [&](const ByteSink& write) {
+            if (format == text::TextFormat::Json)
+                text::DumpJson(doc, text::TextCodePage(), write, plan);
+            else
+                text::DumpCsv(doc, text::TextCodePage(), write, plan);
+        });
+    } else if (what == "build") {
+        Build(format, input, output);
+    } else if (what == "build-fully") {  // by hand: JSON through nlohmann::json alone
+        ByteBuffer file;
+        file.ReadFile(input);
+        Document doc = text::BuildFromJsonFully(
+            std::string_view(reinterpret_cast<const char*>(file.Data()), file.Size()), text::TextCodePage());
+        SaveArchive(doc, output);
+    } else {
+        return 2;
+    }
+    const double wall = SecondsBetween(t0, Clock::now());
+    std::printf("%.9f %.9f %ld\n", CpuSeconds() - cpu0, wall, StatusKb("VmHWM"));
+    std::fflush(stdout);
+    std::_Exit(0);
+}
+
 struct ChildResult {
     long rssBeforeKb = 0, hwmBeforeKb = 0, hwmAfterKb = 0;
     double seconds = 0;
@@ -969,6 +1030,22 @@ ChildResult RunChild(const std::string& option)
     std::istringstream in(out);
     if (!(in >> r.rssBeforeKb >> r.hwmBeforeKb >> r.hwmAfterKb >> r.seconds))
         throw std::runtime_error("the child " + option + " printed: " + out);
+    return r;
+}
+
+struct CliResult {
+    double cpu = 0, wall = 0;
+    long hwmKb = 0;
+};
+
+CliResult RunCliChild(const std::string& what, text::TextFormat format, const fs::path& input, const fs::path& output)
+{
+    const std::string out = ChildOutput("--cli=" + what + "," + (format == text::TextFormat::Csv ? "csv" : "json") + "," +
+                                        input.string() + "," + output.string());
+    CliResult r;
+    std::istringstream in(out);
+    if (!(in >> r.cpu >> r.wall >> r.hwmKb))
+        throw std::runtime_error("the child --cli=" + what + " printed: " + out);
     return r;
 }
 
@@ -1028,6 +1105,45 @@ void BM_WholeSavePeakMemory(benchmark::State& state)
     state.counters["before_ratio"] = FileRatio(last.rssBeforeKb);
     state.counters["process_peak_ratio"] = FileRatio(last.hwmAfterKb);
     state.counters["added_ratio"] = FileRatio(last.hwmAfterKb - last.rssBeforeKb);
+}
+
+// Dump and build, each in a fresh process, side by side with an open and
+// with an open plus a save in fresh processes of their own: CPU time (all
+// threads) and wall time of each step alone (the process's start left
+// out), their ratios, and the peak of dump and build against the archive.
+void BM_CliFreshProcess(benchmark::State& state)
+{
+    const text::TextFormat format = FormatOf(state);
+    const fs::path& text = TextFile(format);
+    SideBySide pairs;
+    CliResult dump, build;
+    for (auto _ : state) {
+        const CliResult open = RunCliChild("open", format, g_files.archive, "-");
+        const CliResult openSave = RunCliChild("open-save", format, g_files.archive, g_files.saved);
+        dump = RunCliChild("dump", format, g_files.archive, g_files.dumped);
+        const CliResult dumpOne = RunCliChild("dump-one-thread", format, g_files.archive, g_files.dumped);
+        build = RunCliChild("build", format, text, g_files.built);
+        pairs.Add("open_cpu", open.cpu);
+        pairs.Add("open_wall", open.wall);
+        pairs.Add("open_save_cpu", openSave.cpu);
+        pairs.Add("open_save_wall", openSave.wall);
+        pairs.Add("dump_cpu", dump.cpu);
+        pairs.Add("dump_wall", dump.wall);
+        pairs.Add("dump_one_thread_cpu", dumpOne.cpu);
+        pairs.Add("dump_one_thread_wall", dumpOne.wall);
+        pairs.Add("build_cpu", build.cpu);
+        pairs.Add("build_wall", build.wall);
+        state.SetIterationTime(build.wall);
+    }
+    pairs.Ratio("dump_cpu_per_open", "dump_cpu", {"open_cpu"});
+    pairs.Ratio("dump_wall_per_open", "dump_wall", {"open_wall"});
+    pairs.Ratio("dump_one_thread_cpu_per_open", "dump_one_thread_cpu", {"open_cpu"});
+    pairs.Ratio("dump_one_thread_wall_per_open", "dump_one_thread_wall", {"open_wall"});
+    pairs.Ratio("build_cpu_per_open_and_save", "build_cpu", {"open_save_cpu"});
+    pairs.Ratio("build_wall_per_open_and_save", "build_wall", {"open_save_wall"});
+    pairs.Report(state);
+    state.counters["dump_peak_ratio"] = FileRatio(dump.hwmKb);
+    state.counters["build_peak_ratio"] = FileRatio(build.hwmKb);
 }
 
 // ---------------------------------------------------------------------------
@@ -1688,6 +1804,7 @@ QM_CHILD_BENCH(BM_WholeSavePeakMemory, 1);
 QM_CHILD_BENCH(BM_CheckProcess, 5);
 QM_CHILD_BENCH(BM_DiffProcess, 5);
 QM_CHILD_BENCH(BM_MergeProcess, 5);
+QM_CHILD_BENCH(BM_CliFreshProcess, 5)->ArgName("csv")->Arg(0)->Arg(1);
 QM_BENCH(BM_ReadRows100k);
 QM_BENCH(BM_CommitShow100k);
 QM_BENCH(BM_Commit100k);
@@ -1888,6 +2005,26 @@ public:
         target("merge / three opens", figure("BM_MergeProcess", "cpu_per_three_opens"), 5, "x");
         row("  the first run", figure("BM_MergeProcess", "cpu_per_three_opens_first"), "x");
         target("  peak / one file", figure("BM_MergeProcess", "peak_ratio"), 4, "x");
+        for (const char* form : {"json", "csv"}) {
+            const std::string name = std::string("BM_CliFreshProcess/csv:") + (form[0] == 'j' ? "0" : "1");
+            const char* b = name.c_str();
+            out << "quillmark-cli in fresh processes, " << form << " (CPU of all threads; wall)\n";
+            row("open, CPU", figure(b, "open_cpu_ms"));
+            row("open + save, CPU", figure(b, "open_save_cpu_ms"));
+            row("dump, CPU / wall", figure(b, "dump_cpu_ms"));
+            row("  wall", figure(b, "dump_wall_ms"));
+            row("dump on one thread, CPU", figure(b, "dump_one_thread_cpu_ms"));
+            row("  wall", figure(b, "dump_one_thread_wall_ms"));
+            row("build, CPU", figure(b, "build_cpu_ms"));
+            target("dump CPU / open CPU", figure(b, "dump_cpu_per_open"), 3, "x");
+            row("dump wall / open wall", figure(b, "dump_wall_per_open"), "x");
+            row("dump on one thread, CPU / open CPU", figure(b, "dump_one_thread_cpu_per_open"), "x");
+            row("dump on one thread, wall / open wall", figure(b, "dump_one_thread_wall_per_open"), "x");
+            target("build CPU / (open + save) CPU", figure(b, "build_cpu_per_open_and_save"), 3, "x");
+            row("build wall / (open + save) wall", figure(b, "build_wall_per_open_and_save"), "x");
+            row("dump peak / archive", figure(b, "dump_peak_ratio"), "x");
+            row("build peak / archive", figure(b, "build_peak_ratio"), "x");
+        }
     }
 
 private:
@@ -1941,6 +2078,8 @@ int main(int argc, char** argv)
         return PeakSaveChild(argv[1] + 12);
     if (argc == 2 && std::strncmp(argv[1], "--add-rows=", 11) == 0)
         return AddRowsChild(argv[1] + 11);
+    if (argc == 2 && std::strncmp(argv[1], "--cli=", 6) == 0)
+        return CliChild(argv[1] + 6);
 
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

@@ -11,8 +11,8 @@
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 exec 3>&1 1>&2
-"$root/scripts/deps.sh" cmake make g++ qt6-base-dev libcli11-dev nlohmann-json3-dev libfreetype-dev dpkg-dev file \
-  python3 unicode-cldr-core qt6-tools-dev qt6-l10n-tools
+"$root/scripts/deps.sh" cmake make g++ qt6-base-dev libcli11-dev nlohmann-json3-dev libsimdjson-dev libfreetype-dev \
+  dpkg-dev file python3 unicode-cldr-core qt6-tools-dev qt6-l10n-tools
 dir="$root/build-package"
 
 # Debian's flags, less -g: the package holds no debug information.

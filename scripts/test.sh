@@ -49,7 +49,7 @@ run_ctest() {  # run_ctest KIND DIR ARGS...
 run_native() {  # normal or sanitize
   local kind="$1"
   "$root/scripts/deps.sh" cmake make g++ qt6-base-dev libgtest-dev libgmock-dev libcli11-dev nlohmann-json3-dev \
-    libfreetype-dev python3-fonttools fonts-dejavu-core git python3 unicode-cldr-core \
+    libsimdjson-dev libfreetype-dev python3-fonttools fonts-dejavu-core git python3 unicode-cldr-core \
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n fonts-noto-cjk xvfb dbus at-spi2-core python3-pyatspi
   local dir="$root/build-test-$kind"
   local flags=(-DQM_WERROR="${QM_WERROR:-ON}")

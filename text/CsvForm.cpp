@@ -1,5 +1,6 @@
 // The CSV form: one line per row, the font's number, name and words on each.
 #include <array>
+#include <charconv>
 
 #include "platform/TextRoutines.h"
 #include "text/Csv.h"
@@ -27,6 +28,24 @@ std::string ColumnList()
     for (std::size_t i = 0; i < kColumns.size(); ++i)
         s += (i ? "," : "") + std::string(kColumns[i]);
     return s;
+}
+
+void AppendDecimal(TextOut& out, std::int32_t value)
+{
+    char digits[12];
+    const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    out.append(digits, static_cast<std::size_t>(end - digits));
+}
+
+// Whether `text` is `lower` in any letter case (A to Z).
+bool SameLetters(std::string_view text, std::string_view lower)
+{
+    if (text.size() != lower.size())
+        return false;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if ((text[i] >= 'A' && text[i] <= 'Z' ? text[i] + ('a' - 'A') : text[i]) != lower[i])
+            return false;
+    return true;
 }
 
 std::string Line(std::string_view text, std::size_t offset)
@@ -164,9 +183,8 @@ private:
                     static_cast<std::int32_t>(Number(cell, property.name, kInt32Min, kInt32Max, "a whole number"));
                 break;
             case PropertyKind::Bool: {
-                const std::string lower = LowerCase(cell.value);
-                if (lower == "true" || lower == "false")
-                    row[k].Number = lower == "true" ? 1 : 0;
+                if (SameLetters(cell.value, "true") || SameLetters(cell.value, "false"))
+                    row[k].Number = cell.value.size() == 4 ? 1 : 0;
                 else
                     row[k].Number = static_cast<std::int32_t>(
                         Number(cell, property.name, kInt32Min, kInt32Max, "TRUE, FALSE or a whole number"));
@@ -190,63 +208,66 @@ private:
 
 } // namespace
 
-void DumpCsv(const Document& doc, const TextCodePage& codePage, const ByteSink& sink)
+void DumpCsv(const Document& doc, const TextCodePage& codePage, const ByteSink& sink, const DumpPlan& plan)
 {
-    TextOut out(sink);
-    for (std::size_t i = 0; i < kColumns.size(); ++i) {
-        if (i)
-            out.push_back(',');
-        out += kColumns[i];
-    }
-    out += kCsvLineBreak;
-
-    std::string utf8;
-    std::string prefix;
-    std::string field;
-    SavedFonts(doc).ForEach([&](std::size_t f, std::string_view name, const DirectoryWords& header,
-                                SavedRows& rows) {
-        DecodeOr(codePage, name, utf8, [&] { return "The name of " + FontLabel(f, name); });
-        prefix = std::to_string(f + 1);
-        prefix.push_back(',');
-        AppendCsvField(prefix, utf8);
-        for (const std::uint32_t word : {header.Word1, header.Word2}) {
-            prefix.push_back(',');
-            prefix += std::to_string(word);
-        }
-        if (rows.empty()) {
-            out += prefix;
-            out.append(kRowSchema.size(), ',');
-            out += kCsvLineBreak;
-        }
-        for (std::size_t r = 0; r < rows.size(); ++r) {
-            const SavedRow& row = rows[r];
-            out += prefix;
-            for (std::size_t k = 0; k < kRowSchema.size(); ++k) {
-                out.push_back(',');
-                const SavedValue& value = row[k];
-                switch (kRowSchema[k].kind) {
-                case PropertyKind::Text:
-                    DecodeOr(codePage, value.text, utf8, [&] {
-                        return "The " + std::string(kRowSchema[k].name) + " of row " +
-                               std::to_string(r + 1) + " of " + FontLabel(f, name);
-                    });
-                    field.clear();
-                    AppendCsvField(field, utf8);
-                    out += field;
-                    break;
-                case PropertyKind::Integer:
-                    out += std::to_string(value.number);
-                    break;
-                case PropertyKind::Bool:
-                    out += value.number == 1 ? "TRUE" : value.number == 0 ? "FALSE" : std::to_string(value.number);
-                    break;
-                }
+    MakeText(doc, plan, sink, [&](TextCut from, TextCut to, TextOut& out) {
+        if (from == TextCut{}) {
+            for (std::size_t i = 0; i < kColumns.size(); ++i) {
+                if (i)
+                    out.push_back(',');
+                out += kColumns[i];
             }
             out += kCsvLineBreak;
-            out.Break();
         }
+        std::string utf8;
+        std::string prefix;
+        std::string field;
+        SavedFonts(doc).ForEachIn(from, to, [&](std::size_t f, std::string_view name, const DirectoryWords& header,
+                                                SavedRows& rows, std::size_t begin, std::size_t end) {
+            DecodeOr(codePage, name, utf8, [&] { return "The name of " + FontLabel(f, name); });
+            prefix = std::to_string(f + 1);
+            prefix.push_back(',');
+            AppendCsvField(prefix, utf8);
+            for (const std::uint32_t word : {header.Word1, header.Word2}) {
+                prefix.push_back(',');
+                prefix += std::to_string(word);
+            }
+            if (rows.empty()) {
+                out += prefix;
+                out.append(kRowSchema.size(), ',');
+                out += kCsvLineBreak;
+            }
+            for (std::size_t r = begin; r < end; ++r) {
+                const SavedRow& row = rows[r];
+                out += prefix;
+                for (std::size_t k = 0; k < kRowSchema.size(); ++k) {
+                    out.push_back(',');
+                    const SavedValue& value = row[k];
+                    switch (kRowSchema[k].kind) {
+                    case PropertyKind::Text:
+                        field.clear();
+                        AppendCsvField(field, Utf8Of(codePage, value.text, utf8, [&] {
+                                           return "The " + std::string(kRowSchema[k].name) + " of row " +
+                                                  std::to_string(r + 1) + " of " + FontLabel(f, name);
+                                       }));
+                        out += field;
+                        break;
+                    case PropertyKind::Integer:
+                        AppendDecimal(out, value.number);
+                        break;
+                    case PropertyKind::Bool:
+                        if (value.number == 0 || value.number == 1)
+                            out += value.number ? "TRUE" : "FALSE";
+                        else
+                            AppendDecimal(out, value.number);
+                        break;
+                    }
+                }
+                out += kCsvLineBreak;
+                out.Break();
+            }
+        });
     });
-    out.Flush();
 }
 
 Document BuildFromCsv(std::string_view text, const TextCodePage& codePage)

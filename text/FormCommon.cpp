@@ -1,5 +1,11 @@
 #include "FormCommon.h"
 
+#include <array>
+#include <condition_variable>
+#include <exception>
+#include <mutex>
+#include <thread>
+
 #include "archive/Format.h"
 #include "archive/RowBytes.h"
 #include "platform/CodePage.h"
@@ -56,6 +62,136 @@ void SavedRows::CheckRest()
 {
     for (std::size_t r = next_; r < size(); ++r)
         (*this)[r];
+}
+
+namespace {
+
+constexpr std::size_t kPieceRows = 16384;
+// Fewer rows are made on one thread: a second one would not pay for itself.
+constexpr std::size_t kRowsForTwoThreads = 4 * kPieceRows;
+
+// The cuts between pieces of about `pieceRows` rows each (a font without
+// rows counting as one), from {0, 0} to the end.
+std::vector<TextCut> Cuts(const Document& doc, std::size_t pieceRows)
+{
+    std::vector<TextCut> cuts{{0, 0}};
+    std::size_t inPiece = 0;  // rows since the last cut
+    for (std::size_t f = 0; f < doc.FontCount(); ++f) {
+        const std::size_t rows = doc.Fonts[f].Rows.size();
+        const std::size_t weight = std::max<std::size_t>(rows, 1);
+        std::size_t r = 0;
+        while (inPiece + (weight - r) >= pieceRows) {
+            r += pieceRows - inPiece;
+            inPiece = 0;
+            cuts.push_back(r < rows ? TextCut{f, r} : TextCut{f + 1, 0});
+        }
+        inPiece += weight - r;
+    }
+    if (cuts.back() != TextCut{doc.FontCount(), 0})
+        cuts.push_back({doc.FontCount(), 0});
+    return cuts;
+}
+
+std::size_t RowCount(const Document& doc)
+{
+    std::size_t rows = 0;
+    for (const Font& font : doc.Fonts)
+        rows += font.Rows.size();
+    return rows;
+}
+
+} // namespace
+
+void MakeText(const Document& doc, const DumpPlan& plan, const ByteSink& sink, const FormatPiece& format)
+{
+    const bool two = plan.threads == 2 || (plan.threads == 0 && std::thread::hardware_concurrency() > 1 &&
+                                           RowCount(doc) >= kRowsForTwoThreads);
+    const std::vector<TextCut> cuts = Cuts(doc, plan.pieceRows ? plan.pieceRows : kPieceRows);
+    const std::size_t pieces = cuts.size() - 1;
+    TextOut out(sink);
+    if (!two || pieces < 2) {
+        format(cuts.front(), cuts.back(), out);
+        out.Flush();
+        return;
+    }
+
+    // The second thread makes the pieces 1, 3, 5, ..., piece p into
+    // slots[p / 2 % 2], which it takes again once piece p - 4 is written.
+    struct Slot {
+        std::string text;
+        std::exception_ptr error;
+        bool ready = false;
+    };
+    std::array<Slot, 2> slots;
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::size_t written = 0;  // the pieces passed to the sink
+    bool stop = false;
+    std::thread second([&] {
+        for (std::size_t p = 1; p < pieces; p += 2) {
+            Slot& slot = slots[p / 2 % 2];
+            {
+                std::unique_lock lock(mutex);
+                changed.wait(lock, [&] { return stop || written + 3 >= p; });
+                if (stop)
+                    return;
+            }
+            slot.text.clear();
+            try {
+                TextOut piece(slot.text);
+                format(cuts[p], cuts[p + 1], piece);
+            } catch (...) {
+                slot.error = std::current_exception();
+            }
+            {
+                std::lock_guard lock(mutex);
+                slot.ready = true;
+            }
+            changed.notify_all();
+            if (slot.error)
+                return;
+        }
+    });
+    // Stops and joins the second thread on every way out.
+    struct Join {
+        std::mutex& mutex;
+        std::condition_variable& changed;
+        bool& stop;
+        std::thread& thread;
+        ~Join()
+        {
+            {
+                std::lock_guard lock(mutex);
+                stop = true;
+            }
+            changed.notify_all();
+            thread.join();
+        }
+    } join{mutex, changed, stop, second};
+
+    for (std::size_t p = 0; p < pieces; ++p) {
+        if (p % 2 == 0) {
+            format(cuts[p], cuts[p + 1], out);
+        } else {
+            Slot& slot = slots[p / 2 % 2];
+            {
+                std::unique_lock lock(mutex);
+                changed.wait(lock, [&] { return slot.ready; });
+            }
+            if (slot.error)
+                std::rethrow_exception(slot.error);
+            out.Flush();
+            sink(slot.text.data(), slot.text.size());
+        }
+        {
+            std::lock_guard lock(mutex);
+            if (p % 2 == 1)
+                slots[p / 2 % 2].ready = false;
+            written = p + 1;
+        }
+        changed.notify_all();
+    }
+    out.Flush();
 }
 
 void FailDecode(const TextCodePage& codePage, const std::string& what)

@@ -3,6 +3,7 @@
 // the way out, and a document built field by field on the way in.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,14 +15,19 @@
 #include "archive/RowSchema.h"
 #include "platform/TextRoutines.h"
 #include "text/TextCodePage.h"
+#include "text/TextForms.h"
 
 namespace qm::text {
 
 // Text passed on in pieces of about 64 KB through a small buffer of its
-// own: to a file as it is made, or into a ByteBuffer.
+// own: to a file as it is made, or into a ByteBuffer; or all of it
+// appended to a string.
 class TextOut {
 public:
-    explicit TextOut(const ByteSink& sink) : sink_(sink) { buffer_.reserve(2 * kChunk); }
+    explicit TextOut(const ByteSink& sink) : sink_(&sink), buffer_(own_) { buffer_.reserve(2 * kChunk); }
+    explicit TextOut(std::string& whole) : buffer_(whole) {}
+    TextOut(const TextOut&) = delete;
+    TextOut& operator=(const TextOut&) = delete;
     void push_back(char c) { buffer_.push_back(c); }
     TextOut& operator+=(std::string_view text)
     {
@@ -33,19 +39,22 @@ public:
     // Passes the buffer on when it is full; at the end of a row or so.
     void Break()
     {
-        if (buffer_.size() >= kChunk)
+        if (sink_ && buffer_.size() >= kChunk)
             Flush();
     }
     void Flush()
     {
-        sink_(buffer_.data(), buffer_.size());
+        if (!sink_)
+            return;
+        (*sink_)(buffer_.data(), buffer_.size());
         buffer_.clear();
     }
 
 private:
     static constexpr std::size_t kChunk = 1 << 16;
-    const ByteSink& sink_;
-    std::string buffer_;
+    const ByteSink* sink_ = nullptr;
+    std::string own_;
+    std::string& buffer_;
 };
 
 // The column and key names of the font fields, after which come the row
@@ -61,6 +70,15 @@ inline constexpr std::string_view kFontsField = "Fonts";
 class CodePageError : public Exception {
 public:
     using Exception::Exception;
+};
+
+// A place in the text of a document between the text of two rows: before
+// row `row` of font `font`, or with row 0 before the font itself; {the
+// number of fonts, 0} is the end.
+struct TextCut {
+    std::size_t font = 0;
+    std::size_t row = 0;
+    friend bool operator==(const TextCut&, const TextCut&) = default;
 };
 
 // The saved values of one font's rows (see SavedValues), computed a row at
@@ -107,9 +125,39 @@ public:
         }
     }
 
+    // The same for the part of the text from `from` to `to` (see TextCut):
+    // visit(font, name, words, rows, begin, end) for every font of it, with
+    // the rows [begin, end) of it; as ForEach fails for them.
+    template <class Visit>
+    void ForEachIn(TextCut from, TextCut to, Visit&& visit) const
+    {
+        for (std::size_t f = from.font; f < to.font || (f == to.font && to.row > 0); ++f) {
+            SavedRows rows(doc_, f);
+            const std::size_t begin = f == from.font ? from.row : 0;
+            const std::size_t end = f == to.font ? to.row : rows.size();
+            try {
+                visit(f, Trim(doc_.Fonts[f].Name.view()), doc_.Fonts[f].Words, rows, begin, end);
+            } catch (const CodePageError&) {
+                rows.CheckRest();
+                throw;
+            }
+        }
+    }
+
 private:
     const Document& doc_;
 };
+
+// Passes the text of a document to `sink` in order, made piece by piece by
+// format(from, to, out), which writes the text from one cut to the next:
+// on this thread alone, or, where the plan says so (see DumpPlan), every
+// other piece on a second thread into a buffer of its own while this one
+// makes the piece before and writes both in turn. The text is the same
+// either way, and so is the failure: that of the first piece in order that
+// fails, which is the one a single thread meets, since format fails for
+// its rows as ForEach does (the rest of a font checked up to its end).
+using FormatPiece = std::function<void(TextCut from, TextCut to, TextOut& out)>;
+void MakeText(const Document& doc, const DumpPlan& plan, const ByteSink& sink, const FormatPiece& format);
 
 // The UTF-8 form of an archive text through the code page, into `out`
 // (replaced). Fails with CodePageError naming the text, as describe()
@@ -121,6 +169,18 @@ void DecodeOr(const TextCodePage& codePage, std::string_view bytes, std::string&
     out.clear();
     if (!codePage.Decode(bytes, out))
         FailDecode(codePage, describe());
+}
+
+// The UTF-8 form of an archive text: the text itself where it is its own
+// (see TextCodePage::DecodesToItself), else as DecodeOr makes it in
+// `scratch`.
+template <class Describe>
+std::string_view Utf8Of(const TextCodePage& codePage, std::string_view bytes, std::string& scratch, Describe describe)
+{
+    if (codePage.DecodesToItself(bytes))
+        return bytes;
+    DecodeOr(codePage, bytes, scratch, describe);
+    return scratch;
 }
 
 // Collects a document field by field. Texts come in as UTF-8 with the

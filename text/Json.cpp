@@ -1,10 +1,17 @@
-// The JSON form: written by hand for its fixed layout (one row per line),
-// read with nlohmann::json's SAX parser, which keeps no tree of the whole
-// text and lets every value be checked where it stands.
+// The JSON form: written by hand for its fixed layout (one row per line).
+// Read with simdjson where the text has the layout that dump writes, a font
+// at a time; everything else, and every error, with nlohmann::json's SAX
+// parser, which keeps no tree of the whole text and lets every value be
+// checked where it stands, so that its messages name the place.
 #include <nlohmann/json.hpp>
+#ifdef QM_HAVE_SIMDJSON
+#include <simdjson.h>
+#endif
 
 #include <charconv>
+#include <cstring>
 #include <iterator>
+#include <optional>
 #include <vector>
 
 #include "platform/TextRoutines.h"
@@ -43,6 +50,23 @@ void AppendString(Out& out, std::string_view utf8)
         run = at + length;
     };
     for (std::size_t i = 0; i < utf8.size(); ++i) {
+        // Eight plain bytes at a time.
+        while (i + 8 <= utf8.size()) {
+            std::uint64_t word;
+            std::memcpy(&word, utf8.data() + i, 8);
+            constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+            constexpr std::uint64_t kHigh = 0x8080808080808080ULL;
+            const auto has = [&](unsigned char c) {
+                const std::uint64_t x = word ^ (kOnes * c);
+                return ((x - kOnes) & ~x & kHigh) != 0;
+            };
+            // A byte of 0x7F or more, or below 0x20, or a quote or a backslash.
+            if ((word & kHigh) || ((word - kOnes * 0x20) & ~word & kHigh) || has('"') || has('\\') || has(0x7F))
+                break;
+            i += 8;
+        }
+        if (i == utf8.size())
+            break;
         const auto b = static_cast<unsigned char>(utf8[i]);
         if (b >= 0x20 && b != '"' && b != '\\' && b < 0x7F)
             continue;
@@ -444,7 +468,214 @@ private:
     std::string* string_ = nullptr;
 };
 
+#ifdef QM_HAVE_SIMDJSON
+// The fast reader: the text as dump lays it out, each font's object parsed
+// by simdjson on its own, the text between them compared with what dump
+// writes there. It builds through the same DocumentBuilder calls, in the same
+// order, as Handler, so what it builds is what Handler builds; it takes a
+// text only when nlohmann::json takes it too (each font a whole JSON value,
+// the text between them exactly dump's), and gives up on anything else:
+// another layout, a value it would have to report, an error of any kind.
+class FastReader {
+public:
+    FastReader(std::string_view text, const TextCodePage& codePage) : text_(text), builder_(text, codePage) {}
+
+    // False when the text is not taken; the builder is then to be dropped.
+    bool Read()
+    {
+        std::size_t at = text_.starts_with("\xEF\xBB\xBF") ? 3 : 0;
+        if (!Skip(at, "{\n  \"Fonts\": ["))
+            return false;
+        if (!Skip(at, "]\n}")) {
+            while (true) {
+                if (!Skip(at, "\n    "))
+                    return false;
+                // A font's object ends at the first line that begins
+                // "    }" (a line feed stands only between JSON values, never
+                // in a text); where that is not its end, it does not parse.
+                const std::size_t end = text_.find("\n    }", at);
+                if (end == std::string_view::npos || !ReadFont(at, end + 6))
+                    return false;
+                at = end + 6;
+                if (!Skip(at, ","))
+                    break;
+            }
+            if (!Skip(at, "\n  ]\n}"))
+                return false;
+        }
+        for (; at < text_.size(); ++at)
+            if (text_[at] != ' ' && text_[at] != '\t' && text_[at] != '\n' && text_[at] != '\r')
+                return false;
+        return true;
+    }
+
+    Document Take() { return builder_.Take(); }
+
+private:
+    bool Skip(std::size_t& at, std::string_view expected) const
+    {
+        if (text_.substr(at).starts_with(expected)) {
+            at += expected.size();
+            return true;
+        }
+        return false;
+    }
+
+    // The font object text_[begin, end), which must be one JSON value.
+    bool ReadFont(std::size_t begin, std::size_t end)
+    {
+        namespace od = simdjson::ondemand;
+        const std::size_t length = end - begin;
+        const char* data = text_.data() + begin;
+        // simdjson may read SIMDJSON_PADDING bytes past the end (never
+        // taking them for part of the text): the text that follows where
+        // there is as much, else a copy.
+        if (text_.size() - end < simdjson::SIMDJSON_PADDING) {
+            padded_.assign(data, data + length);
+            padded_.resize(length + simdjson::SIMDJSON_PADDING, ' ');
+            data = padded_.data();
+        }
+        od::document doc;
+        if (parser_.iterate(data, length, length + simdjson::SIMDJSON_PADDING).get(doc))
+            return false;
+        od::object font;
+        if (doc.get_object().get(font))
+            return false;
+        builder_.AddFont({}, {});
+        unsigned seen = 0;
+        for (auto result : font) {
+            od::field field;
+            std::string_view key;
+            if (std::move(result).get(field) || field.unescaped_key().get(key))
+                return false;
+            int k = -1;
+            for (std::size_t i = 0; i < kFontFields.size(); ++i)
+                if (key == kFontFields[i])
+                    k = static_cast<int>(i);
+            if (k < 0 || (seen & (1u << k)))
+                return false;
+            seen |= 1u << k;
+            od::value value = field.value();
+            Font& f = builder_.Doc().Fonts.back();
+            std::int64_t number = 0;
+            switch (k) {
+            case kFontName: {
+                std::string_view name;
+                if (value.get_string().get(name))
+                    return false;
+                f.Name = builder_.Text(name, {}, kFontField);
+                break;
+            }
+            case kWord1:
+            case kWord2:
+                if (value.get_int64().get(number) || number < 0 || number > kWordMax)
+                    return false;
+                (k == kWord1 ? f.Words.Word1 : f.Words.Word2) = static_cast<std::uint32_t>(number);
+                break;
+            default:
+                if (!Rows(value))
+                    return false;
+            }
+        }
+        // Every field, and nothing after the object.
+        return seen == (1u << kFontFieldCount) - 1 && doc.current_location().error() == simdjson::OUT_OF_BOUNDS;
+    }
+
+    bool Rows(simdjson::ondemand::value value)
+    {
+        namespace od = simdjson::ondemand;
+        od::array rows;
+        if (value.get_array().get(rows))
+            return false;
+        for (auto element : rows) {
+            od::object object;
+            if (element.get_object().get(object))
+                return false;
+            FontRow& row = builder_.AddRow();
+            unsigned seen = 0;
+            for (auto result : object) {
+                od::field field;
+                std::string_view key;
+                if (std::move(result).get(field) || field.unescaped_key().get(key))
+                    return false;
+                std::size_t k = 0;
+                while (k < kRowSchema.size() && key != kRowSchema[k].name)
+                    ++k;
+                if (k == kRowSchema.size() || (seen & (1u << k)))
+                    return false;
+                seen |= 1u << k;
+                od::value v = field.value();
+                const RowProperty& property = kRowSchema[k];
+                std::int64_t number = 0;
+                switch (property.kind) {
+                case PropertyKind::Text: {
+                    std::string_view text;
+                    if (v.get_string().get(text))
+                        return false;
+                    row[k].Text = builder_.Text(text, {}, property.name);
+                    continue;
+                }
+                case PropertyKind::Bool: {
+                    od::json_type type;
+                    if (v.type().get(type))
+                        return false;
+                    if (type == od::json_type::boolean) {
+                        bool b = false;
+                        if (v.get_bool().get(b))
+                            return false;
+                        row[k].Number = b ? 1 : 0;
+                        continue;
+                    }
+                    break;
+                }
+                case PropertyKind::Integer:
+                    break;
+                }
+                if (v.get_int64().get(number) || number < kInt32Min || number > kInt32Max)
+                    return false;
+                row[k].Number = static_cast<std::int32_t>(number);
+            }
+            if (seen != (1u << kRowSchema.size()) - 1)
+                return false;
+        }
+        return true;
+    }
+
+    std::string_view text_;
+    DocumentBuilder builder_;
+    simdjson::ondemand::parser parser_;
+    std::vector<char> padded_;
+};
+#endif
+
 } // namespace
+
+bool FastJsonReaderBuilt()
+{
+#ifdef QM_HAVE_SIMDJSON
+    return true;
+#else
+    return false;
+#endif
+}
+
+std::optional<Document> BuildFromJsonFast(std::string_view text, const TextCodePage& codePage)
+{
+#ifdef QM_HAVE_SIMDJSON
+    try {
+        FastReader reader(text, codePage);
+        if (reader.Read())
+            return reader.Take();
+    } catch (const TextError&) {
+        // A text the code page cannot carry, or one too long: the full
+        // reader says where.
+    }
+#else
+    (void)text;
+    (void)codePage;
+#endif
+    return std::nullopt;
+}
 
 std::string JsonString(std::string_view utf8)
 {
@@ -453,61 +684,73 @@ std::string JsonString(std::string_view utf8)
     return out;
 }
 
-void DumpJson(const Document& doc, const TextCodePage& codePage, const ByteSink& sink)
+void DumpJson(const Document& doc, const TextCodePage& codePage, const ByteSink& sink, const DumpPlan& plan)
 {
-    TextOut out(sink);
-    std::string utf8;
-    out += "{\n  \"Fonts\": [";
-    SavedFonts(doc).ForEach([&](std::size_t f, std::string_view name, const DirectoryWords& header,
-                                SavedRows& rows) {
-        out += f == 0 ? "\n    {\n      \"Font\": " : ",\n    {\n      \"Font\": ";
-        DecodeOr(codePage, name, utf8, [&] { return "The name of " + FontLabel(f, name); });
-        AppendString(out, utf8);
-        out += ",\n      \"Word1\": ";
-        AppendNumber(out, header.Word1);
-        out += ",\n      \"Word2\": ";
-        AppendNumber(out, header.Word2);
-        out += ",\n      \"Rows\": [";
-        for (std::size_t r = 0; r < rows.size(); ++r) {
-            const SavedRow& row = rows[r];
-            out += r == 0 ? "\n        {" : ",\n        {";
-            for (std::size_t k = 0; k < kRowSchema.size(); ++k) {
-                const RowProperty& property = kRowSchema[k];
-                if (k != 0)
-                    out += ", ";
-                out.push_back('"');
-                out += property.name;
-                out += "\": ";
-                const SavedValue& value = row[k];
-                switch (property.kind) {
-                case PropertyKind::Text:
-                    DecodeOr(codePage, value.text, utf8, [&] {
-                        return "The " + std::string(property.name) + " of row " +
-                               std::to_string(r + 1) + " of " + FontLabel(f, name);
-                    });
-                    AppendString(out, utf8);
-                    break;
-                case PropertyKind::Integer:
-                    AppendNumber(out, value.number);
-                    break;
-                case PropertyKind::Bool:
-                    if (value.number == 0 || value.number == 1)
-                        out += value.number ? "true" : "false";
-                    else
-                        AppendNumber(out, value.number);
-                    break;
-                }
+    // What stands before each value of a row: `"FileName": `, `, "Language": `, ...
+    std::array<std::string, kRowSchema.size()> rowKeys;
+    for (std::size_t k = 0; k < kRowSchema.size(); ++k)
+        rowKeys[k] = (k == 0 ? "\"" : ", \"") + std::string(kRowSchema[k].name) + "\": ";
+    MakeText(doc, plan, sink, [&](TextCut from, TextCut to, TextOut& out) {
+        std::string utf8;
+        if (from == TextCut{})
+            out += "{\n  \"Fonts\": [";
+        SavedFonts(doc).ForEachIn(from, to, [&](std::size_t f, std::string_view name, const DirectoryWords& header,
+                                                SavedRows& rows, std::size_t begin, std::size_t end) {
+            if (begin == 0) {
+                out += f == 0 ? "\n    {\n      \"Font\": " : ",\n    {\n      \"Font\": ";
+                DecodeOr(codePage, name, utf8, [&] { return "The name of " + FontLabel(f, name); });
+                AppendString(out, utf8);
+                out += ",\n      \"Word1\": ";
+                AppendNumber(out, header.Word1);
+                out += ",\n      \"Word2\": ";
+                AppendNumber(out, header.Word2);
+                out += ",\n      \"Rows\": [";
             }
-            out.push_back('}');
-            out.Break();
-        }
-        out += rows.empty() ? "]\n    }" : "\n      ]\n    }";
+            for (std::size_t r = begin; r < end; ++r) {
+                const SavedRow& row = rows[r];
+                out += r == 0 ? "\n        {" : ",\n        {";
+                for (std::size_t k = 0; k < kRowSchema.size(); ++k) {
+                    const RowProperty& property = kRowSchema[k];
+                    out += rowKeys[k];
+                    const SavedValue& value = row[k];
+                    switch (property.kind) {
+                    case PropertyKind::Text:
+                        AppendString(out, Utf8Of(codePage, value.text, utf8, [&] {
+                                         return "The " + std::string(property.name) + " of row " +
+                                                std::to_string(r + 1) + " of " + FontLabel(f, name);
+                                     }));
+                        break;
+                    case PropertyKind::Integer:
+                        AppendNumber(out, value.number);
+                        break;
+                    case PropertyKind::Bool:
+                        if (value.number == 0 || value.number == 1)
+                            out += value.number ? "true" : "false";
+                        else
+                            AppendNumber(out, value.number);
+                        break;
+                    }
+                }
+                out.push_back('}');
+                out.Break();
+            }
+            if (end == rows.size())
+                out += rows.empty() ? "]\n    }" : "\n      ]\n    }";
+        });
+        if (to == TextCut{doc.FontCount(), 0})
+            out += doc.FontCount() == 0 ? "]\n}\n" : "\n  ]\n}\n";
     });
-    out += doc.FontCount() == 0 ? "]\n}\n" : "\n  ]\n}\n";
-    out.Flush();
 }
 
 Document BuildFromJson(std::string_view text, const TextCodePage& codePage)
+{
+    RequireTextBytes(text, TextFormat::Json);
+    if (std::optional<Document> doc = BuildFromJsonFast(text, codePage))
+        return std::move(*doc);
+    return BuildFromJsonFully(text, codePage);
+}
+
+Document BuildFromJsonFully(std::string_view text, const TextCodePage& codePage)
 {
     // The parser takes a NUL byte for the end of the text.
     RequireTextBytes(text, TextFormat::Json);

@@ -1,7 +1,9 @@
 #include "TextCodePage.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "platform/Errors.h"
@@ -15,6 +17,26 @@
 
 namespace qm::text {
 namespace {
+
+// The end of the run of ASCII bytes (below 0x80) that starts at `from`,
+// eight bytes at a time (in the order of memory, where the lowest byte of a
+// word is its first).
+std::size_t AsciiEnd(std::string_view text, std::size_t from)
+{
+    std::size_t i = from;
+    for (; i + 8 <= text.size(); i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, text.data() + i, 8);
+        if (const std::uint64_t high = word & 0x8080808080808080ULL) {
+            if constexpr (std::endian::native == std::endian::little)
+                return i + static_cast<std::size_t>(std::countr_zero(high)) / 8;
+            break;
+        }
+    }
+    while (i < text.size() && static_cast<unsigned char>(text[i]) < 0x80)
+        ++i;
+    return i;
+}
 
 bool IsDigits(std::string_view s)
 {
@@ -154,15 +176,21 @@ std::string TextCodePage::Name() const
     return "code page " + std::to_string(number_);
 }
 
+bool TextCodePage::DecodesToItself(std::string_view bytes) const
+{
+    return number_ == kWindows1252 && AsciiEnd(bytes, 0) == bytes.size();
+}
+
 bool TextCodePage::Decode(std::string_view bytes, std::string& utf8) const
 {
     if (number_ == kWindows1252) {
-        for (const char ch : bytes) {
-            const auto b = static_cast<unsigned char>(ch);
-            if (b < 0x80)
-                utf8.push_back(ch);
-            else
-                AppendUtf8(utf8, Windows1252Char(b));
+        for (std::size_t i = 0; i < bytes.size(); ++i) {
+            const std::size_t ascii = AsciiEnd(bytes, i);
+            utf8.append(bytes.data() + i, ascii - i);
+            if (ascii == bytes.size())
+                break;
+            i = ascii;
+            AppendUtf8(utf8, Windows1252Char(static_cast<unsigned char>(bytes[i])));
         }
         return true;
     }
@@ -190,12 +218,11 @@ TextCodePage::EncodeResult TextCodePage::Encode(std::string_view utf8, std::stri
     std::size_t i = 0;
     if (number_ == kWindows1252) {
         while (i < utf8.size()) {
-            const auto b = static_cast<unsigned char>(utf8[i]);
-            if (b < 0x80) {
-                bytes.push_back(static_cast<char>(b));
-                ++i;
-                continue;
-            }
+            const std::size_t ascii = AsciiEnd(utf8, i);
+            bytes.append(utf8.data() + i, ascii - i);
+            i = ascii;
+            if (i == utf8.size())
+                break;
             const Utf8Char c = DecodeUtf8(utf8, i);
             if (c.length == 0)
                 return {Status::InvalidUtf8, i, 0};

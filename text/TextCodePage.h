@@ -48,6 +48,10 @@ public:
     // `utf8` may then hold part of the text.
     bool Decode(std::string_view bytes, std::string& utf8) const;
 
+    // Whether Decode would append the bytes as they are: ASCII in
+    // Windows-1252.
+    bool DecodesToItself(std::string_view bytes) const;
+
     enum class Status { Ok, InvalidUtf8, NotInCodePage };
     struct EncodeResult {
         Status status = Status::Ok;

@@ -27,6 +27,8 @@
 // RefPhysicalHeight, DrawScale. FontNo numbers the fonts from 1; a font
 // without rows has one line whose four row columns are empty. DrawScale is
 // TRUE or FALSE for 1 and 0, and the number itself otherwise.
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -62,10 +64,30 @@ Document BuildDocument(std::string_view text, TextFormat format, const TextCodeP
 // it: controls, DEL and the C1 controls escaped, so none hides in a diff.
 std::string JsonString(std::string_view utf8);
 
+// How DumpText makes the text: on two threads where the machine has two
+// cores and the document has rows enough that it pays (threads 0), else as
+// `threads` says (1 or 2); cut into pieces of `pieceRows` rows (0: 16,384)
+// for the second thread. The text is the same either way, and so is any
+// failure.
+struct DumpPlan {
+    unsigned threads = 0;
+    std::size_t pieceRows = 0;
+};
+
 // The JSON and CSV halves, also used alone by the tests.
-void DumpJson(const Document& doc, const TextCodePage& codePage, const ByteSink& out);
-void DumpCsv(const Document& doc, const TextCodePage& codePage, const ByteSink& out);
+void DumpJson(const Document& doc, const TextCodePage& codePage, const ByteSink& out, const DumpPlan& plan = {});
+void DumpCsv(const Document& doc, const TextCodePage& codePage, const ByteSink& out, const DumpPlan& plan = {});
 Document BuildFromJson(std::string_view text, const TextCodePage& codePage);
 Document BuildFromCsv(std::string_view text, const TextCodePage& codePage);
+
+// The two readers behind BuildFromJson. The fast one (simdjson) takes the
+// text only in the layout that dump writes, and only when it builds without
+// an error; it gives nothing for anything else, which the full one
+// (nlohmann::json) then reads, with the messages. What the fast one builds
+// is what the full one builds. A build without simdjson (the Windows
+// build; FastJsonReaderBuilt() false) has the full one alone.
+bool FastJsonReaderBuilt();
+std::optional<Document> BuildFromJsonFast(std::string_view text, const TextCodePage& codePage);
+Document BuildFromJsonFully(std::string_view text, const TextCodePage& codePage);
 
 } // namespace qm::text

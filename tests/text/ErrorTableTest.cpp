@@ -209,6 +209,9 @@ TEST(BuildErrors, Csv)
     line2("1,A,1,2,a\"b,en,12,TRUE", "\"",
           "a quote inside a field that does not start with one; enclose the field in quotes and write the quote as "
           "two quotes");
+    line2("1,A,1,2,fonts/long_name\".ttf,en,12,TRUE", "\"",
+          "a quote inside a field that does not start with one; enclose the field in quotes and write the quote as "
+          "two quotes");
     line2("1,\"A\"x,1,2,a,en,12,TRUE", "x,",
           "a quoted field must end at its closing quote; write a quote inside it as two quotes");
     cases.push_back({kHeader + "1,A,1,2,\"a\r\n", "line 2, column 9: this quoted field has no closing quote"});

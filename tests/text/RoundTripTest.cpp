@@ -8,6 +8,7 @@
 #include "tests/support/SourceDir.h"
 #include "tests/support/TempDir.h"
 #include "text/Csv.h"
+#include "text/TextError.h"
 #include "text/TextForms.h"
 #include "tools/SampleArchive.h"
 
@@ -16,6 +17,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
+#include <tuple>
 
 namespace qm::text {
 namespace {
@@ -166,6 +169,221 @@ TEST(RoundTrip, FuzzCorpus)
     const auto ok = std::count_if(corpus.begin(), corpus.end(), [](const auto& a) { return a.name.starts_with("corpus ok-"); });
     ASSERT_GT(ok, 0);
     CheckAll(corpus, static_cast<std::size_t>(ok));
+}
+
+// The fast JSON reader against the full one on a text: both build the same
+// document, or the fast one gives way (to the full one's document or
+// message, which BuildDocument gives). Returns whether the fast one took it.
+bool CompareJsonReaders(const std::string& text)
+{
+    const std::optional<Document> fast = BuildFromJsonFast(text, TextCodePage());
+    std::optional<Document> full;
+    std::string message;
+    try {
+        full = BuildFromJsonFully(text, TextCodePage());
+    } catch (const TextError& e) {
+        message = e.what();
+    }
+    if (fast) {
+        EXPECT_TRUE(full) << "the fast reader took a text the full one refuses: " << message;
+        if (full) {
+            EXPECT_EQ(fast->Fonts, full->Fonts);
+            EXPECT_EQ(Encoded(*fast), Encoded(*full));
+        }
+    }
+    try {
+        const Document built = BuildDocument(text, TextFormat::Json, TextCodePage());
+        EXPECT_TRUE(full) << "built where the full reader says: " << message;
+        if (full) {
+            EXPECT_EQ(Encoded(built), Encoded(*full));
+        }
+    } catch (const TextError& e) {
+        EXPECT_EQ(std::string(e.what()), message);
+    }
+    return fast.has_value();
+}
+
+std::optional<std::string> DumpedJson(const NamedArchive& archive)
+{
+    try {
+        const Document doc = ReadDocument(Bytes{archive.bytes});
+        std::string text;
+        DumpText(doc, TextFormat::Json, TextCodePage(), text);
+        return text;
+    } catch (const Exception&) {
+        return std::nullopt;  // not an archive that the editor opens and saves
+    }
+}
+
+TEST(FastJsonReader, TakesWhatDumpWritesAndBuildsWhatTheFullReaderBuilds)
+{
+    if (!FastJsonReaderBuilt())
+        GTEST_SKIP() << "built without simdjson: the full reader reads all JSON";
+    std::vector<NamedArchive> archives = Fixtures();
+    for (NamedArchive& a : Corpus())
+        archives.push_back(std::move(a));
+    archives.push_back({"sample", ReadBytes(SourceDir() / "samples" / "compiled_fonts.bin")});
+    for (const NamedArchive& a : archives) {
+        SCOPED_TRACE(a.name);
+        if (const auto text = DumpedJson(a)) {
+            EXPECT_TRUE(CompareJsonReaders(*text)) << "the fast reader did not take what dump wrote";
+            // The same with a byte order mark, and with CR LF line breaks
+            // after the document.
+            EXPECT_TRUE(CompareJsonReaders("\xEF\xBB\xBF" + *text + "\r\n  \t\n"));
+        }
+    }
+}
+
+// Every text one byte away from dump's: taken alike or given way, and
+// where it fails, the full reader's message.
+TEST(FastJsonReader, GivesWayToTheFullReaderOnAnyOtherText)
+{
+    const Document doc = MakeDocument({{"Serif \"A\"", {1, 4294967295u}, {StandardRow("a\\b.ttf", "en", "-12", "1"),
+                                                                        StandardRow("\x01\x7F\xE9", "de", "7", "0"),
+                                                                        StandardRow("c.ttf", "", "2147483647", "2")}},
+                                       {"", {}, {}},
+                                       {"Mono", {0, 0}, {StandardRow("m.ttf", "ja", "0", "-1")}}});
+    std::string text;
+    DumpText(doc, TextFormat::Json, TextCodePage(), text);
+    EXPECT_EQ(CompareJsonReaders(text), FastJsonReaderBuilt());
+    const std::string bytes[] = {" ", ",", ":", "\"", "\\", "{", "}", "[", "]", "0", "-", "e", ".", "x", "\t", "\n",
+                                 "\x01", "\xFF", "\xC3", "\\u", "\\ud800", "\\udc00", "\\u00e9", "\"\"", "99999999999"};
+    for (std::size_t i = 0; i <= text.size(); ++i) {
+        SCOPED_TRACE("at " + std::to_string(i));
+        if (i < text.size())
+            CompareJsonReaders(std::string(text).erase(i, 1));
+        for (const std::string& b : bytes) {
+            CompareJsonReaders(std::string(text).insert(i, b));
+            if (i < text.size())
+                CompareJsonReaders(std::string(text).replace(i, 1, b));
+        }
+    }
+    // Values the fast reader must read as the full one does, or leave to it.
+    const std::string row = "        {\"FileName\": \"a\\\\b.ttf\", \"Language\": \"en\", \"RefPhysicalHeight\": -12, \"DrawScale\": true}";
+    ASSERT_NE(text.find(row), std::string::npos);
+    const std::pair<std::string, std::string> edits[] = {
+        {"-12", "-0"}, {"-12", "012"}, {"-12", "-12.0"}, {"-12", "1e2"}, {"-12", "-2147483649"}, {"-12", "2147483648"},
+        {"-12", "18446744073709551616"}, {"true", "TRUE"}, {"true", "1"}, {"true", "-2147483648"}, {"true", "null"},
+        {"\"en\"", "\"\\u0065\\u006E\""}, {"\"en\"", "\"\\ud83d\\ude00\""}, {"\"en\"", "\"\\ud83d\""}, {"\"en\"", "\"\\u00zz\""},
+        {"\"en\"", "\"\\/\""}, {"\"en\"", "\"\\u0000\""}, {"\"en\"", "\"\xC5\x82\""}, {"\"en\"", "\"\t\""},
+        {"\"Language\"", "\"Lang\\u0075age\""}, {"\"Language\"", "\"FileName\""}, {"\"Language\"", "\"language\""},
+        {"\"DrawScale\": true}", "\"DrawScale\": true, \"DrawScale\": true}"}, {"\"DrawScale\": true}", "\"DrawScale\": true,}"},
+        {", \"DrawScale\": true}", "}"}, {"{\"FileName\"", "{\"DrawScale\": false, \"FileName\""},
+        {"\"a\\\\b.ttf\"", "\"" + std::string(65536, 'f') + "\""}};
+    for (const auto& [from, to] : edits) {
+        SCOPED_TRACE(from + " -> " + to.substr(0, 40));
+        std::string edited = row;
+        edited.replace(edited.find(from), from.size(), to);
+        CompareJsonReaders(std::string(text).replace(text.find(row), row.size(), edited));
+    }
+}
+
+// A text in dump's layout with an error deep inside: the message is the
+// full reader's, with its line and column.
+TEST(FastJsonReader, AnErrorInDumpsLayoutNamesItsLineAndColumn)
+{
+    const Document doc = ReadDocument(Bytes{ReadBytes(SourceDir() / "samples" / "compiled_fonts.bin")});
+    std::string text;
+    DumpText(doc, TextFormat::Json, TextCodePage(), text);
+    // The last row's last value.
+    const std::size_t lastRow = text.rfind("\"DrawScale\": ") + 13;
+    const std::size_t line = static_cast<std::size_t>(std::count(text.begin(), text.begin() + lastRow, '\n')) + 1;
+    const std::size_t column = lastRow - text.rfind('\n', lastRow);
+    // The value, how far past its start the error is, the message.
+    const std::tuple<std::string, std::size_t, std::string> cases[] = {
+        {"1.5", 0, "\"DrawScale\" must be true, false or a whole number, not a number with a fraction or an exponent"},
+        {"tru", 3, "syntax error while parsing value - invalid literal; last read: '\"DrawScale\": tru}'"},
+    };
+    for (const auto& [value, past, detail] : cases) {
+        std::string bad = text;
+        bad.replace(lastRow, bad.find('}', lastRow) - lastRow, value);
+        try {
+            BuildDocument(bad, TextFormat::Json, TextCodePage());
+            ADD_FAILURE() << "built " << value;
+        } catch (const TextError& e) {
+            EXPECT_EQ(std::string(e.what()), "line " + std::to_string(line) + ", column " +
+                                                 std::to_string(column + past) + ": " + detail);
+        }
+    }
+}
+
+// The text dump makes of a document on one thread and on two, in pieces of
+// `pieceRows` rows: the bytes, or the message of the failure.
+std::string Dumped(const Document& doc, TextFormat format, const DumpPlan& plan)
+{
+    ByteBuffer out;
+    const ByteSink sink = [&out](const void* data, std::size_t size) { out.Write(data, size); };
+    try {
+        if (format == TextFormat::Json)
+            DumpJson(doc, TextCodePage(), sink, plan);
+        else
+            DumpCsv(doc, TextCodePage(), sink, plan);
+    } catch (const Exception& e) {
+        return std::string("failed: ") + e.what();
+    }
+    return std::string(reinterpret_cast<const char*>(out.Data()), out.Size());
+}
+
+void ExpectTheSameTextOnTwoThreads(const Document& doc)
+{
+    for (TextFormat format : {TextFormat::Json, TextFormat::Csv}) {
+        SCOPED_TRACE(format == TextFormat::Json ? "JSON" : "CSV");
+        const std::string one = Dumped(doc, format, {1, 0});
+        std::string text;
+        try {
+            DumpText(doc, format, TextCodePage(), text);
+        } catch (const Exception& e) {
+            text = std::string("failed: ") + e.what();
+        }
+        EXPECT_EQ(one, text);
+        for (const std::size_t pieceRows : {1, 2, 3, 5, 1000})
+            EXPECT_EQ(Dumped(doc, format, {2, pieceRows}), one) << "pieces of " << pieceRows << " rows";
+    }
+}
+
+TEST(DumpOnTwoThreads, TheSameBytesAsOnOne)
+{
+    std::vector<NamedArchive> archives = Fixtures();
+    for (NamedArchive& a : Corpus())
+        archives.push_back(std::move(a));
+    archives.push_back({"sample", ReadBytes(SourceDir() / "samples" / "compiled_fonts.bin")});
+    for (const NamedArchive& a : archives) {
+        SCOPED_TRACE(a.name);
+        try {
+            ExpectTheSameTextOnTwoThreads(ReadDocument(Bytes{a.bytes}));
+        } catch (const Exception&) {
+            // not an archive that the editor opens
+        }
+    }
+    // Fonts of many rows, some without rows, rows held and read.
+    FontRowList many;
+    for (int r = 0; r < 300; ++r)
+        many.push_back(StandardRow("f" + std::to_string(r) + ".ttf", r % 3 ? "en" : "de", std::to_string(r), "1"));
+    Document doc = MakeDocument({{"Many", {1, 2}, many}, {"None", {}, {}}, {"", {}, {}}, {"Many again", {}, many}});
+    ExpectTheSameTextOnTwoThreads(doc);
+    Document read = ReadDocument(Bytes{EncodeDocument(doc)});
+    read.Fonts[0].Rows = FontRows(read.Fonts[0].Rows.Rows());
+    ExpectTheSameTextOnTwoThreads(read);
+}
+
+// Where a save would fail, dump fails on two threads as on one: the first
+// failure in the text's order, wherever the pieces end.
+TEST(DumpOnTwoThreads, FailsAsOnOne)
+{
+    FontRowList rows;
+    for (int r = 0; r < 40; ++r)
+        rows.push_back(StandardRow("f", "l", "1", "0"));
+    for (const std::size_t bad : {0, 1, 17, 39}) {
+        FontRowList failing = rows;
+        failing[bad] = TextRow("f", "l", "1", "x" + std::to_string(bad));
+        FontRowList later = rows;
+        later[(bad + 20) % 40] = TextRow("f", "l", "y", "0");
+        const Document doc = MakeDocument({{"A", {}, rows}, {"B", {}, failing}, {"C", {}, later}});
+        SCOPED_TRACE("row " + std::to_string(bad + 1));
+        EXPECT_TRUE(Dumped(doc, TextFormat::Json, {1, 0}).starts_with("failed: DrawScale in row " + std::to_string(bad + 1) +
+                                                                    " of font 2 \"B\""));
+        ExpectTheSameTextOnTwoThreads(doc);
+    }
 }
 
 // The JSON and the CSV of the sample hold its fonts and rows, as the tool
