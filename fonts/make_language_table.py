@@ -116,11 +116,19 @@ WINDOW_LANGUAGES = [("de", "de"), ("es", "es"), ("fr", "fr"), ("it", "it"), ("ja
                     ("pt_BR", "pt"), ("ru", "ru"), ("uk", "uk"), ("zh_CN", "zh")]
 
 
-def local_name(locale, path):
-    """CLDR's name of the locale id in the language of the file `path`, put together with that language's own
-    pattern ("ロシア語", "serbe (latin)"), or "" where a part has no name there."""
+def local_names(path):
+    """What naming a locale in the language of the file `path` takes: its names of languages, scripts, regions
+    and variants, and its pattern and separator."""
     root = ET.parse(path).getroot()
-    languages, scripts, territories, variants = display_names(path)
+    pattern = root.findtext("./localeDisplayNames/localeDisplayPattern/localePattern") or "{0} ({1})"
+    separator = root.findtext("./localeDisplayNames/localeDisplayPattern/localeSeparator") or "{0}, {1}"
+    return display_names(path), pattern, separator
+
+
+def local_name(locale, named):
+    """CLDR's name of the locale id in a language, from that language's local_names, put together with its own
+    pattern ("ロシア語", "serbe (latin)"), or "" where a part has no name there."""
+    (languages, scripts, territories, variants), pattern, separator = named
     if locale in languages:
         return languages[locale]
     parts = locale.split("_")
@@ -132,8 +140,6 @@ def local_name(locale, path):
         if part not in names:
             return ""
         rest.append(names[part])
-    pattern = root.findtext("./localeDisplayNames/localeDisplayPattern/localePattern") or "{0} ({1})"
-    separator = root.findtext("./localeDisplayNames/localeDisplayPattern/localeSeparator") or "{0}, {1}"
     joined = rest[0]
     for more in rest[1:]:
         joined = separator.replace("{0}", joined).replace("{1}", more)
@@ -255,10 +261,10 @@ def main():
     lines += ["    {0, 0},", "};", f"const std::size_t kNameFoldCount = {len(folds)};", ""]
     # Each language's name in each language the window speaks, as kLanguages has them ("" where CLDR has none).
     for window, cldr in WINDOW_LANGUAGES:
-        path = os.path.join(main_dir, f"{cldr}.xml")
+        named = local_names(os.path.join(main_dir, f"{cldr}.xml"))
         lines.append(f"constinit const std::string_view kNamesIn_{window}[] = {{")
         for key, tag, name, script, letters in entries:
-            lines.append(f'    "{cpp_string(local_name(tag.replace("-", "_"), path))}",')
+            lines.append(f'    "{cpp_string(local_name(tag.replace("-", "_"), named))}",')
         lines.append("};")
     lines += ["", "constinit const LocalNames kLocalNames[] = {"]
     for window, _ in WINDOW_LANGUAGES:
