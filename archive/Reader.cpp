@@ -574,7 +574,10 @@ Document ReadArchive(std::shared_ptr<const ByteBuffer> file, const Message& subj
 
 Document LoadArchive(const Path& path)
 {
-    return LoadArchive(path, Message("\"" + PathToUtf8(path) + "\""));
+    std::string subject = "\"";
+    subject += PathToUtf8(path);
+    subject += '"';
+    return LoadArchive(path, Message(std::move(subject)));
 }
 
 Document LoadArchive(const Path& path, const Message& subject)

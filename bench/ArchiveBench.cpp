@@ -19,6 +19,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <future>
 #include <iostream>
@@ -93,6 +94,31 @@ fs::path MakeBenchDir()
 // blocks of the generated document never sit in this process's heap, where
 // later allocations could reuse them: every benchmark starts from a heap
 // that only the benchmarks themselves have used.
+// Runs `write` in a child process, so that the memory it touches is not
+// this process's, which measures afterwards; `what` names what it writes.
+void WriteInChild(const char* what, const std::function<void()>& write)
+{
+    std::fflush(nullptr);
+    const pid_t pid = ::fork();
+    if (pid < 0)
+        throw std::runtime_error("fork failed");
+    if (pid == 0) {
+        int code = 0;
+        try {
+            write();
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "cannot write %s: %s\n", what, e.what());
+            code = 1;
+        }
+        std::fflush(nullptr);
+        std::_Exit(code);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        throw std::runtime_error(std::string(what) + " could not be written");
+}
+
 void PrepareArchive()
 {
     const auto t0 = Clock::now();
@@ -102,26 +128,10 @@ void PrepareArchive()
     g_files.phases = g_files.dir / "phases_fonts.bin";
     g_files.dumped = g_files.dir / "dumped_fonts.txt";
     g_files.built = g_files.dir / "built_fonts.bin";
-    std::fflush(nullptr);
-    const pid_t pid = ::fork();
-    if (pid < 0)
-        throw std::runtime_error("fork failed");
-    if (pid == 0) {
-        int code = 0;
-        try {
-            Document doc = bench::MakeDocument(kFonts, kRowsPerFont, kSeed);
-            SaveArchive(doc, g_files.archive);
-        } catch (const std::exception& e) {
-            std::fprintf(stderr, "cannot write the synthetic archive: %s\n", e.what());
-            code = 1;
-        }
-        std::fflush(nullptr);
-        std::_Exit(code);
-    }
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        throw std::runtime_error("the synthetic archive could not be written");
+    WriteInChild("the synthetic archive", [] {
+        Document doc = bench::MakeDocument(kFonts, kRowsPerFont, kSeed);
+        SaveArchive(doc, g_files.archive);
+    });
     g_files.archiveSize = static_cast<std::size_t>(fs::file_size(g_files.archive));
     std::fprintf(stderr, "Synthetic archive: %zu fonts x %zu rows, %.1f MB, written to %s in %.1f s\n", kFonts,
                  kRowsPerFont, g_files.archiveSize / 1e6, g_files.archive.c_str(),
@@ -1192,25 +1202,7 @@ const SideFiles& Sides()
     sides.ours = g_files.dir / "ours_fonts.bin";
     sides.theirs = g_files.dir / "theirs_fonts.bin";
     sides.merged = g_files.dir / "merged_fonts.bin";
-    std::fflush(nullptr);
-    const pid_t pid = ::fork();
-    if (pid < 0)
-        throw std::runtime_error("fork failed");
-    if (pid == 0) {
-        int code = 0;
-        try {
-            WriteSides(g_files.archive, sides.ours, sides.theirs);
-        } catch (const std::exception& e) {
-            std::fprintf(stderr, "cannot write the changed archives: %s\n", e.what());
-            code = 1;
-        }
-        std::fflush(nullptr);
-        std::_Exit(code);
-    }
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        throw std::runtime_error("the changed archives could not be written");
+    WriteInChild("the changed archives", [&] { WriteSides(g_files.archive, sides.ours, sides.theirs); });
     return sides;
 }
 

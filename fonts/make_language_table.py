@@ -150,23 +150,6 @@ def is_script(subtag):
     return len(subtag) == 4 and subtag.isalpha()
 
 
-def english_name(locale, languages, scripts, territories, variants):
-    """CLDR's English name of the locale id, or its language's name with the script, region and variant in
-    brackets ("Serbian (Latin)"), as CLDR's English display pattern puts them."""
-    if locale in languages:
-        return languages[locale]
-    parts = locale.split("_")
-    if parts[0] not in languages:
-        return ""
-    rest = []
-    for part in parts[1:]:
-        names = scripts if is_script(part) else territories if len(part) in (2, 3) else variants
-        if part not in names:
-            return ""
-        rest.append(names[part])
-    return f"{languages[parts[0]]} ({', '.join(rest)})"
-
-
 def cpp_string(text):
     out = []
     for ch in text:
@@ -190,7 +173,7 @@ def main():
         fail("usage: make_language_table.py CLDR_COMMON_DIR OUTPUT.cpp")
     common, output = sys.argv[1], sys.argv[2]
     main_dir = os.path.join(common, "main")
-    languages, scripts, territories, variants = display_names(os.path.join(main_dir, "en.xml"))
+    english = local_names(os.path.join(main_dir, "en.xml"))
     likely = {}
     for node in ET.parse(os.path.join(common, "supplemental", "likelySubtags.xml")).getroot().iter("likelySubtag"):
         likely[node.attrib["from"]] = node.attrib["to"]
@@ -208,7 +191,7 @@ def main():
         if script is None:
             target = likely.get(parts[0], "").split("_")
             script = target[1] if len(target) > 1 and is_script(target[1]) else ""
-        entries.append((locale.lower(), locale.replace("_", "-"), english_name(locale, languages, scripts, territories, variants),
+        entries.append((locale.lower(), locale.replace("_", "-"), local_name(locale, english),
                         script, letters_of(parse_unicode_set(text, file_name))))
     entries.sort()
     index = {e[0]: i for i, e in enumerate(entries)}
