@@ -952,10 +952,10 @@ double CpuSeconds()
 // or build (as `quillmark-cli build INPUT -o OUTPUT` does it; build-fully
 // with nlohmann::json's reader alone, for JSON). Prints its
 // CPU seconds (all threads), its wall seconds and VmHWM (kB).
-int CliChild(const char* spec)
+int CliChild(const char* step)
 {
     std::vector<std::string> parts;
-    std::stringstream in(spec);
+    std::stringstream in(step);
     for (std::string part; std::getline(in, part, ',');)
         parts.push_back(part);
     if (parts.size() != 4)
