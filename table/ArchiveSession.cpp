@@ -20,6 +20,7 @@ ArchiveSession::~ArchiveSession() { EndRunning(std::nullopt); }
 
 void ArchiveSession::Open(Document loaded, Path path)
 {
+    ++docStamp_;
     CloseShownFont(doc_, table_);  // the table reads the shown font where it is
     doc_ = std::move(loaded);
     path_ = std::move(path);
@@ -29,7 +30,11 @@ void ArchiveSession::Open(Document loaded, Path path)
         history_->MarkSaved();
 }
 
-void ArchiveSession::ShowFont(int index) { SelectFont(doc_, table_, index); }
+void ArchiveSession::ShowFont(int index)
+{
+    ++docStamp_;
+    SelectFont(doc_, table_, index);
+}
 
 void ArchiveSession::SaveTo(const Path& path)
 {
@@ -41,6 +46,7 @@ void ArchiveSession::SaveTo(const Path& path)
 
 void ArchiveSession::Close()
 {
+    ++docStamp_;
     CloseDocument(doc_, table_);
     path_.clear();
     ForgetFound();
@@ -94,6 +100,7 @@ void ArchiveSession::StartFind(std::u16string text, std::function<void()> ready)
     auto running = std::make_unique<Running>();
     running->search.text = std::move(text);
     running->search.scope = std::make_shared<FindScope>(doc_, table_, FindScope::TableRows::Later);
+    running->search.stamps = CurrentStamps();
     const std::u16string& wanted = running->search.text;
     if (last_ && !last_->text.empty() && wanted.starts_with(last_->text))
         running->base = last_;
@@ -135,6 +142,12 @@ void ArchiveSession::EndRunning(std::optional<std::u16string_view> wanted)
 ArchiveSession::FindResult ArchiveSession::Find(std::u16string_view text, FindStep step, std::optional<Cell> current)
 {
     EndRunning(text);
+    // Nothing changed since the last search of this text: its places, without
+    // a look at every row to tell so.
+    if (last_ && last_->text == text && last_->stamps == CurrentStamps()) {
+        found_ = last_->found;
+        return GoTo(step, current);
+    }
     auto scope = std::make_shared<FindScope>(doc_, table_);
     const bool same = last_ && last_->scope->SameAs(*scope);
     if (same && last_->text == text) {
@@ -144,7 +157,7 @@ ArchiveSession::FindResult ArchiveSession::Find(std::u16string_view text, FindSt
             found_ = std::make_shared<const std::vector<Found>>(NarrowFound(*scope, text, *last_->found));
         else
             found_ = std::make_shared<const std::vector<Found>>(FindAll(*scope, text));
-        last_ = std::make_shared<const Search>(Search{std::u16string(text), std::move(scope), found_});
+        last_ = std::make_shared<const Search>(Search{std::u16string(text), std::move(scope), found_, CurrentStamps()});
     }
     return GoTo(step, current);
 }

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "archive/Document.h"
@@ -125,10 +126,15 @@ public:
 
 private:
     // A search and what it found.
+    // What the document and the table held: the same pair, the same
+    // archive and table.
+    using Stamps = std::pair<std::uint64_t, std::uint64_t>;
+    Stamps CurrentStamps() const { return {docStamp_, table_.Stamp()}; }
     struct Search {
         std::u16string text;
         std::shared_ptr<FindScope> scope;  // prepared
         std::shared_ptr<const std::vector<Found>> found;
+        Stamps stamps;  // when the scope was taken
     };
     // A search on a thread of its own; what it reads belongs to it and is
     // released here, on this thread (the document's texts count their
@@ -153,6 +159,7 @@ private:
 
     Document doc_;
     RowTable table_;
+    std::uint64_t docStamp_ = 0;  // counts what may have changed the document
     Path path_;
     History* history_ = nullptr;
     std::shared_ptr<const std::vector<Found>> found_;  // by the last Find

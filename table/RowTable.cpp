@@ -1,6 +1,7 @@
 #include "RowTable.h"
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <numeric>
 
@@ -13,6 +14,12 @@ RowTable::RowRef RowTable::NewOwnRef()
     if (nextOwn_ == UINT32_MAX)
         throw TableError(QM_TEXT("table", "Too many rows"));
     return nextOwn_++;
+}
+
+std::uint64_t RowTable::NewStamp()
+{
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
 }
 
 void RowTable::AboutToBeReset()
@@ -87,6 +94,7 @@ std::vector<int> RowTable::RowsInSourceOrderWithOwnTexts() const
 
 void RowTable::SetRowCount(int count)
 {
+    Changed();
     if (count < 0)
         throw TableError(QM_TEXT("table", "Invalid row count"));
     const int old = RowCount();
@@ -136,6 +144,7 @@ void RowTable::SetRowCount(int count)
 
 void RowTable::SetPropertyCount(int count)
 {
+    Changed();
     if (count < 0)
         throw TableError(QM_TEXT("table", "Invalid property count"));
     if (count == PropertyCount())
@@ -159,6 +168,7 @@ const std::u16string& RowTable::PropertyName(int property) const
 
 void RowTable::SetPropertyName(int property, std::u16string_view name)
 {
+    Changed();
     if (property < 0 || property >= PropertyCount())
         throw TableError(QM_TEXT("table", "Table index out of range"));
     std::u16string& stored = names_[static_cast<std::size_t>(property)];
@@ -216,6 +226,7 @@ std::u16string RowTable::CellPrefix(int row, int property, std::size_t length) c
 
 void RowTable::SetCell(int row, int property, std::u16string_view text)
 {
+    Changed();
     CheckCell(row, property);
     if (StoreCell(row, property, text) && Telling())
         observer_->CellsChanged(row, property, row, property);
@@ -236,6 +247,7 @@ bool RowTable::StoreCell(int row, int property, std::u16string_view text)
 
 void RowTable::SetCells(int row, int property, const CellTexts& texts)
 {
+    Changed();
     if (texts.empty())
         return;
     std::size_t widest = 0;
@@ -263,6 +275,7 @@ void RowTable::SetCells(int row, int property, const CellTexts& texts)
 
 RowTable::TakenRow RowTable::TakeRow(int row)
 {
+    Changed();
     CheckRow(row);
     const auto r = static_cast<std::size_t>(row);
     // The last of the rows in order leaves the others in order.
@@ -306,6 +319,7 @@ bool RowTable::CanPutBack(const TakenRow& taken) const { return taken.table_ == 
 
 void RowTable::PutRow(int row, TakenRow taken)
 {
+    Changed();
     if (!CanPutBack(taken))
         throw TableError(QM_TEXT("table", "The row cannot go back into the table"));
     if (row < 0 || row > RowCount())
@@ -320,6 +334,7 @@ void RowTable::PutRow(int row, TakenRow taken)
 
 void RowTable::InsertRows(int row, int count)
 {
+    Changed();
     if (row < 0 || row > RowCount() || count < 0 || count > INT_MAX - RowCount())
         throw TableError(QM_TEXT("table", "Table index out of range"));
     if (UINT32_MAX - nextOwn_ < static_cast<std::uint32_t>(count))
@@ -368,6 +383,7 @@ void RowTable::InsertRefs(int row, const std::vector<RowRef>& refs)
 
 void RowTable::SetSourceRows(int first, std::shared_ptr<const RowSource> source, int count)
 {
+    Changed();
     if (first < 0 || first > RowCount() || count < 0 || count > INT_MAX - first)
         throw TableError(QM_TEXT("table", "Invalid row count"));
     const auto total = static_cast<std::size_t>(first) + static_cast<std::size_t>(count);

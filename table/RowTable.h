@@ -168,6 +168,11 @@ public:
 
     void SetObserver(RowTableObserver* observer) { observer_ = observer; }
 
+    // A number that changes whenever the table's rows, properties or texts
+    // may have, and that no other state of any table had (a copy shares
+    // it): a table whose stamp is what it was holds what it held.
+    std::uint64_t Stamp() const { return stamp_; }
+
 private:
     // A row's reference: a source row's index, or kOwn | the number of a
     // row the table holds itself. References of held rows are never reused
@@ -223,6 +228,10 @@ private:
     std::uint64_t rowsGiven_ = 0;
     int updateDepth_ = 0;
     RowTableObserver* observer_ = nullptr;
+    std::uint64_t stamp_ = NewStamp();
+
+    static std::uint64_t NewStamp();
+    void Changed() { stamp_ = NewStamp(); }
 };
 
 } // namespace qm

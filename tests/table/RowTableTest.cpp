@@ -162,6 +162,44 @@ std::vector<std::string> Column(const RowTable& t, int property)
     return texts;
 }
 
+// Every change gives the table a stamp that no state of any table had; a
+// copy shares its table's until either changes; reading changes nothing.
+TEST(RowTable, EveryChangeStampsTheTableAnew)
+{
+    struct Change {
+        const char* what;
+        std::function<void(RowTable&)> change;
+    };
+    const Change changes[] = {
+        {"SetRowCount", [](RowTable& t) { t.SetRowCount(5); }},
+        {"SetPropertyCount", [](RowTable& t) { t.SetPropertyCount(3); }},
+        {"SetPropertyName", [](RowTable& t) { t.SetPropertyName(0, u"name"); }},
+        {"SetCell", [](RowTable& t) { t.SetCell(1, 1, u"typed"); }},
+        {"SetCells", [](RowTable& t) { t.SetCells(0, 0, {{u"a", u"b"}}); }},
+        {"TakeRow", [](RowTable& t) { t.TakeRow(1); }},
+        {"PutRow", [](RowTable& t) { t.PutRow(2, t.TakeRow(0)); }},
+        {"InsertRows", [](RowTable& t) { t.InsertRows(1, 2); }},
+        {"SetSourceRows", [](RowTable& t) { t.SetSourceRows(0, std::make_shared<CountingSource>(), 10); }},
+    };
+    std::vector<std::uint64_t> seen;
+    for (const Change& c : changes) {
+        RowTable t = Sized(4, 4);
+        const RowTable copy = t;
+        EXPECT_EQ(copy.Stamp(), t.Stamp()) << c.what;
+        const std::uint64_t before = t.Stamp();
+        (void)t.Cell(0, 0);
+        (void)t.RowCount();
+        EXPECT_EQ(t.Stamp(), before) << c.what;
+        c.change(t);
+        EXPECT_NE(t.Stamp(), before) << c.what;
+        EXPECT_EQ(copy.Stamp(), before) << c.what;
+        seen.push_back(before);
+        seen.push_back(t.Stamp());
+    }
+    std::sort(seen.begin(), seen.end());
+    EXPECT_EQ(std::adjacent_find(seen.begin(), seen.end()), seen.end());
+}
+
 TEST(RowTable, SourceRowsAreReadOnlyWhenReadAndTextsSetStandInFront)
 {
     RowTable t = Sized(4, 4);
