@@ -1002,9 +1002,14 @@ struct ChildResult {
     double seconds = 0;
 };
 
-// What this program started again with the one argument `arg` printed.
-std::string ChildOutput(const std::string& arg)
+// What this program started again with the arguments `args` printed; it
+// must end with 0.
+std::string ChildOutput(const std::vector<std::string>& args)
 {
+    std::vector<char*> argv{const_cast<char*>("quillmark_bench")};
+    for (const std::string& a : args)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
     int fds[2];
     if (::pipe(fds) != 0)
         throw std::runtime_error("pipe failed");
@@ -1016,7 +1021,7 @@ std::string ChildOutput(const std::string& arg)
         ::dup2(fds[1], STDOUT_FILENO);
         ::close(fds[0]);
         ::close(fds[1]);
-        ::execl("/proc/self/exe", "quillmark_bench", arg.c_str(), static_cast<char*>(nullptr));
+        ::execv("/proc/self/exe", argv.data());
         std::_Exit(127);
     }
     ::close(fds[1]);
@@ -1029,9 +1034,11 @@ std::string ChildOutput(const std::string& arg)
     int status = 0;
     ::waitpid(pid, &status, 0);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        throw std::runtime_error("the child " + arg + " failed: " + out);
+        throw std::runtime_error("the child " + (args.empty() ? std::string() : args[0]) + " failed: " + out);
     return out;
 }
+
+std::string ChildOutput(const std::string& arg) { return ChildOutput(std::vector<std::string>{arg}); }
 
 ChildResult RunChild(const std::string& option)
 {
@@ -1243,42 +1250,14 @@ int MeasureChild(char** argv)
 // diff end in 1 when they find changes).
 ProcessCost RunProcess(const std::string& program, const std::vector<std::string>& args, int okUpTo)
 {
-    std::vector<char*> argv;
-    argv.push_back(const_cast<char*>("quillmark_bench"));
-    argv.push_back(const_cast<char*>("--measure"));
-    argv.push_back(const_cast<char*>(program.c_str()));
-    for (const std::string& a : args)
-        argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    int fds[2];
-    if (::pipe(fds) != 0)
-        throw std::runtime_error("pipe failed");
-    std::fflush(nullptr);
-    const pid_t pid = ::fork();
-    if (pid < 0)
-        throw std::runtime_error("fork failed");
-    if (pid == 0) {
-        ::dup2(fds[1], STDOUT_FILENO);
-        ::close(fds[0]);
-        ::close(fds[1]);
-        ::execv("/proc/self/exe", argv.data());
-        std::_Exit(127);
-    }
-    ::close(fds[1]);
-    std::string out;
-    char buf[256];
-    ssize_t n;
-    while ((n = ::read(fds[0], buf, sizeof buf)) > 0)
-        out.append(buf, static_cast<std::size_t>(n));
-    ::close(fds[0]);
-    int status = 0;
-    ::waitpid(pid, &status, 0);
+    std::vector<std::string> measured{"--measure", program};
+    measured.insert(measured.end(), args.begin(), args.end());
+    const std::string out = ChildOutput(measured);
     ProcessCost cost;
     long peakKb = 0;
     int code = -1;
     std::istringstream in(out);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || !(in >> cost.cpuSeconds >> peakKb >> code) || code < 0 ||
-        code > okUpTo)
+    if (!(in >> cost.cpuSeconds >> peakKb >> code) || code < 0 || code > okUpTo)
         throw std::runtime_error(program + " " + (args.empty() ? "" : args[0]) + " failed: " + out);
     cost.peakBytes = static_cast<double>(peakKb) * 1024.0;
     return cost;
